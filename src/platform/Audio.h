@@ -1,0 +1,99 @@
+#pragma once
+// Audio: clips of 16-bit PCM and sources that play them. A source plays one
+// clip (Play, loop, Stop) and any number of overlapping one-shots. Mute keeps
+// playing silently. The backend is process-wide: SDL_mixer in the game, a
+// recording null backend in tests and headless runs.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+
+namespace tess {
+
+struct AudioClip {
+    std::string name;
+    int sampleRate = 44100;
+    int channels = 1;                 // 1 or 2, interleaved
+    std::vector<int16_t> samples;
+    float Length() const {
+        return samples.empty() ? 0.0f : float(samples.size()) / float(channels * sampleRate);
+    }
+};
+using ClipRef = std::shared_ptr<const AudioClip>;
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Returns a voice id (> 0), or 0 when nothing could play.
+    virtual int Start(const ClipRef& clip, bool loop, float volume, bool mute) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual void SetMute(int voice, bool mute) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    virtual void Advance(float /*dt*/) {}  // the null backend ends voices by clip length
+};
+
+// What the null backend records for each Start.
+struct PlayedClip {
+    std::string clip;
+    bool loop = false;
+    float volume = 1;
+    bool mute = false;
+    double at = 0;  // Time::time when started
+    int voice = 0;
+};
+
+class NullAudioBackend : public AudioBackend {
+public:
+    int Start(const ClipRef& clip, bool loop, float volume, bool mute) override;
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    void SetMute(int voice, bool mute) override;
+    bool IsPlaying(int voice) const override;
+    void Advance(float dt) override;
+    const std::vector<PlayedClip>& Played() const { return played_; }
+    void ClearPlayed() { played_.clear(); }
+    std::vector<std::string> PlayingClips() const;  // names of voices still playing
+
+private:
+    struct Voice { ClipRef clip; bool loop; float volume; bool mute; float remaining; };
+    std::vector<PlayedClip> played_;
+    std::map<int, Voice> voices_;
+    int next_ = 1;
+};
+
+class Audio {
+public:
+    static void SetBackend(std::unique_ptr<AudioBackend> backend);
+    static AudioBackend& Backend();  // a NullAudioBackend until one is set
+    static NullAudioBackend* Null();  // the backend when it is the null one, else nullptr
+};
+
+class AudioSource : public Component {
+public:
+    ClipRef clip;
+    bool loop = false;
+    bool playOnStart = false;
+
+    float Volume() const { return volume_; }
+    void SetVolume(float v);   // also changes what is playing
+    bool Mute() const { return mute_; }
+    void SetMute(bool m);      // also changes what is playing
+    void Play();               // restarts `clip`
+    void PlayOneShot(const ClipRef& c, float volumeScale = 1.0f);
+    void Stop();               // stops `clip` (one-shots run out)
+    bool IsPlaying() const;    // `clip` is playing
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    float volume_ = 1;
+    bool mute_ = false;
+    int voice_ = 0;
+    std::vector<int> oneShots_;
+};
+
+}  // namespace tess

@@ -1,0 +1,44 @@
+#pragma once
+// The log: information and error lines, to stderr unless a sink is installed.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tess {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Error(std::string_view text);
+    // Replaces the sink (nullptr restores stderr). Returns the previous one.
+    using Sink = std::function<void(const LogLine&)>;
+    static Sink SetSink(Sink sink);
+};
+
+// Collects every line written while it lives (tests); restores the previous sink.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    bool Contains(std::string_view text, LogLevel level) const;  // a line equal to text
+    bool Contains(std::string_view text) const;                  // either level
+    int Count(std::string_view text) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    std::vector<LogLine> lines_;
+    Log::Sink previous_;
+};
+
+}  // namespace tess

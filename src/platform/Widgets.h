@@ -1,0 +1,152 @@
+#pragma once
+// The widgets: components that draw or take input. One header for the set
+// because they are small and always used together.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+
+namespace tess {
+
+// A list of handlers; Add returns a handle for Remove.
+template <class... Args> class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+    int Add(Handler h) { handlers_[next_] = std::move(h); return next_++; }
+    void Remove(int handle) { handlers_.erase(handle); }
+    void Clear() { handlers_.clear(); }
+    size_t Count() const { return handlers_.size(); }
+    void Invoke(Args... args) {
+        auto copy = handlers_;  // handlers may add or remove handlers
+        for (auto& [id, h] : copy) h(args...);
+    }
+
+private:
+    std::map<int, Handler> handlers_;
+    int next_ = 1;
+};
+
+// Something drawn with a colour: the target of fades.
+class Graphic : public Component {
+public:
+    Color color;
+    bool raycastTarget = true;  // blocks pointer events below it
+    bool BlocksPointer() const override { return raycastTarget || ReceivesPointer(); }
+};
+
+class Image : public Graphic {
+public:
+    SpriteRef sprite;  // nullptr draws a plain rectangle in `color`
+    bool preserveAspect = false;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    std::string text;  // UTF-8
+    const Font* font = nullptr;  // nullptr = Font::Chinese()
+    int fontSize = 40;           // canvas units
+    TextAlign alignment = TextAlign::Center;
+    bool wrap = false;           // wrap at the object's width
+    float lineSpacing = 1.0f;
+};
+
+// A drop shadow under the Image or Text of the same object.
+class Shadow : public Component {
+public:
+    Color effectColor{0, 0, 0, 0.25f};
+    Vec2 effectDistance{0, -8};
+    float blur = 12;  // canvas units
+};
+
+class Button : public Component {
+public:
+    Event<> onClick;
+    bool interactable = true;
+    // Pressed feedback: the object scales to this while a pointer is held on it.
+    float pressedScale = 0.95f;
+    // Dims the object's graphics while not interactable.
+    float disabledAlpha = 0.4f;
+
+    bool ReceivesPointer() const override { return true; }
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent&) override;
+    void Click();  // as if tapped (only when interactable)
+    bool IsPressed() const { return pressed_; }
+
+private:
+    bool pressed_ = false;
+    Vec2 restScale_{1, 1};
+};
+
+// A horizontal slider. Children it drives when present: "Fill" (its width
+// follows the value) and "Handle" (moves along the width).
+class Slider : public Component {
+public:
+    float minValue = 0, maxValue = 100;
+    Event<float> onValueChanged;
+    float Value() const { return value_; }
+    void SetValue(float v);                    // clamps; fires onValueChanged on a change
+    void SetValueWithoutNotify(float v);
+
+    bool ReceivesPointer() const override { return true; }
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerDrag(const PointerEvent&) override;
+    void OnFrame(float) override;  // keeps "Fill"/"Handle" in place
+
+private:
+    void SetFromPointer(Vec2 world);
+    float value_ = 0;
+};
+
+// An on/off switch; child "Checkmark" is active while on.
+class Toggle : public Component {
+public:
+    Event<bool> onValueChanged;
+    bool IsOn() const { return isOn_; }
+    void SetIsOn(bool on);  // fires onValueChanged on a change
+    void SetIsOnWithoutNotify(bool on);
+    bool ReceivesPointer() const override { return true; }
+    void OnPointerClick(const PointerEvent&) override;
+    void OnShown() override;
+
+private:
+    bool isOn_ = false;
+};
+
+// An object's own prepared animation: `clip` is applied every frame with the
+// time since Play (looping when `loop`), until `length` has passed.
+class Animation : public Component {
+public:
+    std::function<void(SceneObject* object, float time)> clip;
+    float length = 1.0f;
+    bool loop = false;
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return playing_; }
+    void OnFrame(float dt) override;
+
+private:
+    bool playing_ = false;
+    float time_ = 0;
+};
+
+// Scales the canvas to the window: reference 1080 x 1920 units. With
+// matchWidthOrHeight 0 the canvas width fits the window width; with 1 the
+// height fits; values between blend in log space. The Runtime reads the one on
+// the first root object that has it.
+class CanvasScaler : public Component {
+public:
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0;
+    // Pixels per canvas unit for a window of w x h pixels.
+    float ScaleFactor(float w, float h) const;
+};
+
+}  // namespace tess
