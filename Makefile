@@ -29,7 +29,8 @@ test-fast: build
 test-asan: deps
 	@cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DTESS_SANITIZE=ON -DTESS_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
 bench: build

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Scene.h"
@@ -57,6 +58,9 @@ public:
     const std::vector<PlayedClip>& Played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
     std::vector<std::string> PlayingClips() const;  // names of voices still playing
+    // What a playing voice is set to now (-1 / false when it has ended).
+    float VoiceVolume(int voice) const;
+    bool VoiceMuted(int voice) const;
 
 private:
     struct Voice { ClipRef clip; bool loop; float volume; bool mute; float remaining; };
@@ -93,7 +97,7 @@ private:
     float volume_ = 1;
     bool mute_ = false;
     int voice_ = 0;
-    std::vector<int> oneShots_;
+    std::vector<std::pair<int, float>> oneShots_;  // voice, volume scale
 };
 
 }  // namespace tess

@@ -49,7 +49,9 @@ public:
 };
 
 // Draws a scene: Shadow, then Image or Text of each object, then its children.
-// Invisible things (alpha 0, zero scale, disabled Text) are skipped.
+// Invisible things (alpha 0, zero scale, disabled Text) are skipped. A Shadow
+// with blur draws Sprite::SoftShadow under an Image (a copy of the text under a
+// Text); with blur 0 a tinted copy of the graphic.
 void DrawScene(const class Scene& scene, RenderBackend& backend, int widthPx, int heightPx, Color clear);
 
 // Canvas <-> window pixels for the current window, from the first root

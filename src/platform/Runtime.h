@@ -32,6 +32,7 @@ public:
     void LoadScene(const std::string& name);  // at once (start-up)
     void Frame(float dt);
     void Render(RenderBackend& backend);
+    Color clearColor{0, 0, 0, 1};  // behind the scene
 
     // Pointers in window pixels.
     void PointerDown(int id, float px, float py);
@@ -56,6 +57,7 @@ public:
 
 private:
     struct PointerState;
+    void Event(int id, Vec2 world, int kind);
     void Route(int id, Vec2 world, int kind);
     void UpdateHover(int id, Vec2 world);
     int width_ = 540, height_ = 960;

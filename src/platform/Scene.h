@@ -20,7 +20,9 @@
 //    with Add<T>() outside a build, at once.
 //  - OnShown: after OnCreate when the object is active in the hierarchy, and
 //    each time it becomes active in the hierarchy (SetActive on it or on a
-//    parent), in tree order over the newly visible subtree.
+//    parent), in tree order over the newly visible subtree. While creation
+//    steps run (scene load, Instantiate), activations wait: the shown steps
+//    follow once every new component has been created.
 //  - OnHidden: each time it stops being active in the hierarchy (deactivated
 //    or destroyed while active), in tree order.
 //  - OnStart: once, before the component's first frame, when it is active in
@@ -40,8 +42,12 @@
 namespace tess {
 
 class Component;
+class InvokeScheduler;
 class Scene;
 class SceneObject;
+
+// A template builds a subtree under a parent and returns its root.
+using Template = std::function<SceneObject*(SceneObject* parent)>;
 
 struct PointerEvent {
     int pointerId = 0;
@@ -61,7 +67,7 @@ struct KeyEvent {
 
 class Component {
 public:
-    virtual ~Component() = default;
+    virtual ~Component();  // drops its delayed calls
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -72,6 +78,11 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);  // a disabled component gets no frames and no pointer events
     bool ActiveAndEnabled() const;
+
+    // Creation and start steps run in tree order, except that lower orders run
+    // first (stable). The scene uses it where a step needs another's to have
+    // run although it sits above it in the tree (the controller after the board).
+    int executionOrder = 0;
 
     virtual void OnCreate() {}
     virtual void OnShown() {}
@@ -98,7 +109,9 @@ public:
     // Keys go to active, enabled components in tree order until one returns true.
     virtual bool OnKey(const KeyEvent&) { return false; }
 
-    // Delayed calls by name; they die with the component.
+    // Delayed calls by name; they die with the component (and never fire once
+    // its object is queued for destruction). Like timers, they also fire while
+    // the object is inactive.
     void Invoke(std::string name, float delaySeconds, std::function<void()> fn);
     void CancelInvoke(std::string_view name);
     void CancelInvoke();  // all of this component's
@@ -111,6 +124,21 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
+    bool shown_ = false;  // OnShown ran and OnHidden has not since
+};
+
+// A weak reference to a scene object: Get() is nullptr once the object has
+// been deleted. Tweens and pointers hold their objects this way.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(SceneObject* object);  // NOLINT: implicit on purpose
+    SceneObject* Get() const { return alive_.expired() ? nullptr : object_; }
+    bool operator==(const ObjectRef& o) const { return Get() == o.Get(); }
+
+private:
+    SceneObject* object_ = nullptr;
+    std::weak_ptr<const int> alive_;
 };
 
 class SceneObject {
@@ -159,12 +187,14 @@ public:
     template <class T> std::vector<T*> GetAllBelow(bool includeInactive = true) const;  // this object and its subtree, tree order
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    void Destroy();  // queued to the end of the frame
+    void Destroy();  // queued to the end of the frame; Find and Child skip it from now on
     bool IsDestroyed() const { return destroyed_; }
 
 private:
     friend class Scene;
     friend class Component;
+    friend class ObjectRef;
+    std::vector<std::unique_ptr<SceneObject>>& Siblings();
     Component* AddComponent(std::unique_ptr<Component> c);
     void CollectBelow(const std::type_info* type, bool includeInactive, std::vector<Component*>& out,
                       bool (*match)(Component*)) const;
@@ -176,10 +206,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyed_ = false;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
-
-// A template builds a subtree under a parent and returns its root.
-using Template = std::function<SceneObject*(SceneObject* parent)>;
 
 // Runs the template and then the creation (and shown) steps of the new subtree.
 SceneObject* Instantiate(const Template& tmpl, SceneObject* parent);
@@ -199,6 +227,7 @@ public:
     void RunStartUp();           // OnCreate of all, OnShown of active, OnStart of active
     void RunPendingStarts();     // OnStart of components that became active since
     void RunFrame(float dt);     // OnFrame of active, enabled components in tree order
+    void RunInvokes(float dt);   // due delayed calls
     void FlushDestroyed();
     bool IsBuilding() const { return building_; }
 
@@ -207,13 +236,29 @@ public:
     void FlushCreated();
     void QueueDestroy(SceneObject* o);
     void SetBuilding(bool building) { building_ = building; }
+    void DestroyAll();           // OnHidden of shown components, OnDestroy of all, then frees the tree
+    InvokeScheduler& Invokes() { return *invokes_; }
+
+    // Lifecycle helpers shared with SceneObject and Instantiate.
+    void CreatePending(SceneObject* subtree);  // OnCreate of not-yet-created components (nullptr: the whole scene)
+    static void SortByExecutionOrder(std::vector<Component*>& list);
+    void ShowVisible(SceneObject* subtree);    // OnShown where active in the hierarchy and not shown
+    void HideInvisible(SceneObject* subtree);  // OnHidden where shown and no longer active
+    bool DefersShown() const { return deferShown_ > 0; }
 
 private:
+    friend class SceneObject;
+    friend SceneObject* Instantiate(const Template& tmpl, SceneObject* parent);
+    void Collect(SceneObject* subtree, std::vector<Component*>& out) const;  // tree order, all components
     std::string name_;
+    std::unique_ptr<InvokeScheduler> invokes_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> pendingCreate_;
     std::vector<SceneObject*> pendingDestroy_;
     bool building_ = false;
+    int deferShown_ = 0;        // > 0 while creation steps run: shown steps wait for them
+    bool showRequested_ = false;  // something became visible while shown steps waited
+    int instantiating_ = 0;     // > 0 while a template runs: Instantiate creates its components
 };
 
 // Find in the current scene (nullptr when there is none or no such object).
@@ -226,10 +271,24 @@ public:
     using Builder = std::function<void(Scene&)>;
     static void Register(const std::string& name, Builder builder);
     static void LoadScene(const std::string& name);  // deferred
+    // At once, between frames. Asked from inside a step (a frame, an event, a
+    // creation step) it waits for the end of the frame like LoadScene, since
+    // the scene must not be destroyed under the step that is running.
     static void LoadSceneNow(const std::string& name);
     static Scene* Current();
     static void ProcessPendingLoad();  // the Runtime calls it at the end of a frame
     static void Unload();
+
+    // Marks the scene's steps as running while it lives (the Runtime holds one
+    // around each frame's steps and each input event).
+    class Busy {
+    public:
+        Busy();
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    };
+    static bool IsBusy();
 };
 
 // Process-wide state: every class with static members registers how to reset

@@ -16,8 +16,11 @@ struct Sprite {
     // Paints w x h pixels, row-major from the top, premultiplied = false, 0xAARRGGBB.
     std::function<void(uint32_t* pixels, int w, int h)> paint;
     // Nine-slice: corner size in canvas units (0 = plain stretch). When set, the
-    // painter is asked for a small square (2 * border + a few pixels, at pixel scale).
+    // painter is asked for a small square of 2 * b + kNineSliceMiddlePx pixels,
+    // b being the corner size in pixels: corners of b pixels around a middle
+    // that is stretched.
     float border = 0;
+    static constexpr int kNineSliceMiddlePx = 4;
     // Painted once at this size (canvas units) when not 9-sliced and `fixedSize` is set,
     // e.g. a wallpaper; 0 = follow the drawn size.
     Vec2 fixedSize{0, 0};
@@ -26,6 +29,8 @@ struct Sprite {
     static std::shared_ptr<const Sprite> RoundedRect(float radius);
     static std::shared_ptr<const Sprite> Circle();
     static std::shared_ptr<const Sprite> Ring(float thicknessFraction);  // of the radius
+    // A rounded rectangle of `radius` blurred by `blur` (canvas units), drawn over
+    // the shadowed rectangle grown by `blur` on every side.
     static std::shared_ptr<const Sprite> SoftShadow(float radius, float blur);
     static std::shared_ptr<const Sprite> Custom(std::string name, std::function<void(uint32_t*, int, int)> paint,
                                                 float border = 0);

@@ -70,23 +70,27 @@ public:
     bool interactable = true;
     // Pressed feedback: the object scales to this while a pointer is held on it.
     float pressedScale = 0.95f;
-    // Dims the object's graphics while not interactable.
+    // Dims the object's graphics, and its children's, while not interactable
+    // (the renderer applies it; colours are left alone).
     float disabledAlpha = 0.4f;
 
     bool ReceivesPointer() const override { return true; }
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
+    void OnHidden() override;  // a hidden button lets go of its pressed look
     void Click();  // as if tapped (only when interactable)
     bool IsPressed() const { return pressed_; }
 
 private:
+    void Release();
     bool pressed_ = false;
     Vec2 restScale_{1, 1};
 };
 
 // A horizontal slider. Children it drives when present: "Fill" (its width
-// follows the value) and "Handle" (moves along the width).
+// follows the value) and "Handle" (moves along the width); both are anchored
+// to the slider's left edge (anchor.x = -0.5) and their x is set from the value.
 class Slider : public Component {
 public:
     float minValue = 0, maxValue = 100;
@@ -99,9 +103,11 @@ public:
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerDrag(const PointerEvent&) override;
     void OnFrame(float) override;  // keeps "Fill"/"Handle" in place
+    float Normalized() const;      // 0..1 along the width
 
 private:
     void SetFromPointer(Vec2 world);
+    void Layout();
     float value_ = 0;
 };
 
@@ -112,6 +118,7 @@ public:
     bool IsOn() const { return isOn_; }
     void SetIsOn(bool on);  // fires onValueChanged on a change
     void SetIsOnWithoutNotify(bool on);
+    bool interactable = true;
     bool ReceivesPointer() const override { return true; }
     void OnPointerClick(const PointerEvent&) override;
     void OnShown() override;

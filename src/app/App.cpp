@@ -1,0 +1,145 @@
+#include "app/App.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/ScriptRunner.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scene/Clips.h"
+#include "scene/Scenes.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr int kRunFailed = 3;
+
+void OpenStore(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) Log::Error("store: cannot make the folder " + dir + ": " + ec.message());
+    PreferenceStore::OpenFile((std::filesystem::path(dir) / "tessaroo.db").string());
+}
+
+void Seed(const CommandLine& options) {
+    if (options.seed)
+        Random::Seed(*options.seed);
+    else
+        Random::SeedFromClock();
+}
+
+// Loads the first scene; false (with an error line) when no scene has that name.
+bool LoadFirstScene(Runtime& runtime, const std::string& name, std::ostream& err) {
+    RegisterScenes();
+    runtime.LoadScene(name);
+    Scene* scene = SceneManager::Current();
+    if (!scene || scene->Name() != name) {
+        err << "tessaroo: no scene named '" << name << "' (Main, Demo)\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int App::Main(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::string error;
+    auto options = CommandLine::Parse(args, &error);
+    if (!options) {
+        std::cerr << error << '\n';
+        return kBadUsage;
+    }
+    return Run(*options, std::cout, std::cerr);
+}
+
+int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (options.help) {
+        out << CommandLine::Usage();
+        return 0;
+    }
+    if (!options.exportClips.empty()) return ExportClips(options.exportClips);
+    if (options.headless) return RunHeadless(options, out, err);
+    // The clips are made on other threads while the window and the scene start.
+    StartClipSynthesis();
+    const int code = RunWindow(options);
+    // A window closed at once must not end the process under the synthesis threads.
+    Clips();
+    return code;
+}
+
+int App::RunWindow(const CommandLine& options) {
+    auto platform = SdlPlatform::Start(SdlPlatform::Video::Window);
+    if (!platform) return kRunFailed;
+    platform->StartAudio();
+    std::string dir = options.dataDir.empty() ? SdlPlatform::PrefPath() : options.dataDir;
+    if (dir.empty()) {
+        Log::Error("store: no user data folder, this game is not saved");
+        PreferenceStore::UseMemory();
+    } else {
+        OpenStore(dir);
+    }
+    Seed(options);
+
+    SdlWindow::Options w;
+    w.width = options.width;
+    w.height = options.height;
+    w.screenshotDir = dir;
+    auto window = SdlWindow::Open(w);
+    if (!window) return kRunFailed;
+
+    int code = kBadUsage;
+    {
+        Runtime runtime;
+        runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
+        if (LoadFirstScene(runtime, options.scene, std::cerr)) code = window->Run(runtime);
+        SceneManager::Unload();
+    }
+    PreferenceStore::Save();
+    return code;
+}
+
+int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    auto platform = SdlPlatform::Start(SdlPlatform::Video::Offscreen);
+    if (!platform) return kRunFailed;
+    // Headless runs leave the player's saved game alone unless told where to keep one.
+    if (options.dataDir.empty())
+        PreferenceStore::UseMemory();
+    else
+        OpenStore(options.dataDir);
+    Seed(options);
+
+    SdlWindow::Options w;
+    w.width = options.width;
+    w.height = options.height;
+    w.offscreen = true;
+    auto window = SdlWindow::Open(w);
+    if (!window) return kRunFailed;
+
+    int code = 0;
+    {
+        Runtime runtime;
+        runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
+        if (!LoadFirstScene(runtime, options.scene, err)) {
+            code = kBadUsage;
+        } else {
+            runtime.RunFrames(1);
+            ScriptRunner runner(runtime, out, err);
+            runner.SetScreenshot([&](const std::string& path) { return window->Screenshot(runtime, path); });
+            if (!options.script.empty()) code = runner.RunFile(options.script);
+            if (code == 0 && !options.screenshot.empty() && !window->Screenshot(runtime, options.screenshot))
+                code = kRunFailed;
+            SdlWindow::SaveState();
+        }
+        SceneManager::Unload();
+    }
+    return code;
+}
+
+}  // namespace tess

@@ -1,0 +1,79 @@
+// Script commands for the board: tap, press, print and check a cell by row
+// and column (cells have predictable paths too, but rows and columns are what
+// a script author thinks in).
+#include <string>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "board/CellState.h"
+#include "board/SudokuGrid.h"
+#include "platform/Scene.h"
+
+namespace tess {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+SudokuGrid* Board() {
+    SceneObject* o = Find("Game/SudokuPanel/SudokuGrid");
+    return o ? o->Get<SudokuGrid>() : nullptr;
+}
+
+// Row and column from the first two arguments, or the malformed result.
+ScriptResult ReadCell(const Args& a, int& r, int& c) {
+    auto row = ScriptContext::ParseInt(a[0]);
+    auto col = ScriptContext::ParseInt(a[1]);
+    if (!row || !col || *row < 0 || *row > 8 || *col < 0 || *col > 8)
+        return ScriptResult::Malformed("a cell is a row and a column from 0 to 8, got '" + a[0] + " " + a[1] + "'");
+    r = *row;
+    c = *col;
+    if (!Board()) return ScriptResult::Broken("there is no board in this scene");
+    return ScriptResult::Ok();
+}
+
+ScriptResult PointerOnCell(ScriptContext& s, const Args& a, bool keepDown) {
+    int r = 0, c = 0;
+    if (auto res = ReadCell(a, r, c); res.status != ScriptStatus::Ok) return res;
+    SceneObject* cell = s.Find(CellPath(r, c));
+    if (!cell) return ScriptContext::UnknownPath(CellPath(r, c));
+    if (keepDown) s.GetRuntime().Press(cell);
+    else s.GetRuntime().Tap(cell);
+    s.GetRuntime().RunFrames(1);
+    return ScriptResult::Ok();
+}
+
+const bool registered = [] {
+    bool ok = ScriptRunner::RegisterCommand(
+        "cell", {2, 2, false, "cell R C", [](ScriptContext& s, const Args& a) { return PointerOnCell(s, a, false); }});
+    ok &= ScriptRunner::RegisterCommand(
+        "down-cell",
+        {2, 2, false, "down-cell R C", [](ScriptContext& s, const Args& a) { return PointerOnCell(s, a, true); }});
+    ok &= ScriptRunner::RegisterCommand(
+        "print-cell", {2, 2, false, "print-cell R C", [](ScriptContext& s, const Args& a) {
+                           int r = 0, c = 0;
+                           if (auto res = ReadCell(a, r, c); res.status != ScriptStatus::Ok) return res;
+                           s.Out() << CellState::Of(*Board(), r, c).Line() << '\n';
+                           return ScriptResult::Ok();
+                       }});
+    ok &= ScriptRunner::RegisterCommand(
+        "expect-cell", {4, 4, false, "expect-cell R C FIELD VALUE", [](ScriptContext&, const Args& a) {
+                            int r = 0, c = 0;
+                            if (auto res = ReadCell(a, r, c); res.status != ScriptStatus::Ok) return res;
+                            const CellState state = CellState::Of(*Board(), r, c);
+                            auto value = state.Field(a[2]);
+                            if (!value)
+                                return ScriptResult::Malformed(
+                                    "unknown cell field '" + a[2] +
+                                    "' (number, tags, given, error, highlight, selected)");
+                            if (*value != a[3])
+                                return ScriptResult::Fail("expected cell " + a[0] + " " + a[1] + " " + a[2] + "=" +
+                                                          a[3] + ", got " + *value + " (" + state.Line() + ")");
+                            return ScriptResult::Ok();
+                        }});
+    return ok;
+}();
+
+}  // namespace
+
+}  // namespace tess

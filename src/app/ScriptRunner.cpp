@@ -1,0 +1,282 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "platform/PreferenceStore.h"
+#include "platform/System.h"
+#include "platform/Widgets.h"
+
+namespace tess {
+
+namespace {
+
+std::map<std::string, ScriptRunner::Command, std::less<>>& Table();
+
+std::string_view Trim(std::string_view s) {
+    const char* ws = " \t\r\n";
+    size_t a = s.find_first_not_of(ws);
+    if (a == std::string_view::npos) return {};
+    size_t b = s.find_last_not_of(ws);
+    return s.substr(a, b - a + 1);
+}
+
+std::optional<KeyEvent> KeyNamed(std::string_view name) {
+    KeyEvent e;
+    for (;;) {
+        if (name.starts_with("shift+")) {
+            e.shift = true;
+            name.remove_prefix(6);
+        } else if (name.starts_with("ctrl+")) {
+            e.ctrl = true;
+            name.remove_prefix(5);
+        } else {
+            break;
+        }
+    }
+    static const std::map<std::string_view, Key> keys = {
+        {"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left}, {"right", Key::Right},
+        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"escape", Key::Escape},
+        {"enter", Key::Return}, {"z", Key::Z}, {"y", Key::Y},
+    };
+    if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
+        e.key = Key(int(Key::Digit1) + (name[0] - '1'));
+        return e;
+    }
+    auto it = keys.find(name);
+    if (it == keys.end()) return std::nullopt;
+    e.key = it->second;
+    return e;
+}
+
+std::string StoreText(const StoreValue& v) {
+    if (auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, *f);
+        return std::string(buf, r.ptr);
+    }
+    return std::get<std::string>(v);
+}
+
+bool StoreMatches(const StoreValue& v, const std::string& expected) {
+    if (auto* i = std::get_if<int32_t>(&v)) {
+        auto e = ScriptContext::ParseInt(expected);
+        return e && *e == *i;
+    }
+    if (auto* f = std::get_if<float>(&v)) {
+        auto e = ScriptContext::ParseFloat(expected);
+        return e && std::fabs(*e - *f) <= 1e-5f * std::max(1.0f, std::fabs(*e));
+    }
+    return std::get<std::string>(v) == expected;
+}
+
+// The Text of an object, or the first one below it (a button's label).
+Text* TextOf(SceneObject* o) {
+    if (Text* t = o->Get<Text>()) return t;
+    auto below = o->GetAllBelow<Text>();
+    return below.empty() ? nullptr : below.front();
+}
+
+ScriptResult WithObject(ScriptContext& s, const std::string& path, const std::function<void(SceneObject*)>& act) {
+    SceneObject* o = s.Find(path);
+    if (!o) return ScriptContext::UnknownPath(path);
+    if (!o->ActiveInHierarchy()) return ScriptResult::Fail(path + " is not shown");
+    act(o);
+    s.GetRuntime().RunFrames(1);
+    return ScriptResult::Ok();
+}
+
+void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>& t) {
+    using Args = std::vector<std::string>;
+    t["tap"] = {1, 1, false, "tap PATH", [](ScriptContext& s, const Args& a) {
+                    return WithObject(s, a[0], [&](SceneObject* o) { s.GetRuntime().Tap(o); });
+                }};
+    t["down"] = {1, 1, false, "down PATH", [](ScriptContext& s, const Args& a) {
+                     return WithObject(s, a[0], [&](SceneObject* o) { s.GetRuntime().Press(o); });
+                 }};
+    t["move"] = {1, 1, false, "move PATH", [](ScriptContext& s, const Args& a) {
+                     return WithObject(s, a[0], [&](SceneObject* o) { s.GetRuntime().MoveTo(o); });
+                 }};
+    t["up"] = {0, 0, false, "up", [](ScriptContext& s, const Args&) {
+                   s.GetRuntime().Release();
+                   s.GetRuntime().RunFrames(1);
+                   return ScriptResult::Ok();
+               }};
+    t["wait"] = {1, 1, false, "wait SECONDS", [](ScriptContext& s, const Args& a) {
+                     auto seconds = ScriptContext::ParseFloat(a[0]);
+                     if (!seconds || *seconds < 0 || *seconds > 3600)
+                         return ScriptResult::Malformed("wait wants seconds from 0 to 3600, got '" + a[0] + "'");
+                     s.GetRuntime().RunFor(*seconds);
+                     return ScriptResult::Ok();
+                 }};
+    t["key"] = {1, 1, false, "key NAME", [](ScriptContext& s, const Args& a) {
+                    auto k = KeyNamed(a[0]);
+                    if (!k)
+                        return ScriptResult::Malformed("unknown key '" + a[0] +
+                                                       "' (1-9, shift+1..9, up, down, left, right, backspace, "
+                                                       "delete, escape, enter, ctrl+z, ctrl+y)");
+                    s.GetRuntime().Key(*k);
+                    s.GetRuntime().RunFrames(1);
+                    return ScriptResult::Ok();
+                }};
+    t["screenshot"] = {1, 1, true, "screenshot FILE", [](ScriptContext& s, const Args& a) {
+                           if (!s.Screenshot(a[0])) return ScriptResult::Broken("cannot write the screenshot " + a[0]);
+                           return ScriptResult::Ok();
+                       }};
+    t["print-store"] = {1, 1, false, "print-store KEY", [](ScriptContext& s, const Args& a) {
+                            auto v = PreferenceStore::Backend().Get(a[0]);
+                            if (v)
+                                s.Out() << a[0] << '=' << StoreText(*v) << '\n';
+                            else
+                                s.Out() << a[0] << " missing\n";
+                            return ScriptResult::Ok();
+                        }};
+    t["print-text"] = {1, 1, false, "print-text PATH", [](ScriptContext& s, const Args& a) {
+                           SceneObject* o = s.Find(a[0]);
+                           if (!o) return ScriptContext::UnknownPath(a[0]);
+                           Text* text = TextOf(o);
+                           if (!text) return ScriptResult::Malformed(a[0] + " has no text");
+                           s.Out() << a[0] << '=' << text->text << '\n';
+                           return ScriptResult::Ok();
+                       }};
+    t["expect-store"] = {2, 2, true, "expect-store KEY VALUE", [](ScriptContext&, const Args& a) {
+                             auto v = PreferenceStore::Backend().Get(a[0]);
+                             if (!v) return ScriptResult::Fail("expected " + a[0] + "=" + a[1] + ", but it is missing");
+                             if (!StoreMatches(*v, a[1]))
+                                 return ScriptResult::Fail("expected " + a[0] + "=" + a[1] + ", got " + StoreText(*v));
+                             return ScriptResult::Ok();
+                         }};
+    t["expect-text"] = {2, 2, true, "expect-text PATH TEXT", [](ScriptContext& s, const Args& a) {
+                            SceneObject* o = s.Find(a[0]);
+                            if (!o) return ScriptContext::UnknownPath(a[0]);
+                            Text* text = TextOf(o);
+                            if (!text) return ScriptResult::Malformed(a[0] + " has no text");
+                            if (text->text != a[1])
+                                return ScriptResult::Fail("expected " + a[0] + " to show \"" + a[1] + "\", it shows \"" +
+                                                          text->text + "\"");
+                            return ScriptResult::Ok();
+                        }};
+    t["quit"] = {0, 0, false, "quit", [](ScriptContext&, const Args&) { return ScriptResult::Quit(); }};
+}
+
+std::map<std::string, ScriptRunner::Command, std::less<>>& Table() {
+    // Built on first use, so commands registered from other files' static
+    // initialisers never meet an unconstructed table.
+    static std::map<std::string, ScriptRunner::Command, std::less<>> table = [] {
+        std::map<std::string, ScriptRunner::Command, std::less<>> t;
+        RegisterBuiltIns(t);
+        return t;
+    }();
+    return table;
+}
+
+struct ParsedLine {
+    int number;
+    const ScriptRunner::Command* command;
+    std::string name;
+    std::vector<std::string> args;
+};
+
+}  // namespace
+
+SceneObject* ScriptContext::Find(const std::string& path) const { return tess::Find(path); }
+
+ScriptResult ScriptContext::UnknownPath(const std::string& path) {
+    return ScriptResult::Malformed("no object at path '" + path + "'");
+}
+
+std::optional<int> ScriptContext::ParseInt(std::string_view word) {
+    int v = 0;
+    auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (r.ec != std::errc() || r.ptr != word.data() + word.size() || word.empty()) return std::nullopt;
+    return v;
+}
+
+std::optional<float> ScriptContext::ParseFloat(std::string_view word) {
+    float v = 0;
+    auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (r.ec != std::errc() || r.ptr != word.data() + word.size() || word.empty() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool ScriptRunner::RegisterCommand(std::string name, Command command) {
+    if (name.empty() || !command.run || command.minArgs < 0 || command.maxArgs < command.minArgs) return false;
+    return Table().emplace(std::move(name), std::move(command)).second;
+}
+
+bool ScriptRunner::HasCommand(std::string_view name) { return Table().find(name) != Table().end(); }
+
+ScriptRunner::ScriptRunner(Runtime& runtime, std::ostream& out, std::ostream& err)
+    : runtime_(runtime), out_(out), err_(err) {}
+
+int ScriptRunner::RunFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err_ << path << ": cannot read the script\n";
+        return int(ScriptStatus::Malformed);
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Run(text.str(), path);
+}
+
+int ScriptRunner::Run(std::string_view script, const std::string& name) {
+    // Check every line first: a typo on line 40 is reported before line 1 runs.
+    std::vector<ParsedLine> lines;
+    int number = 0;
+    size_t start = 0;
+    while (start <= script.size()) {
+        size_t end = script.find('\n', start);
+        if (end == std::string_view::npos) end = script.size();
+        std::string_view line = Trim(script.substr(start, end - start));
+        start = end + 1;
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+
+        size_t cut = line.find_first_of(" \t");
+        std::string command(line.substr(0, cut));
+        std::string_view rest = cut == std::string_view::npos ? std::string_view() : Trim(line.substr(cut));
+        auto it = Table().find(command);
+        if (it == Table().end()) {
+            err_ << name << ':' << number << ": unknown command '" << command << "'\n";
+            return int(ScriptStatus::Malformed);
+        }
+        const Command& c = it->second;
+        std::vector<std::string> args;
+        while (!rest.empty()) {
+            if (c.restOfLine && int(args.size()) == c.maxArgs - 1) {
+                args.emplace_back(rest);
+                break;
+            }
+            size_t space = rest.find_first_of(" \t");
+            args.emplace_back(rest.substr(0, space));
+            rest = space == std::string_view::npos ? std::string_view() : Trim(rest.substr(space));
+        }
+        if (int(args.size()) < c.minArgs || int(args.size()) > c.maxArgs) {
+            err_ << name << ':' << number << ": usage: " << c.usage << '\n';
+            return int(ScriptStatus::Malformed);
+        }
+        lines.push_back({number, &c, command, std::move(args)});
+    }
+
+    ScriptContext context(runtime_, out_, screenshot_);
+    for (const ParsedLine& line : lines) {
+        ScriptResult r = line.command->run(context, line.args);
+        // The game asking to quit ends the script as `quit` would.
+        if (r.status == ScriptStatus::Quit || (r.status == ScriptStatus::Ok && Application::QuitRequested())) break;
+        if (r.status != ScriptStatus::Ok) {
+            err_ << name << ':' << line.number << ": " << line.name << ": " << r.message << '\n';
+            return int(r.status);
+        }
+    }
+    out_.flush();
+    return 0;
+}
+
+}  // namespace tess

@@ -1,0 +1,256 @@
+#include "board/DoubleNumMenu.h"
+
+#include <string>
+
+#include "board/NumButton.h"
+#include "board/SudokuGrid.h"
+#include "board/UndoRedo.h"
+#include "game/GameController.h"
+#include "menus/GameDataText.h"
+#include "menus/Menu.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Tween.h"
+#include "platform/Widgets.h"
+#include "sound/SoundEffectManager.h"
+#include "style/StyleManager.h"
+
+namespace tess {
+
+namespace {
+constexpr float kDimAlpha = 40.0f / 255.0f;      // a digit that cannot go in the selected cell
+constexpr float kTagOffAlpha = 100.0f / 255.0f;  // a mark the selected cell does not hold
+
+Text* Label(Button* b) {
+    SceneObject* o = b ? b->Object()->Child("Text") : nullptr;
+    return o ? o->Get<Text>() : nullptr;
+}
+Image* ChildImage(Button* b, const char* name) {
+    if (!b) return nullptr;
+    SceneObject* o = b->Object()->Child(name);
+    return o ? o->Get<Image>() : nullptr;
+}
+Button* ButtonAt(SceneObject* parent, const char* name) {
+    SceneObject* o = parent ? parent->Child(name) : nullptr;
+    Button* b = o ? o->Get<Button>() : nullptr;
+    if (!b) Log::Error(std::string("DoubleNumMenu: missing button ") + name);
+    return b;
+}
+}  // namespace
+
+void DoubleNumMenu::OnCreate() { Init(); }
+
+void DoubleNumMenu::Init() {
+    menu = Object()->FindAbove<Menu>();
+    Buttons = Object()->Child("Buttons");
+    Tags = Object()->Child("Tags");
+    Nums = Object()->Child("Nums");
+    if (SceneObject* o = Find("SoundEffectManager")) sound = o->Get<SoundEffectManager>();
+    if (!Buttons || !Tags || !Nums) {
+        Log::Error("DoubleNumMenu: missing \"Nums\", \"Tags\" or \"Buttons\"");
+        return;
+    }
+
+    menuBtn = ButtonAt(Buttons, "MenuBtn");
+    tagAllBtn = ButtonAt(Buttons, "TagAllBtn");
+    deleteBtn = ButtonAt(Buttons, "DeleteBtn");
+    undoBtn = ButtonAt(Buttons, "UndoBtn");
+    redoBtn = ButtonAt(Buttons, "RedoBtn");
+    if (menuBtn) menuBtn->onClick.Add([this] { MenuBtnOnClick(); });
+    if (tagAllBtn) tagAllBtn->onClick.Add([this] { TagAllOnClick(); });
+    if (deleteBtn) deleteBtn->onClick.Add([this] { Delete(); });
+    if (undoBtn) undoBtn->onClick.Add([this] { Undo(); });
+    if (redoBtn) redoBtn->onClick.Add([this] { Redo(); });
+
+    auto build = [](const Template& tmpl, SceneObject* group, std::array<Button*, 9>& out, auto click) {
+        // Three rows of three, "1" at the top left, filling the group evenly.
+        const Vec2 g = group->EffectiveSize();
+        const Vec2 cell{g.x / 3.0f, g.y / 3.0f};
+        for (int i = 0; i < 9; ++i) {
+            out[static_cast<size_t>(i)] = nullptr;
+            if (!tmpl) continue;
+            SceneObject* o = Instantiate(tmpl, group);
+            if (!o) continue;
+            const std::string name = std::to_string(i + 1);
+            o->SetName(name);
+            o->position = {(static_cast<float>(i % 3) - 1.0f) * cell.x, (1.0f - static_cast<float>(i / 3)) * cell.y};
+            if (SceneObject* label = o->Child("Text"))
+                if (Text* t = label->Get<Text>()) t->text = name;
+            Button* b = o->Get<Button>();
+            out[static_cast<size_t>(i)] = b;
+            if (b) b->onClick.Add([click, i] { click(i, i + 1); });
+        }
+    };
+    if (!numBtnTemplate || !tagBtnTemplate) Log::Error("DoubleNumMenu: missing a button template");
+    build(numBtnTemplate, Nums, numBtnArr, [this](int index, int num) { ClickNum(index, num); });
+    build(tagBtnTemplate, Tags, tagBtnArr, [this](int index, int num) { ClickTag(index, num); });
+}
+
+void DoubleNumMenu::OnStart() {
+    if (GameController::gameNum > 0 && menu) menu->PushAnim();
+    if (PreferenceStore::GetInt("TagRight", 1) != 1) ChangeTagRight(false);
+    hint = PreferenceStore::GetInt("HintOn", 1) == 1;
+    if (tagAllBtn) tagAllBtn->interactable = hint;
+    DisShowAble();
+}
+
+std::vector<Image*> DoubleNumMenu::numBtnHighLight() const {
+    std::vector<Image*> out;
+    out.reserve(18);
+    for (Button* b : numBtnArr) out.push_back(ChildImage(b, "HighLight"));
+    for (Button* b : tagBtnArr) out.push_back(ChildImage(b, "HighLight"));
+    return out;
+}
+
+std::vector<Text*> DoubleNumMenu::numBtnText() const {
+    std::vector<Text*> out;
+    out.reserve(18);
+    for (Button* b : numBtnArr) out.push_back(Label(b));
+    for (Button* b : tagBtnArr) out.push_back(Label(b));
+    return out;
+}
+
+std::vector<Image*> DoubleNumMenu::tagBtnOn() const {
+    std::vector<Image*> out;
+    out.reserve(9);
+    for (Button* b : tagBtnArr) out.push_back(ChildImage(b, "On"));
+    return out;
+}
+
+void DoubleNumMenu::ClickNum(int /*index*/, int num) {
+    if (!sudokuGrid) return;
+    NumButton* cell = sudokuGrid->TheSelectNum();
+    if (!cell) {
+        sudokuGrid->DisTagHightLight();
+        sudokuGrid->HighLights(num);
+        if (sound) sound->PlaySound(sound->numClip);
+        return;
+    }
+    const bool ok = cell->SetNum(num);
+    if (sound) sound->PlaySound(ok ? sound->numClip : sound->errorClip);
+}
+
+void DoubleNumMenu::ClickTag(int /*index*/, int num) {
+    if (!sudokuGrid) return;
+    if (NumButton* cell = sudokuGrid->TheSelectNum()) {
+        cell->SetTag(num);
+    } else {
+        sudokuGrid->DisTagHightLight();
+        sudokuGrid->HighLights(num);
+    }
+    if (sound) sound->PlaySound(sound->tagClip);
+}
+
+void DoubleNumMenu::Delete() {
+    if (menu) menu->ButtonSound();
+    if (!sudokuGrid) return;
+    if (NumButton* cell = sudokuGrid->TheSelectNum()) {
+        cell->SetNum(0);
+        DisShowTagAble();
+    }
+}
+
+void DoubleNumMenu::TagAllOnClick() {
+    if (menu) menu->TagAllSound();
+    if (sudokuGrid) sudokuGrid->AutoMarkAll();
+}
+
+void DoubleNumMenu::Undo() {
+    if (menu) menu->ButtonSound();
+    if (!sudokuGrid || !sudokuGrid->unredo || !sudokuGrid->unredo->CanUndo()) return;
+    sudokuGrid->SetTheSelectNum(nullptr);
+    NumButton* cell = sudokuGrid->unredo->Undo();
+    sudokuGrid->SetTheSelectNum(cell);
+}
+
+void DoubleNumMenu::Redo() {
+    if (menu) menu->ButtonSound();
+    if (!sudokuGrid || !sudokuGrid->unredo || !sudokuGrid->unredo->CanRedo()) return;
+    sudokuGrid->SetTheSelectNum(nullptr);
+    NumButton* cell = sudokuGrid->unredo->Redo();
+    sudokuGrid->SetTheSelectNum(cell);
+}
+
+void DoubleNumMenu::MenuBtnOnClick() {
+    if (!menu) return;
+    if (menu->dataText && menu->dataText->dataTxt) Tween::Fade(menu->dataText->dataTxt, 1, GameDataText::FadeTime);
+    menu->PushMenu(menu->MainMenu, true);
+}
+
+void DoubleNumMenu::UpdateUndoRedoBtnImg(bool canUndo, bool canRedo) {
+    if (undoBtn) undoBtn->interactable = canUndo;
+    if (redoBtn) redoBtn->interactable = canRedo;
+}
+
+void DoubleNumMenu::SetHint(bool value) {
+    if (value == hint) return;
+    hint = value;
+    if (tagAllBtn) tagAllBtn->interactable = hint;
+    NumButton* cell = sudokuGrid ? sudokuGrid->TheSelectNum() : nullptr;
+    if (!cell) return;
+    if (hint) {
+        ShowAbleNum(sudokuGrid->AbleNum(0, cell->Row, cell->Column));
+        ShowAbleTag(cell->IsTag() ? std::optional<std::array<int, 9>>(cell->TagArr()) : std::nullopt);
+    } else {
+        for (Text* t : numBtnText())
+            if (t) t->color = StyleManager::UITextColor;
+    }
+}
+
+void DoubleNumMenu::ShowAbleNum(const std::optional<std::array<int, 9>>& num) {
+    if (!num || !hint) return;
+    const Color full = StyleManager::UITextColor;
+    const Color dim = full.WithAlpha(kDimAlpha);
+    for (size_t i = 0; i < 9; ++i) {
+        const Color c = (*num)[i] == 1 ? full : dim;
+        if (Text* t = Label(numBtnArr[i])) t->color = c;
+        if (Text* t = Label(tagBtnArr[i])) t->color = c;
+    }
+}
+
+void DoubleNumMenu::ShowAbleTag(const std::optional<std::array<int, 9>>& tag) {
+    if (!tag) {
+        DisShowTagAble();
+        return;
+    }
+    const Color on = StyleManager::UITextColor;
+    const Color off = on.WithAlpha(kTagOffAlpha);
+    for (size_t i = 0; i < 9; ++i) {
+        Image* img = ChildImage(tagBtnArr[i], "On");
+        if (!img) continue;
+        const bool held = (*tag)[i] != 0;
+        img->sprite = held ? tagOnImg : tagOffImg;
+        img->color = held ? on : off;
+    }
+}
+
+void DoubleNumMenu::DisShowTagAble() {
+    const Color off = StyleManager::UITextColor.WithAlpha(kTagOffAlpha);
+    for (Image* img : tagBtnOn()) {
+        if (!img) continue;
+        img->sprite = tagOffImg;
+        img->color = off;
+    }
+}
+
+void DoubleNumMenu::DisShowAble() {
+    DisShowTagAble();
+    if (!hint) return;
+    for (Text* t : numBtnText())
+        if (t) t->color = StyleManager::UITextColor;
+}
+
+void DoubleNumMenu::ClearSelect() { DisShowAble(); }
+
+void DoubleNumMenu::ChangeTagRight(bool isTagRight) {
+    if (!Tags || !Nums) return;
+    const bool tagsRight = Tags->position.x > Nums->position.x;
+    if (isTagRight == tagsRight) return;
+    std::swap(Tags->position, Nums->position);
+    Image* tagsImg = Tags->Get<Image>();
+    Image* numsImg = Nums->Get<Image>();
+    if (tagsImg) tagsImg->sprite = isTagRight ? RightImg : LeftImg;
+    if (numsImg) numsImg->sprite = isTagRight ? LeftImg : RightImg;
+}
+
+}  // namespace tess

@@ -1,0 +1,72 @@
+#pragma once
+// The number pad: a digit group and a pencil-mark group of nine buttons each,
+// side by side, and five function buttons (menu, mark-all, delete, undo,
+// redo). The bottom panel of the menu stack.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+
+namespace tess {
+
+class Button;
+class Image;
+class Menu;
+class SoundEffectManager;
+class SudokuGrid;
+class Text;
+
+class DoubleNumMenu : public Component {
+public:
+    bool hint = true;
+    Menu* menu = nullptr;
+    Template numBtnTemplate;  // a digit button: label child "Text", image child "HighLight"
+    Template tagBtnTemplate;  // a mark button: as above plus the indicator image "On"
+    SoundEffectManager* sound = nullptr;
+    SpriteRef LeftImg, RightImg;  // backgrounds of the group on the left and on the right
+    SudokuGrid* sudokuGrid = nullptr;  // set by the board
+    SceneObject* Nums = nullptr;
+    SceneObject* Tags = nullptr;
+    SceneObject* Buttons = nullptr;
+    std::array<Button*, 9> numBtnArr{};
+    std::array<Button*, 9> tagBtnArr{};
+    Button* menuBtn = nullptr;
+    Button* tagAllBtn = nullptr;
+    Button* undoBtn = nullptr;
+    Button* redoBtn = nullptr;
+    Button* deleteBtn = nullptr;
+    SpriteRef tagOnImg, tagOffImg;
+
+    // Style support; a new array on every call.
+    std::vector<Image*> numBtnHighLight() const;  // 9 digit buttons, then 9 mark buttons
+    std::vector<Text*> numBtnText() const;        // labels, same order
+    std::vector<Image*> tagBtnOn() const;         // the nine "On" indicators
+
+    bool Hint() const { return hint; }
+    void SetHint(bool value);  // acts only on a change
+
+    void OnCreate() override;  // Init()
+    void OnStart() override;
+
+    void Init();
+    void ClickNum(int index, int num);
+    void ClickTag(int index, int num);
+    void Delete();
+    void TagAllOnClick();
+    void Undo();
+    void Redo();
+    void MenuBtnOnClick();
+    void UpdateUndoRedoBtnImg(bool canUndo, bool canRedo);
+    // Nine candidate flags of the selected cell (AbleNum); nullopt = none.
+    void ShowAbleNum(const std::optional<std::array<int, 9>>& num);
+    // Nine mark flags of the selected cell; nullopt = none.
+    void ShowAbleTag(const std::optional<std::array<int, 9>>& tag);
+    void DisShowTagAble();
+    void DisShowAble();
+    void ClearSelect();
+    void ChangeTagRight(bool isTagRight);
+};
+
+}  // namespace tess

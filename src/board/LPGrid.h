@@ -1,0 +1,40 @@
+#pragma once
+// The long-press picker on "Game/SudokuPanel/LPParent/LPGrid": nine digits
+// that open over a held cell; sliding onto a digit (or the clear field) and
+// lifting the finger enters it. Children: the image "Base" and nine
+// LPNumButton objects "1".."9".
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+
+namespace tess {
+
+class NumButton;
+class SoundEffectManager;
+class Text;
+
+class LPGrid : public Component {
+public:
+    float scaleTime = 0.2f;
+    Ease scaleEase = Ease::OutBack;
+    bool canSendNum = false;  // opening finished; a choice may be delivered
+    int number = -1;          // 1..9 a digit, 0 clear, -1 nothing
+    Vec2 startPos, targetPos;  // world positions of the pressed cell and its inner neighbour
+    bool isEdge = false;
+    NumButton* numBtn = nullptr;
+    Text* selectText = nullptr;  // "SelectImg/SelectTxt" of the clear-number panel
+    SoundEffectManager* sound = nullptr;
+
+    void InitData();
+    void SetNum(int num);
+    void SendNum();
+    void SetDestroy();
+
+    void OnCreate() override;
+    bool ReceivesPointer() const override { return true; }
+    void OnPointerExit(const PointerEvent& e) override;
+};
+
+}  // namespace tess

@@ -1,0 +1,241 @@
+#include "game/GameController.h"
+
+#include <string>
+
+#include "board/NumButton.h"
+#include "board/SudokuGrid.h"
+#include "engine/Rules.h"
+#include "engine/SudokuCore.h"
+#include "game/Bank.h"
+#include "game/GameData.h"
+#include "game/SaveLoad.h"
+#include "game/StatisticData.h"
+#include "game/TimerManager.h"
+#include "menus/Menu.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Tween.h"
+#include "platform/Widgets.h"
+#include "sound/AudioManager.h"
+
+namespace tess {
+
+int GameController::gameNum = 0;
+
+namespace {
+const bool registered = OnProcessReset([] { GameController::gameNum = 0; });
+
+constexpr float kShowAllTagDelay = 0.1f;
+constexpr float kMaskFadeTime = 0.3f;
+
+AudioManager* Music() {
+    SceneObject* o = Find("AudioMaster");
+    return o ? o->Get<AudioManager>() : nullptr;
+}
+}  // namespace
+
+GameController::GameController() = default;
+GameController::GameController(Image* mask_, SudokuGrid* sudokuGrid_) : mask(mask_), sudokuGrid(sudokuGrid_) {}
+GameController::~GameController() = default;
+
+void GameController::OnCreate() {
+    if (sudokuGrid) sudokuGrid->game = this;
+    else Log::Error("GameController: no board");
+
+    if (mask) {
+        if (gameNum != 0) mask->Object()->SetActive(false);
+        else mask->color = Color(0, 0, 0, 1);
+    }
+
+    sudokuCore = std::make_unique<SudokuCore>();
+    SudokuArr = Grid{};
+    DrawArr = Grid{};
+
+    switch (PreferenceStore::GetInt(SaveLoad::FontSizeLevelKey, 2)) {
+        case 1: NumButton::fontSize = NumButton::fontSize1; break;
+        case 3: NumButton::fontSize = NumButton::fontSize3; break;
+        default: NumButton::fontSize = NumButton::fontSize2; break;
+    }
+
+    LoadData();
+}
+
+void GameController::OnStart() {
+    if (!mask) return;
+    if (gameNum != 0) {
+        mask->Object()->SetActive(false);
+        return;
+    }
+    Image* m = mask;
+    Tween::Fade(m, 0, kMaskFadeTime).OnComplete([m] { m->Object()->SetActive(false); });
+}
+
+void GameController::LoadData() {
+    GameData::LoadData();
+    const auto saved = SaveLoad::LoadSudoku(SaveLoad::DrawSudokuKey);
+    const auto givens = saved ? SaveLoad::LoadSudoku(SaveLoad::SudokuKey) : std::nullopt;
+    if (saved && givens) {
+        SudokuArr = *givens;
+        DrawArr = *saved;
+        if (sudokuGrid) sudokuGrid->InitUI();
+        ShowDrawSudoku();
+        TimerManager::ContinueTimer();
+        return;
+    }
+    if (saved && !givens) Log::Error("GameController: \"DrawSudoku\" without \"Sudoku\"; starting a new puzzle");
+
+    if (GameData::mode == GameMode::Generate) CreateSudoku();
+    else BankSudoku();
+    SaveLoad::SaveSudoku(SaveLoad::SudokuKey, SudokuArr);
+    SaveLoad::SaveSudoku(SaveLoad::DrawSudokuKey, DrawArr);
+    if (sudokuGrid) sudokuGrid->InitUI();
+    ShowSudoku();
+    TimerManager::StartTimer();
+}
+
+void GameController::BankSudoku() {
+    const auto g = Bank::GetSodoku(GameData::standardLevel, GameData::currentBankIndex);
+    SudokuArr = g ? *g : Grid{};
+    DrawArr = SudokuArr;
+}
+
+void GameController::CreateSudoku() {
+    sudokuCore->init(GameData::GenerateLevelToInt());
+    SudokuArr = sudokuCore->getPuzGrid();
+    DrawArr = SudokuArr;
+}
+
+void GameController::NumChange(int num, int r, int c) {
+    if (r < 0 || r > 8 || c < 0 || c > 8 || num < 0 || num > 9) {
+        Log::Error("GameController: digit change out of range");
+        return;
+    }
+    if (SudokuArr[r][c] != 0) Log::Info("修改了默认数字");
+    DrawArr[r][c] = num;
+    SaveDrawSodoku();
+    if (DetermineEnd()) {
+        if (CheckWinWithNoAnswer()) Win();
+        else Fail();
+    }
+}
+
+void GameController::SaveDrawSodoku() { SaveLoad::SaveSudoku(SaveLoad::DrawSudokuKey, DrawArr); }
+
+bool GameController::DetermineEnd() const {
+    for (const auto& row : DrawArr)
+        for (int v : row)
+            if (v == 0) return false;
+    return true;
+}
+
+bool GameController::CheckWinWithNoAnswer() const {
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (!CheckOneNum(r, c, DrawArr[r][c])) return false;
+    return true;
+}
+
+bool GameController::CheckOneNum(int r, int c, int num) const { return Rules::CheckOneNum(DrawArr, r, c, num); }
+
+void GameController::Win() {
+    isWin = true;
+    if (sudokuGrid && sudokuGrid->TheSelectNum()) sudokuGrid->SelectExpress(sudokuGrid->TheSelectNum(), false);
+    Log::Info("Cool");
+    if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
+
+    SceneObject* self = Object();
+    if (SceneObject* menuObj = self->Child("SudokuPanel/NewMenu"))
+        if (Menu* menu = menuObj->Get<Menu>()) menu->Win();
+    if (AudioManager* music = Music()) music->WinAudio();
+    if (SceneObject* winMask = self->Child("SudokuPanel/WinMask")) winMask->SetActive(true);
+
+    if (GameData::mode == GameMode::Standard) {
+        StatisticData::RecordedData(TimerManager::Timer(), GameData::standardLevel);
+        if (GameData::currentBankIndex < GameData::maxBankIndex) {
+            GameData::currentBankIndex += 1;
+        } else if (GameData::maxBankIndex + 1 < Bank::GetLength(GameData::standardLevel)) {
+            GameData::maxBankIndex += 1;
+            GameData::currentBankIndex = GameData::maxBankIndex;
+        } else {
+            GameData::mode = GameMode::Generate;
+            GameData::generateLevel = GenerateLevel::G30;
+        }
+    }
+    GameData::SaveData();
+}
+
+void GameController::Fail() { Log::Info("Error"); }
+
+void GameController::ShowSudoku() {
+    if (sudokuGrid) sudokuGrid->ShowSudoku(SudokuArr);
+}
+
+void GameController::ShowDrawSudoku() {
+    if (sudokuGrid) sudokuGrid->ShowDrawSudoku(SudokuArr, DrawArr);
+    Invoke("ShowAllTag", kShowAllTagDelay, [this] { ShowAllTag(); });
+}
+
+void GameController::ShowAllTag() {
+    if (sudokuGrid) sudokuGrid->ShowAllTag(DrawArr);
+}
+
+bool GameController::StartNewStandardGame(StandardLevel level, int currentIndex) {
+    GameData::mode = GameMode::Standard;
+    GameData::standardLevel = level;
+    GameData::currentBankIndex = currentIndex;
+    NewGame();
+    ReloadScene();
+    return true;
+}
+
+bool GameController::StartNewGenerateGame(GenerateLevel level) {
+    GameData::mode = GameMode::Generate;
+    GameData::generateLevel = level;
+    NewGame();
+    ReloadScene();
+    return true;
+}
+
+void GameController::NewGame() {
+    GameData::UpdateData();
+    GameData::SaveData();
+    if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
+    if (sudokuGrid) sudokuGrid->ClearAllTagData();
+    if (mask) {
+        mask->color = Color(0, 0, 0, 0);
+        mask->Object()->SetActive(true);
+    }
+    if (AudioManager* music = Music()) music->StopAudio();
+    gameNum += 1;
+}
+
+void GameController::RestartGame() {
+    if (sudokuGrid) {
+        sudokuGrid->SetTheSelectNum(nullptr);
+        sudokuGrid->ClearAllTagData();
+    }
+    DrawArr = SudokuArr;
+    SaveDrawSodoku();
+    if (sudokuGrid) sudokuGrid->RestartGrid(DrawArr);
+    TimerManager::StartTimer();
+}
+
+void GameController::ReloadScene() { SaveLoad::LoadScene(); }
+
+void GameController::DebugSudokuTest(const Grid& arr, const std::string& txt) {
+    std::string s = txt;
+    for (const auto& row : arr) {
+        for (int v : row) s += std::to_string(v);
+        s += "--";
+    }
+    Log::Info(s);
+}
+
+void GameController::DebugTest() {
+    DebugSudokuTest(SudokuArr, "SudokuArr:");
+    DebugSudokuTest(DrawArr, "DrawArr:");
+}
+
+void GameController::DebugWin() { Win(); }
+
+}  // namespace tess

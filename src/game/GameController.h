@@ -1,0 +1,71 @@
+#pragma once
+// Runs one game, from the scene start to the next scene load. Sits on "Game".
+// Owns the givens (SudokuArr) and the givens plus entries (DrawArr); every
+// digit the board sends passes through NumChange, which keeps "DrawSudoku"
+// equal to DrawArr and decides the win by the rules alone.
+#include <memory>
+#include <string>
+
+#include "engine/Grid.h"
+#include "game/GameTypes.h"
+#include "platform/Scene.h"
+
+class SudokuCore;
+
+namespace tess {
+
+class Image;
+class SudokuGrid;
+
+class GameController : public tess::Component {
+public:
+    GameController();
+    GameController(Image* mask, SudokuGrid* sudokuGrid);
+    ~GameController() override;
+
+    // Counts the new games of this process: 0 during its first scene load.
+    // Never stored and not reset by a scene load.
+    static int gameNum;
+
+    // Scene data, set by the scene builder.
+    tess::Image* mask = nullptr;         // full-screen cover
+    SudokuGrid* sudokuGrid = nullptr;    // the board
+
+    std::unique_ptr<SudokuCore> sudokuCore;
+    Grid SudokuArr{};  // givens; 0 = empty
+    Grid DrawArr{};    // givens plus entries; 0 = empty
+    bool isWin = false;
+
+    const Grid& GetDrawArr() const { return DrawArr; }
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    void LoadData();
+    void BankSudoku();
+    void CreateSudoku();
+    void NumChange(int num, int r, int c);
+    void SaveDrawSodoku();
+    bool DetermineEnd() const;
+    bool CheckWinWithNoAnswer() const;
+    bool CheckOneNum(int r, int c, int num) const;
+    void Win();
+    void Fail();
+    void ShowSudoku();
+    void ShowDrawSudoku();
+    void ShowAllTag();
+    bool StartNewStandardGame(StandardLevel level, int currentIndex);
+    bool StartNewGenerateGame(GenerateLevel level);
+    void NewGame();
+    void RestartGame();
+    void ReloadScene();
+
+    // Debug aids.
+    void DebugTest();
+    void DebugSudokuTest(const Grid& arr, const std::string& txt);
+    void DebugWin();
+    void LoadDataStandard() {}
+    void LoadDataGenerate() {}
+};
+
+}  // namespace tess

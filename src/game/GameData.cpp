@@ -1,0 +1,134 @@
+#include "game/GameData.h"
+
+#include "game/GameController.h"
+#include "game/SaveLoad.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Scene.h"
+#include "text/UITextConfig.h"
+
+namespace tess {
+
+namespace {
+
+const bool registered = OnProcessReset([] {
+    GameData::mode = GameMode::Standard;
+    GameData::standardLevel = StandardLevel::Easy;
+    GameData::generateLevel = GenerateLevel::G42;
+    GameData::maxBankIndex = 0;
+    GameData::currentBankIndex = 0;
+});
+
+bool IsStandardLevel(StandardLevel level) {
+    const int v = static_cast<int>(level);
+    return v >= 0 && v <= 4;
+}
+
+std::string IndexKey(std::string_view prefix, int levelNumber) {
+    return std::string(prefix) + std::to_string(levelNumber);
+}
+
+// The game never stores a negative index; a damaged store must not index the
+// bank from the end.
+int ReadIndex(const std::string& key) {
+    const int v = PreferenceStore::GetInt(key, 0);
+    if (v < 0) {
+        Log::Error("GameData: \"" + key + "\" holds " + std::to_string(v) + "; read as 0");
+        return 0;
+    }
+    return v;
+}
+
+}  // namespace
+
+void GameData::LoadData() {
+    mode = PreferenceStore::GetInt(modeKey, 0) != 0 ? GameMode::Generate : GameMode::Standard;
+
+    const int standard = PreferenceStore::GetInt(standardLevelKey, 1);
+    standardLevel = (standard >= 2 && standard <= 5) ? static_cast<StandardLevel>(standard - 1) : StandardLevel::Easy;
+
+    const int generate = PreferenceStore::GetInt(generateLevelKey, 2);
+    generateLevel = (generate >= 1 && generate <= 4) ? static_cast<GenerateLevel>(generate - 1) : GenerateLevel::G36;
+
+    // The slowest level is not generated at the very first start of the app.
+    if (!PreferenceStore::HasKey(SaveLoad::DrawSudokuKey) && GameController::gameNum == 0 &&
+        generateLevel == GenerateLevel::G26)
+        generateLevel = GenerateLevel::G30;
+
+    GetIndex(standardLevel);
+}
+
+void GameData::SaveData() {
+    PreferenceStore::SetInt(modeKey, mode == GameMode::Generate ? 1 : 0);
+    PreferenceStore::SetInt(standardLevelKey, StandardLevelToInt());
+    PreferenceStore::SetInt(generateLevelKey, GenerateLevelToInt());
+    SaveIndex(standardLevel);
+    Log::Info("存档最大关卡：" + std::to_string(maxBankIndex) + " 当前关卡：" + std::to_string(currentBankIndex) +
+              " 难度:" + StandardName(standardLevel));
+}
+
+void GameData::GetIndex(StandardLevel level) {
+    const int n = StandardToInt(level);
+    maxBankIndex = ReadIndex(IndexKey(maxBankIndexKey, n));
+    currentBankIndex = ReadIndex(IndexKey(currentBankIndexKey, n));
+}
+
+void GameData::SaveIndex(StandardLevel level) {
+    const int n = StandardToInt(level);
+    PreferenceStore::SetInt(IndexKey(maxBankIndexKey, n), maxBankIndex);
+    PreferenceStore::SetInt(IndexKey(currentBankIndexKey, n), currentBankIndex);
+}
+
+void GameData::UpdateData() { maxBankIndex = ReadIndex(IndexKey(maxBankIndexKey, StandardLevelToInt())); }
+
+int GameData::GetAlreadyPlayGameCountInLevel(StandardLevel level) {
+    return ReadIndex(IndexKey(maxBankIndexKey, StandardToInt(level)));
+}
+
+int GameData::GetAlreadyPlayGameCount() {
+    int sum = 0;
+    for (int v = 0; v <= 4; ++v) sum += GetAlreadyPlayGameCountInLevel(static_cast<StandardLevel>(v));
+    Log::Info("已完成关卡:" + std::to_string(sum));
+    return sum;
+}
+
+int GameData::StandardToInt(StandardLevel level) {
+    if (!IsStandardLevel(level)) {
+        Log::Error("输入的level有误");
+        return 1;
+    }
+    return static_cast<int>(level) + 1;
+}
+
+int GameData::StandardLevelToInt() {
+    return IsStandardLevel(standardLevel) ? static_cast<int>(standardLevel) + 1 : 1;
+}
+
+int GameData::GenerateLevelToInt() {
+    const int v = static_cast<int>(generateLevel);
+    return (v >= 0 && v <= 3) ? v + 1 : 2;
+}
+
+std::string GameData::StandardToString(StandardLevel level) {
+    if (!IsStandardLevel(level)) return {};
+    return UITextConfig::GetText(static_cast<UITextIndex>(static_cast<int>(UITextIndex::Star1) + static_cast<int>(level)));
+}
+
+std::string GameData::GenerateToString(GenerateLevel level) {
+    const int v = static_cast<int>(level);
+    if (v < 0 || v > 3) return {};
+    return UITextConfig::GetText(static_cast<UITextIndex>(static_cast<int>(UITextIndex::Star1) + v));
+}
+
+std::string GameData::StandardName(StandardLevel level) {
+    switch (level) {
+        case StandardLevel::Easy: return "Easy";
+        case StandardLevel::Medium: return "Medium";
+        case StandardLevel::Hard: return "Hard";
+        case StandardLevel::Unfair: return "Unfair";
+        case StandardLevel::Extreme: return "Extreme";
+    }
+    return std::to_string(static_cast<int>(level));  // an undefined value names itself by number
+}
+
+}  // namespace tess

@@ -1,0 +1,96 @@
+#include "game/KeyboardInput.h"
+
+#include "board/DoubleNumMenu.h"
+#include "board/NumButton.h"
+#include "board/SudokuGrid.h"
+#include "game/GameController.h"
+#include "menus/GameDataText.h"
+#include "menus/Menu.h"
+#include "platform/Tween.h"
+#include "platform/Widgets.h"
+
+namespace tess {
+
+namespace {
+int DigitOf(Key k) {
+    const int d = static_cast<int>(k) - static_cast<int>(Key::Digit1) + 1;
+    return d >= 1 && d <= 9 ? d : 0;
+}
+}  // namespace
+
+bool KeyboardInput::OnKey(const KeyEvent& e) {
+    if (!menu || !pad || !sudokuGrid || !game) return false;
+    if (e.key == Key::Escape) {
+        Escape();
+        return true;
+    }
+    // Board keys only while the pad is shown: not under a menu, the win panel
+    // or the picker's clear field.
+    if (menu->Top() != menu->DoubleNumMenu || game->isWin) return false;
+    return BoardKey(e);
+}
+
+bool KeyboardInput::BoardKey(const KeyEvent& e) {
+    if (const int d = DigitOf(e.key)) {
+        if (e.shift) pad->ClickTag(d - 1, d);
+        else pad->ClickNum(d - 1, d);
+        return true;
+    }
+    switch (e.key) {
+        case Key::Backspace:
+        case Key::Delete: pad->Delete(); return true;
+        case Key::Z:
+            if (!e.ctrl) return false;
+            pad->Undo();
+            return true;
+        case Key::Y:
+            if (!e.ctrl) return false;
+            pad->Redo();
+            return true;
+        case Key::Up: MoveSelection(-1, 0); return true;
+        case Key::Down: MoveSelection(1, 0); return true;
+        case Key::Left: MoveSelection(0, -1); return true;
+        case Key::Right: MoveSelection(0, 1); return true;
+        default: return false;
+    }
+}
+
+void KeyboardInput::MoveSelection(int dr, int dc) {
+    if (NumButton* sel = sudokuGrid->TheSelectNum()) {
+        cursorRow_ = sel->Row;
+        cursorCol_ = sel->Column;
+    }
+    if (cursorRow_ < 0) {
+        // The first arrow press starts in the centre.
+        cursorRow_ = cursorCol_ = 4;
+    } else {
+        cursorRow_ = (cursorRow_ + dr + 9) % 9;
+        cursorCol_ = (cursorCol_ + dc + 9) % 9;
+    }
+    NumButton* cell = sudokuGrid->numBtn[static_cast<size_t>(cursorRow_)][static_cast<size_t>(cursorCol_)];
+    if (!cell) return;
+    if (cell->Enabled()) {
+        sudokuGrid->SetTheSelectNum(cell);
+        sudokuGrid->PlaySelectNumSound();
+        return;
+    }
+    // A given: as when it is tapped, no selection and its digit highlighted.
+    sudokuGrid->ClearSelect();
+    sudokuGrid->HighLights(game->SudokuArr[static_cast<size_t>(cursorRow_)][static_cast<size_t>(cursorCol_)]);
+    sudokuGrid->PlaySelectNumSound();
+}
+
+void KeyboardInput::Escape() {
+    SceneObject* top = menu->Top();
+    if (top == menu->DoubleNumMenu) {
+        pad->MenuBtnOnClick();
+    } else if (top == menu->MainMenu) {
+        if (menu->dataText && menu->dataText->dataTxt) Tween::Fade(menu->dataText->dataTxt, 0, GameDataText::FadeTime);
+        menu->PopMenu(top);
+    } else if (top && top != menu->WinMenu && top != menu->clearNumField) {
+        // Any menu opened from the main menu or the win menu: back one step.
+        menu->PopMenu(top);
+    }
+}
+
+}  // namespace tess

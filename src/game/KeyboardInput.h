@@ -1,0 +1,33 @@
+#pragma once
+// Desktop keys on "Game", going through the same operations as the pad:
+// 1-9 digits, Shift+1-9 marks, arrows move the selection, Backspace/Delete
+// clear, Ctrl+Z / Ctrl+Y undo and redo, Esc opens or closes the main menu.
+// Board keys act only while the pad is the shown panel and the game is open.
+#include "platform/Scene.h"
+
+namespace tess {
+
+class DoubleNumMenu;
+class GameController;
+class Menu;
+class SudokuGrid;
+
+class KeyboardInput : public Component {
+public:
+    GameController* game = nullptr;  // set in the scene
+    SudokuGrid* sudokuGrid = nullptr;
+    Menu* menu = nullptr;
+    DoubleNumMenu* pad = nullptr;
+
+    bool OnKey(const KeyEvent& e) override;
+
+private:
+    bool BoardKey(const KeyEvent& e);
+    void MoveSelection(int dr, int dc);
+    void Escape();
+    // The arrow keys' position: a given cannot be selected, so the cursor can
+    // rest on one while no cell is selected.
+    int cursorRow_ = -1, cursorCol_ = -1;
+};
+
+}  // namespace tess

@@ -1,0 +1,87 @@
+#pragma once
+// Typed access to the preference store with the game's encodings:
+//   grid string  81 digits row by row, '0' an empty cell
+//   tag string   nine '0'/'1' flags (digit 1 first) under "Tag" + row + column
+//   colour       three floats under key + "H", "S", "V"; a missing one reads 1
+//   flag         1 for true, 0 for false; true exactly when the stored value is 1
+// A stored grid or tag string that is too short or holds a non-digit is
+// treated as missing (with an error line): a half-written value must not put
+// garbage on the board.
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/Grid.h"
+#include "platform/Math.h"
+
+namespace tess {
+
+class SaveLoad {
+public:
+    static constexpr std::string_view MainSceneName = "Main";  // the scene, not a key
+
+    static constexpr std::string_view SudokuKey = "Sudoku";
+    static constexpr std::string_view DrawSudokuKey = "DrawSudoku";
+    static constexpr std::string_view TagKey = "Tag";
+    static constexpr std::string_view TimerKey = "Timer";
+    static constexpr std::string_view SoundMuteKey = "SoundIsMute";
+    static constexpr std::string_view BgmMuteKey = "BgmIsMute";
+    static constexpr std::string_view ShadowKey = "ShadowOn";
+    static constexpr std::string_view GriddingKey = "GriddingOn";
+    static constexpr std::string_view TagRightKey = "TagRight";
+    static constexpr std::string_view StyleIndexKey = "StyleIndex";
+    static constexpr std::string_view HintOnKey = "HintOn";
+    static constexpr std::string_view CustomKey = "Custom";
+    static constexpr std::string_view ZoneColorKey = "ZoneColor";
+    static constexpr std::string_view PanelColorKey = "PanelColor";
+    static constexpr std::string_view DefaultNumColorKey = "DefaultNumColor";
+    static constexpr std::string_view MenuColorKey = "MenuColor";
+    static constexpr std::string_view NumColorKey = "NumColor";
+    static constexpr std::string_view HighLightColorKey = "HighLightColor";
+    static constexpr std::string_view UITextColorKey = "UITextColor";
+    static constexpr std::string_view NotFirstGameKey = "FirstGame";
+    static constexpr std::string_view FontSizeLevelKey = "FontSizeLevel";
+    static constexpr std::string_view LanguageKey = "Language";
+    // Declared, never read or written.
+    static constexpr std::string_view LevelKey = "Level";
+    static constexpr std::string_view StyleKey = "Style";
+    static constexpr std::string_view OnImageKey = "OnImage";
+    static constexpr std::string_view GyroscopeKey = "IsGyroscope";
+    static constexpr std::string_view AnswerSudokuKey = "AnswerSudoku";
+
+    using TagArray = std::array<int, 9>;
+
+    // Reloads the scene "Main" (at the end of the frame).
+    static void LoadScene();
+
+    static void SaveSudoku(std::string_view key, const Grid& num);
+    static std::optional<Grid> LoadSudoku(std::string_view key);
+
+    static void SaveBool(std::string_view key, bool isValue);
+    static bool LoadBool(std::string_view key, bool defaultValue);
+
+    static void SaveInt(std::string_view key, int num);
+    static int LoadInt(std::string_view key, int defaultValue);
+
+    // Integer toggles ("BgmIsMute", "SoundIsMute", "HintOn", "TagRight"): 1 is
+    // set, anything else is not. Writes 0 when it read 1, else 1; returns the
+    // new value.
+    static int ToggleInt(std::string_view key, int defaultValue);
+
+    static void SaveColor(std::string_view key, float h, float s, float v);
+    static Color LoadColor(std::string_view key, float& h, float& s, float& v);
+    static Color LoadColor(std::string_view key);
+
+    // True when the key existed (and is now gone).
+    static bool DeleteKey(std::string_view key);
+    static bool IsHasKey(std::string_view key);
+
+    // key is the prefix "Tag"; the stored key is key + r + c ("Tag27").
+    static void SaveTag(std::string_view key, std::span<const int> arr, int r, int c);
+    static std::optional<TagArray> LoadTag(std::string_view key, int r, int c);
+    static std::string TagKeyOf(std::string_view key, int r, int c);
+};
+
+}  // namespace tess

@@ -1,0 +1,55 @@
+#include "game/TimerManager.h"
+
+#include <string>
+
+#include "game/SaveLoad.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "text/UITextConfig.h"
+
+namespace tess {
+
+namespace {
+const bool registered = OnProcessReset([] { TimerManager::timer = 0; });
+}
+
+int TimerManager::Timer() { return static_cast<int>(timer); }
+
+void TimerManager::StartTimer() {
+    timer = 0;
+    PreferenceStore::SetInt(SaveLoad::TimerKey, 0);
+}
+
+void TimerManager::ContinueTimer() {
+    const int stored = PreferenceStore::GetInt(SaveLoad::TimerKey, 0);
+    if (stored < 0) {
+        Log::Error("TimerManager: \"Timer\" holds " + std::to_string(stored) + "; continuing from 0");
+        timer = 0;
+        return;
+    }
+    timer = stored;
+}
+
+std::string TimerManager::GetTimer() { return FormatSeconds(Timer()); }
+
+std::string TimerManager::FormatSeconds(int seconds) {
+    const int s = seconds < 0 ? 0 : seconds;
+    const int hours = s / 3600, minutes = (s % 3600) / 60, secs = s % 60;
+    std::string out;
+    if (s >= 3600) out += std::to_string(hours) + UITextConfig::GetText(UITextIndex::Hour);
+    if (s >= 60) out += std::to_string(minutes) + UITextConfig::GetText(UITextIndex::Minute);
+    out += std::to_string(secs) + UITextConfig::GetText(UITextIndex::Second);
+    return out;
+}
+
+void TimerManager::OnFrame(float dt) {
+    timer += dt;
+    TestTimer = static_cast<float>(timer);
+    t += dt;
+    if (t > 10) {
+        PreferenceStore::SetInt(SaveLoad::TimerKey, Timer());
+        t = 0;
+    }
+}
+
+}  // namespace tess

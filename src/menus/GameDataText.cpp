@@ -1,0 +1,68 @@
+#include "menus/GameDataText.h"
+
+#include <string>
+
+#include "game/GameData.h"
+#include "platform/Log.h"
+#include "platform/Tween.h"
+#include "platform/Widgets.h"
+#include "style/StyleManager.h"
+#include "text/UITextConfig.h"
+
+namespace tess {
+
+namespace {
+constexpr float kStartInDelay = 1.0f;
+constexpr float kStartOutDelay = 5.0f;
+
+const char* ModeName(GameMode m) { return m == GameMode::Standard ? "Standard" : "Generate"; }
+const char* GenerateName(GenerateLevel l) {
+    switch (l) {
+        case GenerateLevel::G42: return "G42";
+        case GenerateLevel::G36: return "G36";
+        case GenerateLevel::G30: return "G30";
+        case GenerateLevel::G26: return "G26";
+    }
+    return "";
+}
+}  // namespace
+
+void GameDataText::OnStart() {
+    if (!dataTxt) {
+        Log::Error("GameDataText: no label");
+        return;
+    }
+    dataTxt->color = StyleManager::ZoneColor.WithAlpha(0);
+    UpdateText();
+    Tween::Fade(dataTxt, 1, FadeTime).SetDelay(kStartInDelay).SetId("startIn");
+    Tween::Fade(dataTxt, 0, FadeTime).SetDelay(kStartOutDelay).SetId("startOut");
+}
+
+void GameDataText::UpdateText() {
+    if (GameData::mode == GameMode::Standard) DrawStandard();
+    else DrawGenerate();
+}
+
+void GameDataText::DrawStandard() {
+    if (!dataTxt) return;
+    dataTxt->text = UITextConfig::GetText(UITextIndex::StandardMode) + "-" +
+                    GameData::StandardToString(GameData::standardLevel) + "-" +
+                    std::to_string(GameData::currentBankIndex + 1) + UITextConfig::GetText(UITextIndex::Level);
+}
+
+void GameDataText::DrawGenerate() {
+    Log::Info(std::string("模式：") + ModeName(GameData::mode) + " 难度：" + GenerateName(GameData::generateLevel));
+    if (!dataTxt) return;
+    dataTxt->text = UITextConfig::GetText(UITextIndex::GenerateMode) + "-" +
+                    GameData::GenerateToString(GameData::generateLevel);
+}
+
+void GameDataText::Draw() {
+    if (dataTxt) Tween::Fade(dataTxt, 1, FadeTime);
+}
+
+void GameDataText::DisDraw() {
+    if (dataTxt) Tween::Fade(dataTxt, 0, FadeTime);
+}
+
+}  // namespace tess

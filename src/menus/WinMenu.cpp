@@ -1,0 +1,75 @@
+#include "menus/WinMenu.h"
+
+#include "game/Bank.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "menus/Menu.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+#include "text/UITextConfig.h"
+
+namespace tess {
+
+namespace {
+Button* ButtonAt(SceneObject* panel, const char* name) {
+    SceneObject* o = panel->Child(name);
+    Button* b = o ? o->Get<Button>() : nullptr;
+    if (!b) Log::Error(std::string("WinMenu: missing button ") + name);
+    return b;
+}
+}  // namespace
+
+void WinMenu::OnShown() {
+    menu = Object()->FindAbove<Menu>();
+    SceneObject* g = Find("Game");
+    game = g ? g->Get<GameController>() : nullptr;
+    gameModeBtn = ButtonAt(Object(), "GameModeBtn");
+    nextGameBtn = ButtonAt(Object(), "NextGameBtn");
+    AddLisener();
+}
+
+void WinMenu::OnHidden() {
+    RemoveLisener();
+    menu = nullptr;
+    game = nullptr;
+    gameModeBtn = nullptr;
+    nextGameBtn = nullptr;
+}
+
+void WinMenu::AddLisener() {
+    if (gameModeBtn) gameModeHandle_ = gameModeBtn->onClick.Add([this] { GameModeOnClick(); });
+    if (nextGameBtn) nextGameHandle_ = nextGameBtn->onClick.Add([this] { NextGame(); });
+}
+
+void WinMenu::RemoveLisener() {
+    if (gameModeBtn && gameModeHandle_) gameModeBtn->onClick.Remove(gameModeHandle_);
+    if (nextGameBtn && nextGameHandle_) nextGameBtn->onClick.Remove(nextGameHandle_);
+    gameModeHandle_ = nextGameHandle_ = 0;
+}
+
+void WinMenu::GameModeOnClick() {
+    if (menu) menu->PushMenu(menu->NewGameMenu, true);
+}
+
+void WinMenu::NextGame() {
+    if (!menu || !game) return;
+    menu->ButtonSound();
+    // Copies: the start operations reload the scene, which destroys this panel.
+    Menu* m = menu;
+    auto generate = [m, g = game] {
+        const GenerateLevel level = GameData::generateLevel;
+        g->StartNewGenerateGame(level);
+        m->Creating(true, UITextConfig::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
+                                                                            : UITextIndex::Creating));
+    };
+    if (GameData::mode == GameMode::Generate) {
+        generate();
+    } else if (GameData::maxBankIndex < Bank::GetLength(GameData::standardLevel)) {
+        game->StartNewStandardGame(GameData::standardLevel, GameData::currentBankIndex);
+        m->Creating(true, UITextConfig::GetText(UITextIndex::Loading));
+    } else {
+        generate();
+    }
+}
+
+}  // namespace tess

@@ -1,0 +1,146 @@
+#include "platform/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/Scene.h"
+
+namespace tess {
+
+Vec2 CanvasMapping::ToCanvas(float px, float py) const {
+    return {(px - widthPx * 0.5f) / scale, (heightPx * 0.5f - py) / scale};
+}
+
+PixelRect CanvasMapping::ToPixels(const Rect& r) const {
+    const float w = std::fabs(r.size.x) * scale, h = std::fabs(r.size.y) * scale;
+    return {widthPx * 0.5f + r.centre.x * scale - w * 0.5f, heightPx * 0.5f - r.centre.y * scale - h * 0.5f, w, h};
+}
+
+CanvasMapping CanvasMapping::For(const Scene* scene, int widthPx, int heightPx) {
+    CanvasMapping m;
+    m.widthPx = float(std::max(1, widthPx));
+    m.heightPx = float(std::max(1, heightPx));
+    const CanvasScaler* scaler = nullptr;
+    if (scene)
+        for (auto& root : scene->Roots())
+            if ((scaler = root->Get<CanvasScaler>())) break;
+    if (scaler) {
+        m.scale = scaler->ScaleFactor(m.widthPx, m.heightPx);
+    } else {
+        m.scale = m.widthPx / CanvasScaler().referenceResolution.x;  // match width
+    }
+    if (!(m.scale > 0) || !std::isfinite(m.scale)) m.scale = m.widthPx / 1080.0f;
+    return m;
+}
+
+namespace {
+
+// One shadow sprite per (corner radius, blur), so the backend caches it once.
+const Sprite* ShadowSprite(float radius, float blur) {
+    static std::map<std::pair<float, float>, SpriteRef> cache;
+    auto& s = cache[{radius, blur}];
+    if (!s) s = Sprite::SoftShadow(radius, blur);
+    return s.get();
+}
+
+struct Drawer {
+    RenderBackend& backend;
+    CanvasMapping map;
+
+    float BorderPx(const Sprite* sprite, Vec2 worldScale, const PixelRect& px) const {
+        if (!sprite || sprite->border <= 0) return 0;
+        const float s = std::min(std::fabs(worldScale.x), std::fabs(worldScale.y));
+        return std::min(sprite->border * map.scale * s, std::min(px.w, px.h) * 0.5f);
+    }
+
+    void DrawShadow(const Shadow& shadow, const Graphic& g, const Rect& rect, Vec2 ws, float alphaMul) {
+        Color c = shadow.effectColor;
+        c.a *= g.color.a * alphaMul;
+        if (c.a <= 0) return;
+        const Vec2 offset = shadow.effectDistance * ws;
+        if (auto* text = dynamic_cast<const Text*>(&g)) {
+            const Rect r{rect.centre + offset, rect.size};
+            backend.DrawText(text->text, text->font ? text->font : Font::Chinese(),
+                             float(text->fontSize) * std::fabs(ws.y) * map.scale, map.ToPixels(r), text->alignment,
+                             text->wrap, c);
+            return;
+        }
+        auto* image = dynamic_cast<const Image*>(&g);
+        if (!image) return;
+        const float radius = image->sprite ? image->sprite->border : 0;
+        const float blur = std::max(0.0f, shadow.blur);
+        if (blur <= 0) {
+            const Rect r{rect.centre + offset, rect.size};
+            const PixelRect px = map.ToPixels(r);
+            backend.DrawSprite(image->sprite.get(), px, c, BorderPx(image->sprite.get(), ws, px));
+            return;
+        }
+        const float grow = blur * std::fabs(ws.x);
+        const Rect r{rect.centre + offset, rect.size + Vec2{2 * grow, 2 * grow}};
+        const Sprite* sprite = ShadowSprite(radius, blur);
+        const PixelRect px = map.ToPixels(r);
+        backend.DrawSprite(sprite, px, c, BorderPx(sprite, ws, px));
+    }
+
+    void DrawGraphic(const Graphic& g, const Rect& rect, Vec2 ws, float alphaMul) {
+        Color c = g.color;
+        c.a *= alphaMul;
+        if (c.a <= 0) return;
+        if (auto* text = dynamic_cast<const Text*>(&g)) {
+            if (text->text.empty()) return;
+            backend.DrawText(text->text, text->font ? text->font : Font::Chinese(),
+                             float(text->fontSize) * std::fabs(ws.y) * map.scale, map.ToPixels(rect),
+                             text->alignment, text->wrap, c);
+            return;
+        }
+        auto* image = dynamic_cast<const Image*>(&g);
+        if (!image) return;
+        Rect r = rect;
+        const Sprite* sprite = image->sprite.get();
+        if (image->preserveAspect && sprite && sprite->fixedSize.x > 0 && sprite->fixedSize.y > 0) {
+            const float k = std::min(r.size.x / sprite->fixedSize.x, r.size.y / sprite->fixedSize.y);
+            r.size = sprite->fixedSize * k;
+        }
+        const PixelRect px = map.ToPixels(r);
+        if (!sprite) backend.DrawRect(px, c);
+        else backend.DrawSprite(sprite, px, c, BorderPx(sprite, ws, px));
+    }
+
+    void Draw(const SceneObject& o, float alphaMul) {
+        if (!o.ActiveSelf() || o.IsDestroyed()) return;
+        const Vec2 ws = o.WorldScale();
+        if (ws.x == 0 || ws.y == 0) return;  // nothing below is visible either
+        const Rect rect = o.WorldRect();
+        const bool hasArea = rect.size.x > 0 && rect.size.y > 0;
+        if (o.clipChildren && !hasArea) return;
+
+        // A button that cannot be pressed dims itself and what it holds.
+        if (const Button* b = o.Get<Button>(); b && !b->interactable) alphaMul *= b->disabledAlpha;
+        if (hasArea) {
+            const Shadow* shadow = o.Get<Shadow>();
+            if (shadow && !shadow->Enabled()) shadow = nullptr;
+            for (auto& c : o.Components()) {
+                auto* g = dynamic_cast<const Graphic*>(c.get());
+                if (!g || !g->Enabled()) continue;
+                if (shadow) DrawShadow(*shadow, *g, rect, ws, alphaMul);
+                DrawGraphic(*g, rect, ws, alphaMul);
+            }
+        }
+        if (o.ChildCount() == 0) return;
+        if (o.clipChildren) backend.PushClip(map.ToPixels(rect));
+        for (size_t i = 0; i < o.ChildCount(); ++i) Draw(*o.ChildAt(i), alphaMul);
+        if (o.clipChildren) backend.PopClip();
+    }
+};
+
+}  // namespace
+
+void DrawScene(const Scene& scene, RenderBackend& backend, int widthPx, int heightPx, Color clear) {
+    Drawer d{backend, CanvasMapping::For(&scene, widthPx, heightPx)};
+    backend.Begin(widthPx, heightPx, clear);
+    for (size_t i = 0; i < scene.Roots().size(); ++i) d.Draw(*scene.Roots()[i], 1.0f);
+    backend.End();
+}
+
+}  // namespace tess

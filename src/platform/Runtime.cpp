@@ -1,0 +1,293 @@
+#include "platform/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+
+namespace tess {
+
+struct Runtime::PointerState {
+    int id = 0;
+    bool pressed = false;
+    bool ignored = false;  // a second finger while multi-touch is off
+    Vec2 at;
+    ObjectRef target;                // the receiver that got the down
+    std::vector<ObjectRef> hovered;  // outermost first
+};
+
+namespace {
+
+enum RouteKind { kDown, kMove, kUp };
+
+bool Blocks(const SceneObject* o) {
+    for (auto& c : o->Components())
+        if (c->BlocksPointer() && c->ActiveAndEnabled()) return true;
+    return false;
+}
+
+bool Receives(const SceneObject* o) {
+    for (auto& c : o->Components())
+        if (c->ReceivesPointer() && c->ActiveAndEnabled()) return true;
+    return false;
+}
+
+bool Inside(const Rect& r, Vec2 p) { return r.size.x > 0 && r.size.y > 0 && r.Contains(p); }
+
+// The topmost (last drawn) active object under p that blocks pointers.
+SceneObject* TopmostAt(SceneObject* o, Vec2 p) {
+    if (!o->ActiveSelf() || o->IsDestroyed()) return nullptr;
+    const Rect r = o->WorldRect();
+    if (o->clipChildren && !Inside(r, p)) return nullptr;
+    for (size_t i = o->ChildCount(); i-- > 0;)
+        if (SceneObject* hit = TopmostAt(o->ChildAt(i), p)) return hit;
+    return Inside(r, p) && Blocks(o) ? o : nullptr;
+}
+
+SceneObject* TopmostAt(const Scene* scene, Vec2 p) {
+    if (!scene) return nullptr;
+    const auto& roots = scene->Roots();
+    for (size_t i = roots.size(); i-- > 0;)
+        if (SceneObject* hit = TopmostAt(roots[i].get(), p)) return hit;
+    return nullptr;
+}
+
+SceneObject* ReceiverAbove(SceneObject* o) {
+    for (; o; o = o->Parent())
+        if (Receives(o)) return o;
+    return nullptr;
+}
+
+// Calls fn on the receivers of o, over a snapshot (a handler may add components).
+template <class Fn> void ToReceivers(SceneObject* o, Fn fn) {
+    if (!o) return;
+    std::vector<Component*> list;
+    for (auto& c : o->Components())
+        if (c->ReceivesPointer() && c->ActiveAndEnabled()) list.push_back(c.get());
+    for (Component* c : list)
+        if (c->ActiveAndEnabled()) fn(c);
+}
+
+template <class Fn> void ToComponents(SceneObject* o, Fn fn) {
+    if (!o) return;
+    std::vector<Component*> list;
+    for (auto& c : o->Components()) list.push_back(c.get());
+    for (Component* c : list)
+        if (c->ActiveAndEnabled()) fn(c);
+}
+
+}  // namespace
+
+Runtime::Runtime() {
+    Screen::width = width_;
+    Screen::height = height_;
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::SetWindowSize(int widthPx, int heightPx) {
+    width_ = std::max(1, widthPx);
+    height_ = std::max(1, heightPx);
+    Screen::width = width_;
+    Screen::height = height_;
+}
+
+CanvasMapping Runtime::Mapping() const { return CanvasMapping::For(SceneManager::Current(), width_, height_); }
+
+void Runtime::LoadScene(const std::string& name) { SceneManager::LoadSceneNow(name); }
+
+void Runtime::Frame(float dt) {
+    Time::deltaTime = dt;
+    Time::time += dt;
+    ++Time::frameCount;
+    {
+    SceneManager::Busy busy;
+    if (Scene* s = SceneManager::Current()) {
+        s->RunPendingStarts();
+        s->RunFrame(dt);
+    }
+    Tween::Advance(dt);
+    if (Scene* s = SceneManager::Current()) s->RunInvokes(dt);
+    Audio::Backend().Advance(dt);
+    // A pressed pointer that stands still still enters what appears under it.
+    for (size_t i = 0; i < pointers_.size(); ++i)
+        if (pointers_[i]->pressed && !pointers_[i]->ignored) UpdateHover(pointers_[i]->id, pointers_[i]->at);
+    if (Scene* s = SceneManager::Current()) s->FlushDestroyed();
+    }
+    SceneManager::ProcessPendingLoad();
+}
+
+void Runtime::Render(RenderBackend& backend) {
+    if (Scene* s = SceneManager::Current()) {
+        DrawScene(*s, backend, width_, height_, clearColor);
+        return;
+    }
+    backend.Begin(width_, height_, clearColor);
+    backend.End();
+}
+
+void Runtime::PointerDown(int id, float px, float py) { PointerDownAt(id, Mapping().ToCanvas(px, py)); }
+void Runtime::PointerMove(int id, float px, float py) { PointerMoveAt(id, Mapping().ToCanvas(px, py)); }
+void Runtime::PointerUp(int id, float px, float py) { PointerUpAt(id, Mapping().ToCanvas(px, py)); }
+void Runtime::PointerDownAt(int id, Vec2 world) { Event(id, world, kDown); }
+void Runtime::PointerMoveAt(int id, Vec2 world) { Event(id, world, kMove); }
+void Runtime::PointerUpAt(int id, Vec2 world) { Event(id, world, kUp); }
+
+// A handler that loads a scene gets it at the end of the next frame.
+void Runtime::Event(int id, Vec2 world, int kind) {
+    SceneManager::Busy busy;
+    Route(id, world, kind);
+}
+
+SceneObject* Runtime::HitTest(Vec2 world) const { return ReceiverAbove(TopmostAt(SceneManager::Current(), world)); }
+
+void Runtime::Route(int id, Vec2 world, int kind) {
+    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](auto& p) { return p->id == id; });
+    PointerState* p = it == pointers_.end() ? nullptr : it->get();
+    const PointerEvent ev{id, world};
+
+    if (kind == kDown) {
+        if (p && p->pressed && !p->ignored) {  // a lost up: finish the old press first
+            Route(id, p->at, kUp);
+            it = std::find_if(pointers_.begin(), pointers_.end(), [&](auto& q) { return q->id == id; });
+            p = it == pointers_.end() ? nullptr : it->get();
+        }
+        const bool othersPressed = std::any_of(pointers_.begin(), pointers_.end(), [&](auto& q) {
+            return q->id != id && q->pressed && !q->ignored;
+        });
+        if (!p) {
+            pointers_.push_back(std::make_unique<PointerState>());
+            p = pointers_.back().get();
+            p->id = id;
+        }
+        p->at = world;
+        p->pressed = true;
+        p->ignored = !InputSettings::multiTouchEnabled && othersPressed;
+        if (p->ignored) return;
+        UpdateHover(id, world);
+        SceneObject* target = HitTest(world);
+        p->target = target;
+        ToReceivers(target, [&](Component* c) { c->OnPointerDown(ev); });
+        return;
+    }
+
+    if (!p) {
+        // Only the mouse moves without a press: it hovers.
+        if (kind == kMove && id == 0) {
+            pointers_.push_back(std::make_unique<PointerState>());
+            p = pointers_.back().get();
+            p->id = 0;
+            p->at = world;
+            UpdateHover(0, world);
+        }
+        return;
+    }
+    if (p->ignored) {
+        if (kind == kUp) pointers_.erase(std::find_if(pointers_.begin(), pointers_.end(), [&](auto& q) { return q.get() == p; }));
+        return;
+    }
+    p->at = world;
+    if (kind == kMove) {
+        UpdateHover(id, world);
+        if (p->pressed) ToReceivers(p->target.Get(), [&](Component* c) { c->OnPointerDrag(ev); });
+        return;
+    }
+
+    // Up: to the receiver that got the down; a click when it is still the one under the pointer.
+    if (!p->pressed) return;
+    p->pressed = false;
+    SceneObject* pressed = p->target.Get();
+    p->target = nullptr;
+    UpdateHover(id, world);
+    ToReceivers(pressed, [&](Component* c) { c->OnPointerUp(ev); });
+    if (pressed && HitTest(world) == pressed) ToReceivers(pressed, [&](Component* c) { c->OnPointerClick(ev); });
+    if (id != 0) {
+        // A lifted finger leaves everything; the mouse keeps hovering.
+        auto& hovered = p->hovered;
+        std::vector<ObjectRef> old = std::move(hovered);
+        hovered.clear();
+        for (size_t i = old.size(); i-- > 0;)
+            ToComponents(old[i].Get(), [&](Component* c) { c->OnPointerExit(ev); });
+        std::erase_if(pointers_, [&](auto& q) { return q->id == id; });
+    }
+}
+
+void Runtime::UpdateHover(int id, Vec2 world) {
+    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](auto& p) { return p->id == id; });
+    if (it == pointers_.end()) return;
+    PointerState* p = it->get();
+    std::vector<ObjectRef> chain;
+    for (SceneObject* o = TopmostAt(SceneManager::Current(), world); o; o = o->Parent()) chain.emplace_back(o);
+    std::reverse(chain.begin(), chain.end());
+    std::vector<ObjectRef> old = std::move(p->hovered);
+    p->hovered = chain;
+    const PointerEvent ev{id, world};
+    auto contains = [](const std::vector<ObjectRef>& list, SceneObject* o) {
+        return std::any_of(list.begin(), list.end(), [&](const ObjectRef& r) { return r.Get() == o; });
+    };
+    for (size_t i = old.size(); i-- > 0;) {  // deepest first
+        SceneObject* o = old[i].Get();
+        if (o && !contains(chain, o)) ToComponents(o, [&](Component* c) { c->OnPointerExit(ev); });
+    }
+    for (auto& r : chain) {  // outermost first
+        SceneObject* o = r.Get();
+        if (o && !contains(old, o)) ToComponents(o, [&](Component* c) { c->OnPointerEnter(ev); });
+    }
+}
+
+void Runtime::Key(const KeyEvent& e) {
+    SceneManager::Busy busy;
+    Scene* s = SceneManager::Current();
+    if (!s) return;
+    std::vector<Component*> list;
+    for (auto& root : s->Roots()) {
+        auto below = root->GetAllBelow<Component>(false);
+        list.insert(list.end(), below.begin(), below.end());
+    }
+    for (Component* c : list)
+        if (c->ActiveAndEnabled() && !c->Object()->IsDestroyed() && c->OnKey(e)) return;
+}
+
+namespace {
+SceneObject* Checked(SceneObject* o, const char* what) {
+    if (!o) Log::Error(std::string("runtime: ") + what + " on a missing object");
+    return o;
+}
+}  // namespace
+
+void Runtime::Tap(SceneObject* o) {
+    if (!Checked(o, "tap")) return;
+    const Vec2 at = o->WorldPosition();
+    PointerDownAt(0, at);
+    RunFrames(1);
+    PointerUpAt(0, at);
+}
+
+void Runtime::Press(SceneObject* o) {
+    if (!Checked(o, "press")) return;
+    heldAt_ = o->WorldPosition();
+    PointerDownAt(0, heldAt_);
+}
+
+void Runtime::MoveTo(SceneObject* o) {
+    if (!Checked(o, "move")) return;
+    heldAt_ = o->WorldPosition();
+    PointerMoveAt(0, heldAt_);
+}
+
+void Runtime::Release() { PointerUpAt(0, heldAt_); }
+
+void Runtime::RunFor(float seconds, float step) {
+    if (step <= 0) return;
+    RunFrames(int(std::ceil(seconds / step - 1e-3f)), step);
+}
+
+void Runtime::RunFrames(int frames, float step) {
+    for (int i = 0; i < frames; ++i) Frame(step);
+}
+
+}  // namespace tess

@@ -1,0 +1,250 @@
+#include "platform/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace tess {
+
+namespace {
+
+constexpr const char* kTable = "preferences";
+
+// Runs a statement that returns at most one text value (pragmas).
+bool QueryText(sqlite3* db, const char* sql, std::string* out, std::string* error) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(st, 0);
+            *out = text ? reinterpret_cast<const char*>(text) : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            out->clear();
+            rc = SQLITE_OK;
+        }
+    }
+    if (rc != SQLITE_OK && error) *error = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    return rc == SQLITE_OK;
+}
+
+// Whole table names of the file, and the columns of ours when present.
+bool ReadSchema(sqlite3* db, std::vector<std::string>* tables, std::vector<std::string>* columns,
+                std::string* error) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+    while ((rc == SQLITE_OK || rc == SQLITE_ROW) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (name.rfind("sqlite_", 0) != 0) tables->push_back(name);  // SQLite's own bookkeeping
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        *error = sqlite3_errmsg(db);
+        return false;
+    }
+    st = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info(?1)", -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 1, kTable, -1, SQLITE_STATIC);
+    while ((rc == SQLITE_OK || rc == SQLITE_ROW) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::string col = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const unsigned char* type = sqlite3_column_text(st, 1);
+        col += std::string(":") + (type ? reinterpret_cast<const char*>(type) : "") + ":" +
+               std::to_string(sqlite3_column_int(st, 2));
+        columns->push_back(col);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        *error = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+
+SqliteStore::~SqliteStore() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(delete_);
+    sqlite3_finalize(deleteAll_);
+    sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error) {
+    if (path.empty()) {
+        *error = "no path given";
+        return nullptr;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path, db));  // closes db on every exit
+    if (rc != SQLITE_OK) {
+        *error = db ? sqlite3_errmsg(db) : "out of memory";
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        *error = "the file is read-only";
+        return nullptr;
+    }
+    // Every check reads only: a damaged or foreign file must stay exactly as it is.
+    std::string result;
+    if (!QueryText(db, "PRAGMA quick_check", &result, error)) return nullptr;
+    if (result != "ok") {
+        *error = "damaged: " + result;
+        return nullptr;
+    }
+    std::vector<std::string> tables, columns;
+    if (!ReadSchema(db, &tables, &columns, error)) return nullptr;
+    const bool hasTable = !columns.empty();
+    if (hasTable) {
+        const std::vector<std::string> expected{"key:TEXT:1", "kind:INTEGER:0", "value::0"};
+        if (columns != expected) {
+            *error = "its preferences table has other columns";
+            return nullptr;
+        }
+    } else if (!tables.empty()) {
+        *error = "it holds other tables and no preferences";
+        return nullptr;
+    }
+
+    if (!QueryText(db, "PRAGMA journal_mode = WAL", &result, error)) return nullptr;
+    if (result != "wal") Log::Info("preference store: journal mode \"" + result + "\" instead of WAL for " + path);
+    if (!QueryText(db, "PRAGMA synchronous = NORMAL", &result, error)) return nullptr;
+    if (!hasTable &&
+        !QueryText(db, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", &result,
+                   error))
+        return nullptr;
+    if (!store->Prepare(error) || !store->Load(error)) return nullptr;
+    return store;
+}
+
+bool SqliteStore::Prepare(std::string* error) {
+    const char* sqls[3] = {
+        "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+        "DELETE FROM preferences WHERE key = ?1",
+        "DELETE FROM preferences",
+    };
+    sqlite3_stmt** targets[3] = {&upsert_, &delete_, &deleteAll_};
+    for (int i = 0; i < 3; ++i)
+        if (sqlite3_prepare_v3(db_, sqls[i], -1, SQLITE_PREPARE_PERSISTENT, targets[i], nullptr) != SQLITE_OK) {
+            *error = sqlite3_errmsg(db_);
+            return false;
+        }
+    return true;
+}
+
+bool SqliteStore::Load(std::string* error) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM preferences", -1, &st, nullptr);
+    int skipped = 0;
+    while ((rc == SQLITE_OK || rc == SQLITE_ROW) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* keyText = sqlite3_column_text(st, 0);
+        if (!keyText) {
+            ++skipped;
+            continue;
+        }
+        std::string key(reinterpret_cast<const char*>(keyText), size_t(sqlite3_column_bytes(st, 0)));
+        const int kind = sqlite3_column_int(st, 1);
+        const int type = sqlite3_column_type(st, 2);
+        if (kind == 0 && type == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(st, 2);
+            if (v < INT32_MIN || v > INT32_MAX) {
+                ++skipped;
+                continue;
+            }
+            values_[key] = int32_t(v);
+        } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            values_[key] = float(sqlite3_column_double(st, 2));
+        } else if (kind == 2 && type == SQLITE_TEXT) {
+            values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                                       size_t(sqlite3_column_bytes(st, 2)));
+        } else {
+            ++skipped;
+        }
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        *error = sqlite3_errmsg(db_);
+        return false;
+    }
+    if (skipped > 0)
+        Log::Info("preference store: " + std::to_string(skipped) + " unreadable entries in " + path_ +
+                  " read as missing");
+    return true;
+}
+
+void SqliteStore::Check(int rc, const char* what) {
+    if (rc == SQLITE_DONE || rc == SQLITE_OK) {
+        if (failing_) Log::Info("preference store: writes to " + path_ + " work again");
+        failing_ = false;
+        return;
+    }
+    if (!failing_)
+        Log::Error(std::string("preference store: cannot ") + what + " in " + path_ + " (" + sqlite3_errmsg(db_) +
+                   "); values are kept in memory for this session");
+    failing_ = true;
+}
+
+std::optional<StoreValue> SqliteStore::Get(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void SqliteStore::Set(std::string_view key, const StoreValue& value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) values_.emplace(std::string(key), value);
+    else it->second = value;
+
+    sqlite3_reset(upsert_);
+    sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert_, 2, int(value.index()));
+    if (auto* i = std::get_if<int32_t>(&value)) sqlite3_bind_int(upsert_, 3, *i);
+    else if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(upsert_, 3, double(*f));
+    else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 3, s.data(), int(s.size()), SQLITE_TRANSIENT);
+    }
+    Check(sqlite3_step(upsert_), "write a value");
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+}
+
+void SqliteStore::Delete(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+    sqlite3_reset(delete_);
+    sqlite3_bind_text(delete_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    Check(sqlite3_step(delete_), "delete a value");
+    sqlite3_reset(delete_);
+    sqlite3_clear_bindings(delete_);
+}
+
+void SqliteStore::DeleteAll() {
+    values_.clear();
+    sqlite3_reset(deleteAll_);
+    Check(sqlite3_step(deleteAll_), "delete all values");
+    sqlite3_reset(deleteAll_);
+}
+
+void SqliteStore::Save() {
+    // Writes are committed already; this folds the WAL into the main file.
+    Check(sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr), "save");
+}
+
+std::vector<std::string> SqliteStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (auto& [k, v] : values_) keys.push_back(k);
+    return keys;
+}
+
+}  // namespace tess

@@ -1,0 +1,163 @@
+#include "platform/sdl/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Log.h"
+
+namespace tess {
+
+namespace {
+constexpr int kFirstChannels = 32;
+constexpr int kMostChannels = 128;
+}  // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("audio: no audio device (") + SDL_GetError() + "), playing silently");
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Info(std::string("audio: no audio device (") + Mix_GetError() + "), playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(kFirstChannels);
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
+}
+
+SdlAudioBackend::SdlAudioBackend(int frequency, unsigned short format, int channels)
+    : frequency_(frequency), format_(format), channels_(channels), channelVoice_(kFirstChannels, 0) {}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);  // the PCM buffer is ours, not the chunk's
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const ClipRef& clip) {
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+    if (clip->samples.empty() || clip->channels < 1 || clip->channels > 2 || clip->sampleRate <= 0) {
+        Log::Error("audio: clip \"" + clip->name + "\" has no playable sound");
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels), clip->sampleRate, format_, Uint8(channels_),
+                          frequency_) < 0) {
+        Log::Error("audio: cannot convert clip \"" + clip->name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    Converted c;
+    c.clip = clip;
+    const size_t bytes = clip->samples.size() * sizeof(int16_t);
+    c.pcm.resize(bytes * size_t(std::max(1, cvt.len_mult)));
+    std::memcpy(c.pcm.data(), clip->samples.data(), bytes);
+    cvt.buf = c.pcm.data();
+    cvt.len = int(bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        Log::Error("audio: cannot convert clip \"" + clip->name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    const int converted = cvt.needed ? cvt.len_cvt : int(bytes);
+    c.pcm.resize(size_t(converted));
+    c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), Uint32(converted));
+    if (!c.chunk) {
+        Log::Error("audio: cannot load clip \"" + clip->name + "\": " + Mix_GetError());
+        return nullptr;
+    }
+    // The vector's buffer does not move when the map node is created from it.
+    Mix_Chunk* chunk = c.chunk;
+    chunks_.emplace(clip.get(), std::move(c));
+    return chunk;
+}
+
+void SdlAudioBackend::ApplyVolume(int channel, float volume, bool mute) {
+    Mix_Volume(channel, mute ? 0 : int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+int SdlAudioBackend::Start(const ClipRef& clip, bool loop, float volume, bool mute) {
+    if (!clip) return 0;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return 0;
+    // The mixer is held until the volume is set, so a muted voice never sounds for a moment.
+    SDL_LockAudio();
+    int channel = -1;
+    for (int attempt = 0; attempt < 2 && channel < 0; ++attempt) {
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel < 0 && int(channelVoice_.size()) < kMostChannels) {
+            int more = std::min(kMostChannels, int(channelVoice_.size()) * 2);
+            Mix_AllocateChannels(more);
+            channelVoice_.resize(size_t(more), 0);
+        }
+    }
+    if (channel >= 0) ApplyVolume(channel, volume, mute);
+    SDL_UnlockAudio();
+    if (channel < 0) {
+        Log::Error("audio: every channel is busy, \"" + clip->name + "\" not played");
+        return 0;
+    }
+    if (size_t(channel) >= channelVoice_.size()) channelVoice_.resize(size_t(channel) + 1, 0);
+    const int voice = next_++;
+    voices_.erase(channelVoice_[size_t(channel)]);
+    channelVoice_[size_t(channel)] = voice;
+    voices_[voice] = {channel, volume, mute};
+    return voice;
+}
+
+int SdlAudioBackend::ChannelOf(int voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return -1;
+    const int ch = it->second.channel;
+    return channelVoice_[size_t(ch)] == voice ? ch : -1;
+}
+
+void SdlAudioBackend::Stop(int voice) {
+    const int ch = ChannelOf(voice);
+    if (ch >= 0) {
+        Mix_HaltChannel(ch);
+        channelVoice_[size_t(ch)] = 0;
+    }
+    voices_.erase(voice);
+}
+
+void SdlAudioBackend::SetVolume(int voice, float volume) {
+    const int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    voices_[voice].volume = volume;
+    ApplyVolume(ch, volume, voices_[voice].mute);
+}
+
+void SdlAudioBackend::SetMute(int voice, bool mute) {
+    const int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    voices_[voice].mute = mute;
+    ApplyVolume(ch, voices_[voice].volume, mute);
+}
+
+bool SdlAudioBackend::IsPlaying(int voice) const {
+    const int ch = ChannelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+void SdlAudioBackend::Advance(float) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        const int ch = it->second.channel;
+        if (channelVoice_[size_t(ch)] != it->first || !Mix_Playing(ch)) {
+            if (channelVoice_[size_t(ch)] == it->first) channelVoice_[size_t(ch)] = 0;
+            it = voices_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace tess

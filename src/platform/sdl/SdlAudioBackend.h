@@ -1,0 +1,56 @@
+#pragma once
+// Plays clips through SDL_mixer: every voice is a mixer channel, a clip's PCM
+// is converted once to the device format and kept while the clip lives.
+// Mute is volume 0 on a voice that keeps playing.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/Audio.h"
+
+struct Mix_Chunk;
+
+namespace tess {
+
+class SdlAudioBackend : public AudioBackend {
+public:
+    // Opens the audio device; nullptr (with one log line) when there is none,
+    // and the caller keeps the null backend.
+    static std::unique_ptr<SdlAudioBackend> Open();
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    int Start(const ClipRef& clip, bool loop, float volume, bool mute) override;
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    void SetMute(int voice, bool mute) override;
+    bool IsPlaying(int voice) const override;
+    void Advance(float dt) override;  // forgets voices that ended
+
+private:
+    SdlAudioBackend(int frequency, unsigned short format, int channels);
+    Mix_Chunk* ChunkFor(const ClipRef& clip);
+    int ChannelOf(int voice) const;  // -1 when the voice no longer owns a channel
+    void ApplyVolume(int channel, float volume, bool mute);
+
+    struct Converted {
+        ClipRef clip;  // held so the address is not reused by another clip
+        Mix_Chunk* chunk = nullptr;
+        std::vector<unsigned char> pcm;
+    };
+    struct VoiceState {
+        int channel;
+        float volume;
+        bool mute;
+    };
+    int frequency_;
+    unsigned short format_;
+    int channels_;
+    std::map<const AudioClip*, Converted> chunks_;
+    std::map<int, VoiceState> voices_;
+    std::vector<int> channelVoice_;  // voice now playing on each channel
+    int next_ = 1;
+};
+
+}  // namespace tess

@@ -1,0 +1,71 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cctype>
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlFontLibrary.h"
+
+namespace tess {
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Start(Video video) {
+    // Touch arrives as touch, not also as a synthetic mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Offscreen pictures need no SDL subsystem at all: the software renderer
+    // draws into memory, with no display, GL library or D-Bus session involved.
+    if (video == Video::Window && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("sdl: cannot start the video: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("sdl: cannot start SDL_ttf: ") + TTF_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    SystemInfo::SetLanguageProvider(&SdlPlatform::PreferredLanguage);
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform());
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (audio_) Audio::SetBackend(std::make_unique<NullAudioBackend>());
+    SystemInfo::SetLanguageProvider(nullptr);
+    TTF_Quit();
+    SdlFontLibrary::Shutdown();
+    SDL_Quit();
+}
+
+void SdlPlatform::StartAudio() {
+    if (auto backend = SdlAudioBackend::Open()) {
+        Audio::SetBackend(std::move(backend));
+        audio_ = true;
+    }
+}
+
+std::string SdlPlatform::PrefPath() {
+    char* path = SDL_GetPrefPath("Tessaroo", "tessaroo");
+    if (!path) return {};
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
+std::string SdlPlatform::PreferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return {};
+    std::string tag;
+    if (locales[0].language) {
+        tag = locales[0].language;
+        if (locales[0].country) tag += std::string("-") + locales[0].country;
+    }
+    SDL_free(locales);
+    for (char& c : tag) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return tag;
+}
+
+}  // namespace tess

@@ -1,0 +1,33 @@
+#pragma once
+// Starts and stops SDL for the app: video for a window (none for offscreen
+// pictures, which SDL's software renderer draws in memory), SDL_ttf, the
+// system language provider, and on request the audio device. The app never
+// includes SDL; it goes through here.
+#include <memory>
+#include <string>
+
+namespace tess {
+
+class SdlPlatform {
+public:
+    enum class Video { Window, Offscreen };
+    // nullptr, with an error line, when SDL cannot start.
+    static std::unique_ptr<SdlPlatform> Start(Video video);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Installs the SDL_mixer backend; without a device one log line and the
+    // null backend stays. Call after Start, before the scene loads.
+    void StartAudio();
+    // The user's data folder for the app (SDL's pref path), "" when SDL has none.
+    static std::string PrefPath();
+    // The system language from SDL's preferred locales ("pt-br", "zh-tw"), "" when unknown.
+    static std::string PreferredLanguage();
+
+private:
+    SdlPlatform() = default;
+    bool audio_ = false;
+};
+
+}  // namespace tess

@@ -1,0 +1,273 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Scene.h"
+#include "platform/System.h"
+
+namespace tess {
+
+namespace {
+
+// Digits by their physical key, so they work on layouts where the number row
+// needs Shift (Shift+digit is the pencil-mark gesture).
+Key DigitOf(SDL_Scancode s) {
+    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return Key(int(Key::Digit1) + (s - SDL_SCANCODE_1));
+    if (s >= SDL_SCANCODE_KP_1 && s <= SDL_SCANCODE_KP_9) return Key(int(Key::Digit1) + (s - SDL_SCANCODE_KP_1));
+    return Key::Unknown;
+}
+
+Key KeyOf(const SDL_Keysym& k) {
+    if (Key d = DigitOf(k.scancode); d != Key::Unknown) return d;
+    switch (k.sym) {
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_z: return Key::Z;  // letters by the layout's meaning: Ctrl+Z on any layout
+        case SDLK_y: return Key::Y;
+        default: return Key::Unknown;
+    }
+}
+
+bool Repeats(Key k) {
+    return k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right || k == Key::Backspace ||
+           k == Key::Delete || k == Key::Z || k == Key::Y;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->options_ = options;
+    const int width = std::max(1, options.width), height = std::max(1, options.height);
+    if (options.offscreen) {
+        // SDL's software renderer drawing into memory: what the offscreen
+        // driver's window would hold, without the GL libraries it loads.
+        w->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+        if (!w->surface_) {
+            Log::Error(std::string("window: no offscreen picture: ") + SDL_GetError());
+            return nullptr;
+        }
+        w->renderer_ = SDL_CreateSoftwareRenderer(w->surface_);
+    } else {
+        w->window_ = SDL_CreateWindow("Tessaroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!w->window_) {
+            Log::Error(std::string("window: cannot open: ") + SDL_GetError());
+            return nullptr;
+        }
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        // Without a GPU (a virtual display) the software renderer still works.
+        if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+        SDL_SetWindowMinimumSize(w->window_, 240, 320);
+    }
+    if (!w->renderer_) {
+        Log::Error(std::string("window: no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    backend_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+int SdlWindow::WidthPx() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlWindow::HeightPx() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+float SdlWindow::PointScaleX() const {
+    if (!window_) return 1.0f;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w > 0 ? float(WidthPx()) / float(w) : 1.0f;
+}
+
+float SdlWindow::PointScaleY() const {
+    if (!window_) return 1.0f;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return h > 0 ? float(HeightPx()) / float(h) : 1.0f;
+}
+
+void SdlWindow::Draw(Runtime& runtime) {
+    if (runtime.WidthPx() != WidthPx() || runtime.HeightPx() != HeightPx())
+        runtime.SetWindowSize(WidthPx(), HeightPx());
+    runtime.Render(*backend_);
+}
+
+bool SdlWindow::Screenshot(Runtime& runtime, const std::string& path) {
+    Draw(runtime);
+    return backend_->SavePng(path);
+}
+
+void SdlWindow::SaveState() {
+    if (Scene* scene = SceneManager::Current())
+        for (auto& root : scene->Roots())
+            for (Component* c : root->GetAllBelow<Component>(false))
+                if (c->ActiveAndEnabled()) c->OnApplicationQuit();
+    PreferenceStore::Save();
+}
+
+void SdlWindow::Pause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        Log::Info("window: in the background, frames stop");
+        SaveState();
+    }
+}
+
+int SdlWindow::FingerPointer(long long fingerId, bool create) {
+    if (auto it = fingers_.find(fingerId); it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (auto& [f, p] : fingers_) taken = taken || p == id;
+        if (!taken) break;
+    }
+    fingers_[fingerId] = id;
+    return id;
+}
+
+std::string SdlWindow::NextScreenshotPath() const {
+    std::filesystem::path dir = options_.screenshotDir.empty() ? "." : options_.screenshotDir;
+    for (int n = 1;; ++n) {
+        auto p = dir / ("tessaroo-screenshot-" + std::to_string(n) + ".png");
+        std::error_code ec;
+        if (!std::filesystem::exists(p, ec)) return p.string();
+    }
+}
+
+void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
+    switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_APP_TERMINATING:
+            SaveState();
+            closed_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Pause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Pause(false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                // Not HIDDEN: X11 sends it once while a new window is mapped.
+                case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
+                case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN: case SDL_WINDOWEVENT_MAXIMIZED: Pause(false); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: runtime.SetWindowSize(WidthPx(), HeightPx()); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            runtime.PointerDown(0, float(e.button.x) * PointScaleX(), float(e.button.y) * PointScaleY());
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            runtime.PointerMove(0, float(e.motion.x) * PointScaleX(), float(e.motion.y) * PointScaleY());
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            runtime.PointerUp(0, float(e.button.x) * PointScaleX(), float(e.button.y) * PointScaleY());
+            break;
+        case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
+            const int id = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            // Finger positions are fractions of the window.
+            const float x = e.tfinger.x * float(WidthPx()), y = e.tfinger.y * float(HeightPx());
+            if (e.type == SDL_FINGERDOWN) runtime.PointerDown(id, x, y);
+            if (e.type == SDL_FINGERMOTION) runtime.PointerMove(id, x, y);
+            if (e.type == SDL_FINGERUP) {
+                runtime.PointerUp(id, x, y);
+                fingers_.erase(e.tfinger.fingerId);
+            }
+            break;
+        }
+        case SDL_KEYDOWN: {
+            if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+                std::string path = NextScreenshotPath();
+                if (Screenshot(runtime, path)) Log::Info("screenshot: " + path);
+                break;
+            }
+            KeyEvent k;
+            k.key = KeyOf(e.key.keysym);
+            if (k.key == Key::Unknown || (e.key.repeat && !Repeats(k.key))) break;
+            k.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+            k.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+            runtime.Key(k);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+int SdlWindow::Run(Runtime& runtime) {
+    if (!window_) return 0;  // an offscreen picture has no events to wait for
+    runtime.SetWindowSize(WidthPx(), HeightPx());
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool neverSleep = !Screen::neverSleep;  // forces the first update below
+    while (!closed_ && !Application::QuitRequested()) {
+        SDL_Event e;
+        if (paused_ && SDL_WaitEvent(&e)) Handle(e, runtime);
+        while (SDL_PollEvent(&e)) Handle(e, runtime);
+        if (closed_) break;
+        if (paused_) {
+            last = SDL_GetPerformanceCounter();  // the pause is not frame time
+            continue;
+        }
+        if (neverSleep != Screen::neverSleep) {
+            neverSleep = Screen::neverSleep;
+            neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a debugger, a slow disk) is not allowed to jump every animation.
+        const float dt = std::min(float(double(now - last) / double(frequency)), 0.1f);
+        last = now;
+        runtime.Frame(dt);
+        Draw(runtime);
+        SDL_RenderPresent(renderer_);
+
+        if (Application::targetFrameRate > 0) {
+            const double period = 1.0 / Application::targetFrameRate;
+            const double spent = double(SDL_GetPerformanceCounter() - now) / double(frequency);
+            if (spent < period) SDL_Delay(Uint32((period - spent) * 1000.0));
+        }
+    }
+    SaveState();
+    return 0;
+}
+
+}  // namespace tess

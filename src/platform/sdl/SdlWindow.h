@@ -1,0 +1,71 @@
+#pragma once
+// The game's window and its main loop. Translates SDL input to the Runtime
+// (mouse = pointer 0, each finger its own pointer, keys to KeyEvent), draws
+// at the drawable size (HiDPI), caps frames at Application::targetFrameRate,
+// stops frames while minimised or in the background and saves the store then
+// and at quit. Offscreen (headless) windows are SDL's software renderer
+// drawing into memory.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Runtime.h"
+#include "platform/sdl/SdlRenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace tess {
+
+class SdlWindow {
+public:
+    struct Options {
+        int width = 540;   // window size in screen points
+        int height = 960;
+        bool offscreen = false;    // needs SdlPlatform::Video::Offscreen
+        std::string screenshotDir;  // F12 writes a PNG here ("" = current folder)
+    };
+    // nullptr, with an error line, when no window or renderer can be made.
+    static std::unique_ptr<SdlWindow> Open(const Options& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Drawing size in pixels (larger than the window size on HiDPI screens).
+    int WidthPx() const;
+    int HeightPx() const;
+
+    // Runs frames until the window is closed or Application::Quit(); returns the exit code.
+    int Run(Runtime& runtime);
+    // Draws the runtime's scene into the renderer (not presented).
+    void Draw(Runtime& runtime);
+    // Draws and writes the picture as PNG; false with an error line on failure.
+    bool Screenshot(Runtime& runtime, const std::string& path);
+    SdlRenderBackend& Backend() { return *backend_; }
+
+    // Gives every active component its OnApplicationQuit, then saves the store.
+    static void SaveState();
+
+private:
+    SdlWindow() = default;
+    void Handle(const SDL_Event& e, Runtime& runtime);
+    void Pause(bool paused);
+    float PointScaleX() const;
+    float PointScaleY() const;
+    int FingerPointer(long long fingerId, bool create);
+    std::string NextScreenshotPath() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen: the picture drawn into
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderBackend> backend_;
+    Options options_;
+    bool paused_ = false;
+    bool closed_ = false;
+    bool mouseDown_ = false;
+    std::map<long long, int> fingers_;  // SDL finger id -> pointer id (1, 2, ...)
+};
+
+}  // namespace tess

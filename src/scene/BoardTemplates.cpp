@@ -1,0 +1,271 @@
+#include "scene/BoardTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "board/ClearNumField.h"
+#include "board/LPGrid.h"
+#include "board/LPNumButton.h"
+#include "board/NumButton.h"
+#include "board/SudokuGrid.h"
+#include "platform/Icons.h"
+#include "platform/Widgets.h"
+#include "style/StyleManager.h"
+
+namespace tess {
+
+using namespace board_layout;
+
+namespace {
+
+// ---- board-only sprites (painted once per process, white, tinted by colour) ----
+
+constexpr float kZoneRadius = 16;
+constexpr float kFrameRadius = 30;
+constexpr float kCellRadius = 14;
+constexpr float kPickerRadius = 34;
+
+SpriteRef ZoneSprite() {
+    static const SpriteRef s = Sprite::RoundedRect(kZoneRadius);
+    return s;
+}
+SpriteRef FrameSprite() {
+    static const SpriteRef s = Sprite::RoundedRect(kFrameRadius);
+    return s;
+}
+SpriteRef CellSprite() {
+    static const SpriteRef s = Sprite::RoundedRect(kCellRadius);
+    return s;
+}
+SpriteRef BackdropSprite() {
+    static const SpriteRef s = Sprite::RoundedRect(10);
+    return s;
+}
+SpriteRef PickerSprite() {
+    static const SpriteRef s = Sprite::RoundedRect(kPickerRadius);
+    return s;
+}
+SpriteRef BoardShadowSprite() {
+    static const SpriteRef s = Sprite::SoftShadow(kFrameRadius, 26);
+    return s;
+}
+SpriteRef DotSprite() {
+    static const SpriteRef s = Sprite::Circle();
+    return s;
+}
+
+// The selection frame: a rounded outline, nine-sliced so its stroke stays even.
+SpriteRef FrameOutlineSprite() {
+    static const SpriteRef s = Sprite::Custom(
+        "board:select-frame",
+        [](uint32_t* px, int w, int h) {
+            const float corner = std::max(0.0f, float(std::min(w, h) - Sprite::kNineSliceMiddlePx) * 0.5f);
+            const float stroke = std::max(1.0f, corner * 0.42f);
+            const float halfW = w * 0.5f, halfH = h * 0.5f;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const float qx = std::fabs(float(x) + 0.5f - halfW) - (halfW - corner);
+                    const float qy = std::fabs(float(y) + 0.5f - halfH) - (halfH - corner);
+                    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+                    const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - corner;
+                    // Inside the outline band [-stroke, 0].
+                    const float band = std::fabs(d + stroke * 0.5f) - stroke * 0.5f;
+                    const float coverage = std::clamp(0.5f - band, 0.0f, 1.0f);
+                    px[y * w + x] = (uint32_t(std::lround(coverage * 255.0f)) << 24) | 0x00FFFFFFu;
+                }
+            }
+        },
+        kCellRadius);
+    return s;
+}
+
+// Colours of things no style role covers.
+constexpr Color kGridLine = Color::Bytes(0, 0, 0, 22);
+constexpr Color kFrame = Color::Bytes(0, 40, 52, 46);
+constexpr Color kBoardShadow = Color::Bytes(0, 20, 30, 70);
+// Opaque, so a conflict reads as red also on a highlighted cell.
+constexpr Color kErrorTint = Color::Bytes(253, 223, 223);
+constexpr Color kClearTint = Color::Bytes(252, 230, 230);  // opaque: no seams between slices
+
+Image* AddImage(SceneObject* o, SpriteRef sprite, Color color, bool blocks = false) {
+    auto* img = o->Add<Image>();
+    img->sprite = std::move(sprite);
+    img->color = color;
+    img->raycastTarget = blocks;
+    return img;
+}
+
+Text* AddText(SceneObject* o, std::string text, int size, Color color, const Font* font = Font::Default()) {
+    auto* t = o->Add<Text>();
+    t->text = std::move(text);
+    t->fontSize = size;
+    t->color = color;
+    t->font = font;
+    return t;
+}
+
+// Offset of slot i (0..8, row-major) in a 3 x 3 layout of pitch `pitch`.
+Vec2 Slot(int i, float pitch) { return {float(i % 3 - 1) * pitch, float(1 - i / 3) * pitch}; }
+
+SceneObject* BuildCell(SceneObject* parent) {
+    SceneObject* cell = parent->AddChild("Cell");
+    cell->size = {kCellSize, kCellSize};
+
+    const Vec2 inner{kCellSize - 8, kCellSize - 8};
+
+    // The backdrop nearly fills the cell, so a highlighted row reads as one soft band.
+    SceneObject* high = cell->AddChild("HighLight");
+    high->size = {kCellSize - 4, kCellSize - 4};
+    AddImage(high, BackdropSprite(), StyleManager::HighLightColor.WithAlpha(0));
+
+    // The error marker sits under the digits: a soft red wash and a corner mark.
+    SceneObject* error = cell->AddChild("ErrorTxt");
+    error->size = {30, 30};
+    error->position = {kCellSize * 0.5f - 20, kCellSize * 0.5f - 20};
+    {
+        SceneObject* tint = error->AddChild("Tint");
+        tint->size = {kCellSize - 4, kCellSize - 4};
+        tint->position = error->position * -1.0f;
+        AddImage(tint, BackdropSprite(), kErrorTint);
+        SceneObject* mark = error->AddChild("Mark");
+        mark->size = {12, 12};
+        AddImage(mark, DotSprite(), Color::Bytes(220, 60, 60));
+    }
+    AddText(error, "", 26, StyleManager::DefaultNumColor, Font::Bold());
+    error->SetActive(false);
+
+    SceneObject* select = cell->AddChild("SelectTag");
+    select->size = inner;
+    AddImage(select, FrameOutlineSprite(), StyleManager::NumColor);
+    select->SetActive(false);
+
+    const float markPitch = kCellSize * 0.29f;
+    SceneObject* tagOn = cell->AddChild("TagOn");
+    tagOn->size = {markPitch * 0.98f, markPitch * 0.98f};
+    AddImage(tagOn, DotSprite(), StyleManager::HighLightColor);
+    tagOn->SetActive(false);
+
+    SceneObject* tags = cell->AddChild("Tags");
+    tags->fillParent = true;
+    tags->size = {0, 0};
+    for (int d = 1; d <= 9; ++d) {
+        SceneObject* mark = tags->AddChild(std::to_string(d));
+        mark->size = {markPitch, markPitch};
+        mark->position = Slot(d - 1, markPitch);
+        Text* t = AddText(mark, std::to_string(d), 28, StyleManager::TagColor, Font::Bold());
+        t->SetEnabled(false);
+    }
+
+    SceneObject* num = cell->AddChild("NumTxt");
+    num->fillParent = true;
+    num->size = {0, 0};
+    AddText(num, "", NumButton::pointSize, StyleManager::NumColor);
+
+    SceneObject* given = cell->AddChild("DefaultTxt");
+    given->fillParent = true;
+    given->size = {0, 0};
+    AddText(given, "", NumButton::fontSize, StyleManager::DefaultNumColor);
+
+    cell->Add<NumButton>();
+    return cell;
+}
+
+}  // namespace
+
+Template CellTemplate() { return BuildCell; }
+
+SudokuGrid* BuildSudokuGrid(SceneObject* sudokuPanel, Vec2 position) {
+    SceneObject* boardObj = sudokuPanel->AddChild("SudokuGrid");
+    boardObj->size = {kBoardSize, kBoardSize};
+    boardObj->position = position;
+
+    SceneObject* shadow = boardObj->AddChild("Shadow");
+    shadow->size = {kBoardSize + 52, kBoardSize + 52};
+    shadow->position = {0, -12};
+    Image* shadowImg = AddImage(shadow, BoardShadowSprite(), kBoardShadow);
+
+    SceneObject* frame = boardObj->AddChild("Frame");
+    frame->size = {kBoardSize, kBoardSize};
+    AddImage(frame, FrameSprite(), kFrame);
+
+    auto* grid = boardObj->Add<SudokuGrid>();
+    grid->cellTemplate = CellTemplate();
+    grid->sudokuGridShadow = shadowImg;
+
+    const float zonePitch = kZoneSize + kZoneGap;
+    for (int z = 0; z < 9; ++z) {
+        SceneObject* zone = boardObj->AddChild("Zone" + std::to_string(z));
+        zone->size = {kZoneSize, kZoneSize};
+        zone->position = Slot(z, zonePitch);
+        AddImage(zone, ZoneSprite(), StyleManager::ZoneColor);
+
+        // Thin lines between the cells of the zone.
+        SceneObject* gridding = zone->AddChild("gridding");
+        gridding->fillParent = true;
+        gridding->size = {0, 0};
+        constexpr float kLine = 3;
+        const float inset = 12;
+        for (int i = 0; i < 2; ++i) {
+            const float at = (float(i) - 0.5f) * kCellSize;
+            SceneObject* v = gridding->AddChild("V" + std::to_string(i));
+            v->size = {kLine, kZoneSize - 2 * inset};
+            v->position = {at, 0};
+            AddImage(v, nullptr, kGridLine);
+            SceneObject* h = gridding->AddChild("H" + std::to_string(i));
+            h->size = {kZoneSize - 2 * inset, kLine};
+            h->position = {0, at};
+            AddImage(h, nullptr, kGridLine);
+        }
+
+        SceneObject* base = zone->AddChild("base");
+        base->size = {kZoneSize, kZoneSize};
+        grid->zones[size_t(z)] = zone;
+    }
+    return grid;
+}
+
+LPGrid* BuildLongPressPicker(SceneObject* sudokuPanel, SudokuGrid* board) {
+    SceneObject* parent = sudokuPanel->AddChild("LPParent");
+    parent->size = {0, 0};
+
+    SceneObject* pickerObj = parent->AddChild("LPGrid");
+    pickerObj->size = {kPickerSize, kPickerSize};
+    pickerObj->scale = {0, 0};  // hidden until the first long press
+
+    SceneObject* base = pickerObj->AddChild("Base");
+    base->fillParent = true;
+    base->size = {0, 0};
+    AddImage(base, PickerSprite(), StyleManager::NumColor);
+    auto* shadow = base->Add<Shadow>();
+    shadow->effectColor = Color::Bytes(0, 20, 30, 90);
+    shadow->effectDistance = {0, -10};
+    shadow->blur = 22;
+
+    for (int d = 1; d <= 9; ++d) {
+        SceneObject* digit = pickerObj->AddChild(std::to_string(d));
+        digit->size = {kCellSize, kCellSize};
+        digit->position = Slot(d - 1, kCellSize);
+        AddText(digit, std::to_string(d), 62, StyleManager::ZoneColor, Font::Bold());
+        digit->Add<LPNumButton>();
+    }
+
+    auto* picker = pickerObj->Add<LPGrid>();
+    if (board) board->lpgrid = picker;
+    return picker;
+}
+
+SceneObject* BuildClearField(SceneObject* parent, Vec2 size) {
+    SceneObject* field = parent->AddChild("ClearField");
+    field->size = size;
+    AddImage(field, PickerSprite(), kClearTint, true);
+
+    SceneObject* icon = field->AddChild("Icon");
+    icon->size = {size.x, size.y};
+    AddText(icon, icons::Backspace, 96, Color::Bytes(200, 70, 70), Font::Icons());
+
+    field->Add<ClearNumField>();
+    return field;
+}
+
+}  // namespace tess

@@ -1,0 +1,330 @@
+// The scene "Main": every object the game's managers find by name, the board,
+// the number pad, the menu container with its panels, the win panel, the
+// game-info line, the tips and the full-screen mask.
+//
+// Layout, in canvas units of the 1080 x 1920 reference: the game-info line at
+// the top, the square board below it, the menu container (the pad or one
+// menu) under the board. Everything is placed around the canvas centre, so a
+// taller or wider screen adds calm background around the same picture.
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "board/DoubleNumMenu.h"
+#include "board/SudokuGrid.h"
+#include "board/UndoRedo.h"
+#include "game/GameController.h"
+#include "game/KeyboardInput.h"
+#include "game/TimerManager.h"
+#include "menus/GameDataText.h"
+#include "menus/Menu.h"
+#include "menus/SettingManager.h"
+#include "menus/Tips.h"
+#include "menus/WinMenu.h"
+#include "platform/Icons.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "scene/BoardTemplates.h"
+#include "scene/Clips.h"
+#include "scene/Sprites.h"
+#include "style/StyleManager.h"
+#include "text/UITextConfig.h"
+
+namespace tess {
+
+namespace {
+
+// ---- layout ----------------------------------------------------------------
+
+constexpr float kBoardY = 250;            // centre of the board
+constexpr float kInfoY = 850;             // the game-info line
+constexpr Vec2 kMenuSize{1020, 600};      // the menu container
+constexpr float kMenuY = -610;            // its centre
+constexpr Vec2 kGroupSize{474, 372};      // digit and mark groups of the pad
+constexpr float kGroupX = 253, kGroupY = 86;
+constexpr Vec2 kKeySize{146, 112};        // a digit or mark key
+constexpr float kButtonsY = -200;         // the row of function buttons
+constexpr float kFunctionSize = sprites::kRoundButtonSize;
+constexpr float kFunctionStep = 200;
+
+constexpr float kKeyHighlightAlpha = 0.45f;
+
+// ---- small builders ----------------------------------------------------------
+
+SceneObject* Child(SceneObject* parent, const char* name, Vec2 position, Vec2 size) {
+    SceneObject* o = parent->AddChild(name);
+    o->position = position;
+    o->size = size;
+    return o;
+}
+
+Image* AddImage(SceneObject* o, SpriteRef sprite, Color color, bool raycast = false) {
+    auto* img = o->Add<Image>();
+    img->sprite = std::move(sprite);
+    img->color = color;
+    img->raycastTarget = raycast;
+    return img;
+}
+
+Text* AddText(SceneObject* o, std::string text, int fontSize, Color color, const Font* font = nullptr) {
+    auto* t = o->Add<Text>();
+    t->text = std::move(text);
+    t->fontSize = fontSize;
+    t->color = color;
+    t->font = font;
+    return t;
+}
+
+void AddShadow(SceneObject* o, float distance, float blur, float alpha) {
+    auto* s = o->Add<Shadow>();
+    s->effectDistance = {0, -distance};
+    s->blur = blur;
+    s->effectColor = Color(0, 0, 0, alpha);
+}
+
+// A panel of the menu container: fills it, hidden unless told.
+SceneObject* Panel(SceneObject* menu, const char* name, bool active = false) {
+    SceneObject* p = menu->AddChild(name);
+    p->fillParent = true;
+    p->size = {0, 0};
+    AddImage(p, sprites::Card(), StyleManager::MenuColor, true);
+    AddShadow(p, 10, 26, 0.18f);
+    p->SetActive(active);
+    return p;
+}
+
+// A key of the pad: "HighLight" (its soft backdrop) and the label "Text"; a
+// mark key also has the indicator "On".
+Template KeyTemplate(bool isTag) {
+    return [isTag](SceneObject* parent) {
+        SceneObject* key = parent->AddChild("Key");
+        key->size = kKeySize;
+        auto* button = key->Add<Button>();
+        button->pressedScale = 0.92f;
+        SceneObject* hl = Child(key, "HighLight", {0, 0}, {0, 0});
+        hl->fillParent = true;
+        AddImage(hl, sprites::Button(), StyleManager::HighLightColor.WithAlpha(kKeyHighlightAlpha));
+        if (isTag) {
+            SceneObject* label = Child(key, "Text", {-26, 16}, {90, 80});
+            AddText(label, "", 50, StyleManager::UITextColor, Font::Default());
+            SceneObject* on = Child(key, "On", {44, -34}, {22, 22});
+            AddImage(on, sprites::TagOff(), StyleManager::UITextColor.WithAlpha(100.0f / 255.0f));
+        } else {
+            SceneObject* label = Child(key, "Text", {0, 0}, kKeySize);
+            AddText(label, "", 72, StyleManager::UITextColor, Font::Default());
+        }
+        return key;
+    };
+}
+
+// A round function button with an icon.
+Button* FunctionButton(SceneObject* parent, const char* name, float x, const char* icon) {
+    SceneObject* o = Child(parent, name, {x, 0}, {kFunctionSize, kFunctionSize});
+    AddImage(o, sprites::RoundButton(), StyleManager::NumColor, true);
+    AddShadow(o, 5, 12, 0.20f);
+    auto* b = o->Add<Button>();
+    b->pressedScale = 0.9f;
+    SceneObject* glyph = Child(o, "Icon", {0, 0}, {kFunctionSize, kFunctionSize});
+    AddText(glyph, icon, 60, StyleManager::ZoneColor, Font::Icons());
+    return b;
+}
+
+// A wide button with an icon and a label.
+Text* PillButton(SceneObject* parent, const char* name, Vec2 position, const char* icon, const std::string& label,
+                 bool primary) {
+    SceneObject* o = Child(parent, name, position, {440, 136});
+    const Color fill = primary ? StyleManager::NumColor : StyleManager::HighLightColor.WithAlpha(0.55f);
+    const Color ink = primary ? StyleManager::ZoneColor : StyleManager::UITextColor;
+    AddImage(o, sprites::Pill(), fill, true);
+    if (primary) AddShadow(o, 6, 14, 0.2f);
+    o->Add<Button>();
+    SceneObject* glyph = Child(o, "Icon", {-150, 0}, {80, 80});
+    AddText(glyph, icon, 64, ink, Font::Icons());
+    SceneObject* text = Child(o, "Text", {30, 0}, {300, 100});
+    return AddText(text, label, 48, ink);
+}
+
+// ---- the pad -------------------------------------------------------------------
+
+DoubleNumMenu* BuildPad(SceneObject* menuObj) {
+    SceneObject* padObj = Panel(menuObj, "DoubleNumMenu", true);
+    auto* pad = padObj->Add<DoubleNumMenu>();
+    pad->numBtnTemplate = KeyTemplate(false);
+    pad->tagBtnTemplate = KeyTemplate(true);
+    pad->LeftImg = sprites::GroupLeft();
+    pad->RightImg = sprites::GroupRight();
+    pad->tagOnImg = sprites::TagOn();
+    pad->tagOffImg = sprites::TagOff();
+
+    const Color groupTint = StyleManager::HighLightColor.WithAlpha(0.18f);
+    SceneObject* nums = Child(padObj, "Nums", {-kGroupX, kGroupY}, kGroupSize);
+    AddImage(nums, pad->LeftImg, groupTint);
+    SceneObject* tags = Child(padObj, "Tags", {kGroupX, kGroupY}, kGroupSize);
+    AddImage(tags, pad->RightImg, groupTint);
+
+    SceneObject* buttons = Child(padObj, "Buttons", {0, kButtonsY}, {kMenuSize.x - 40, 150});
+    FunctionButton(buttons, "MenuBtn", -2 * kFunctionStep, icons::Menu);
+    FunctionButton(buttons, "TagAllBtn", -kFunctionStep, icons::AutoFixHigh);
+    FunctionButton(buttons, "DeleteBtn", 0, icons::Backspace);
+    FunctionButton(buttons, "UndoBtn", kFunctionStep, icons::Undo);
+    FunctionButton(buttons, "RedoBtn", 2 * kFunctionStep, icons::Redo);
+    return pad;
+}
+
+// ---- the other panels of the menu container ------------------------------------
+
+SceneObject* BuildWinMenu(SceneObject* menuObj, std::vector<Text*>& labels) {
+    SceneObject* win = Panel(menuObj, "WinMenu");
+    win->Add<WinMenu>();
+    SceneObject* img = Child(win, "WinImg", {0, 130}, {940, 260});
+    AddImage(img, sprites::Card(), StyleManager::HighLightColor.WithAlpha(0.35f));
+    SceneObject* trophy = Child(img, "Trophy", {-340, 0}, {180, 180});
+    AddText(trophy, icons::EmojiEvents, 150, StyleManager::NumColor, Font::Icons());
+    SceneObject* timerIcon = Child(img, "TimerIcon", {-150, 0}, {80, 80});
+    AddText(timerIcon, icons::Timer, 60, StyleManager::UITextColor, Font::Icons());
+    SceneObject* timer = Child(img, "TimerTxt", {150, 0}, {520, 120});
+    AddText(timer, "", 84, StyleManager::DefaultNumColor, Font::Default());
+
+    labels[static_cast<size_t>(UITextIndex::NewGame)] =
+        PillButton(win, "GameModeBtn", {-240, -170}, icons::GridView, "新的 游戏", false);
+    labels[static_cast<size_t>(UITextIndex::Start)] =
+        PillButton(win, "NextGameBtn", {240, -170}, icons::PlayArrow, "开    始", true);
+    return win;
+}
+
+SceneObject* BuildCreatingField(SceneObject* menuObj) {
+    SceneObject* field = Panel(menuObj, "CreatingField");
+    SceneObject* img = Child(field, "CreatingImg", {0, 0}, {900, 220});
+    AddImage(img, sprites::Card(), StyleManager::HighLightColor.WithAlpha(0.35f));
+    SceneObject* txt = Child(img, "CreatingTxt", {0, 0}, {860, 160});
+    AddText(txt, "", 56, StyleManager::UITextColor);
+    return field;
+}
+
+SceneObject* BuildClearNumPanel(SceneObject* menuObj, std::vector<Text*>& labels) {
+    SceneObject* panel = Panel(menuObj, "ClearNumField");
+    // The current choice of the picker, on the left.
+    SceneObject* img = Child(panel, "SelectImg", {-310, 20}, {240, 240});
+    AddImage(img, sprites::Circle(), StyleManager::HighLightColor.WithAlpha(0.6f));
+    SceneObject* txt = Child(img, "SelectTxt", {0, 0}, {240, 240});
+    AddText(txt, "", 130, StyleManager::NumColor, Font::Default());
+    // The clear field on the right; it scales its parent, so it gets a wrapper of its own.
+    SceneObject* wrap = Child(panel, "ClearFieldParent", {170, 40}, {560, 380});
+    BuildClearField(wrap, wrap->size);
+    SceneObject* hint = Child(panel, "DragTxt", {170, -215}, {560, 80});
+    labels[static_cast<size_t>(UITextIndex::DragThereDelete)] =
+        AddText(hint, "划至此处清除", 44, StyleManager::UITextColor);
+    return panel;
+}
+
+// ---- tips ------------------------------------------------------------------------
+
+SceneObject* BuildTips(Scene& scene, std::vector<Text*>& labels) {
+    SceneObject* tips = scene.AddRoot("Tips");
+    tips->position = {0, kMenuY + kMenuSize.y * 0.5f};  // over the top of the pad
+    tips->size = {760, 150};
+    AddImage(tips, sprites::Pill(), StyleManager::NumColor);
+    AddShadow(tips, 8, 20, 0.25f);
+    tips->Add<Tips>();
+    SceneObject* bulb = Child(tips, "Icon", {-300, 0}, {100, 100});
+    AddText(bulb, icons::Lightbulb, 72, StyleManager::ZoneColor, Font::Icons());
+    SceneObject* txt = Child(tips, "TipsTxt", {50, 0}, {580, 110});
+    labels[static_cast<size_t>(UITextIndex::Tips)] = AddText(txt, "可以长按输入哦", 50, StyleManager::ZoneColor);
+    // Its own animation: the bulb bobs while the tip is up.
+    auto* anim = tips->Add<Animation>();
+    anim->loop = true;
+    anim->length = 1.2f;
+    anim->clip = [](SceneObject* o, float t) {
+        if (SceneObject* icon = o->Child("Icon")) icon->position.y = 8.0f * std::sin(t / 1.2f * 6.2831853f);
+    };
+    tips->SetActive(false);
+    return tips;
+}
+
+}  // namespace
+
+void BuildMainScene(Scene& scene) {
+    std::vector<Text*> labels(static_cast<size_t>(UITextIndex::UITextMAX), nullptr);
+
+    // "Game": the canvas, the background, the board and the menus.
+    SceneObject* gameObj = scene.AddRoot("Game");
+    gameObj->fillParent = true;
+    gameObj->size = {0, 0};
+    gameObj->Add<CanvasScaler>();
+    auto* keys = gameObj->Add<KeyboardInput>();
+    gameObj->Add<TimerManager>();
+
+    SceneObject* background = gameObj->AddChild("Background");
+    background->fillParent = true;
+    background->size = {0, 0};
+    AddImage(background, nullptr, StyleManager::PanelColor);
+
+    SceneObject* panel = Child(gameObj, "SudokuPanel", {0, 0}, {1080, 1920});
+    SudokuGrid* board = BuildSudokuGrid(panel, {0, kBoardY});
+
+    SceneObject* menuObj = Child(panel, "NewMenu", {0, kMenuY}, kMenuSize);
+    auto* menu = menuObj->Add<Menu>();
+    DoubleNumMenu* pad = BuildPad(menuObj);
+    menu->DoubleNumMenu = pad->Object();
+    menu->MainMenu = Panel(menuObj, "MainMenu");
+    menu->NewGameMenu = Panel(menuObj, "NewGameMenu");
+    menu->LanguageMenu = Panel(menuObj, "LanguageMenu");
+    menu->StyleMenu = Panel(menuObj, "StyleMenu");
+    menu->CustomMenu = Panel(menuObj, "CustomMenu");
+    menu->ColorMenu = Panel(menuObj, "ColorMenu");
+    menu->WinMenu = BuildWinMenu(menuObj, labels);
+    menu->creatingField = BuildCreatingField(menuObj);
+    menu->clearNumField = BuildClearNumPanel(menuObj, labels);
+
+    // Over the board once it is solved: takes every touch, shows a soft veil.
+    SceneObject* winMask = Child(panel, "WinMask", board->Object()->position, board->Object()->size);
+    AddImage(winMask, sprites::Card(), StyleManager::ZoneColor.WithAlpha(0.12f), true);
+    winMask->SetActive(false);
+
+    BuildLongPressPicker(panel, board);
+
+    keys->sudokuGrid = board;
+    keys->menu = menu;
+    keys->pad = pad;
+
+    // The managers found by name.
+    scene.AddRoot("GameMaster")->Add<UndoRedo>();
+    scene.AddRoot("StyleMaster");
+    SceneObject* language = scene.AddRoot("LanguageManager");
+    auto* textConfig = language->Add<UITextConfig>();
+
+    SceneObject* info = scene.AddRoot("GameDataTxt");
+    info->position = {0, kInfoY};
+    info->size = {1000, 90};
+    auto* infoText = AddText(info, "", 46, StyleManager::ZoneColor.WithAlpha(0));
+    infoText->raycastTarget = false;
+    auto* dataText = info->Add<GameDataText>();
+    dataText->dataTxt = infoText;
+    menu->dataText = dataText;
+
+    AttachAudio(scene.AddRoot("AudioMaster"), scene.AddRoot("SoundEffectManager"));
+
+    SceneObject* settingsObj = scene.AddRoot("SettingManager");
+    auto* settings = settingsObj->Add<SettingManager>();
+    settings->tips = BuildTips(scene, labels);
+
+    // The full-screen cover, above everything.
+    SceneObject* maskObj = scene.AddRoot("Mask");
+    maskObj->fillParent = true;
+    maskObj->size = {0, 0};
+    Image* mask = AddImage(maskObj, nullptr, Color(0, 0, 0, 1), true);
+
+    // The controller sits on "Game", above the board, yet its creation step
+    // needs the board's cell table: it runs after every other step.
+    auto* controller = gameObj->Add<GameController>(mask, board);
+    controller->executionOrder = 1;
+    keys->game = controller;
+
+    // Labels shown through the text table, in its order.
+    while (!labels.empty() && !labels.back()) labels.pop_back();
+    textConfig->UILanguageTxt = labels;
+}
+
+}  // namespace tess

@@ -1,0 +1,41 @@
+#include "sound/SoundEffectManager.h"
+
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace tess {
+
+namespace {
+constexpr const char* kSoundMuteKey = "SoundIsMute";
+}
+
+bool SoundEffectManager::Mute() const { return audioSource && audioSource->Mute(); }
+
+void SoundEffectManager::SetMute(bool mute) {
+    if (audioSource) audioSource->SetMute(mute);
+}
+
+void SoundEffectManager::PlaySound(const ClipRef& clip) {
+    if (!audioSource) return;
+    if (!clip) {
+        Log::Error("SoundEffectManager: no clip to play");
+        return;
+    }
+    audioSource->PlayOneShot(clip);
+}
+
+void SoundEffectManager::PlayDisSelectSound() { PlaySound(disSelectClip); }
+
+void SoundEffectManager::OnCreate() {
+    audioSource = Get<AudioSource>();
+    if (!audioSource) {
+        Log::Error("SoundEffectManager: no audio source on its object; adding one");
+        audioSource = Object()->Add<AudioSource>();
+    }
+}
+
+void SoundEffectManager::OnStart() {
+    if (PreferenceStore::GetInt(kSoundMuteKey, 0) == 1) SetMute(true);
+}
+
+}  // namespace tess

@@ -1,0 +1,21 @@
+#pragma once
+// The fixed table of interface texts: 8 languages x 35 texts, every cell filled.
+#include <array>
+#include <string>
+
+#include "text/UITextIndex.h"
+#include "text/UITextLanguage.h"
+
+namespace tess {
+
+class UITextDefine {
+public:
+    static constexpr int LanguageCount = static_cast<int>(UITextLanguage::UILanguageMAX);
+    static constexpr int TextCount = static_cast<int>(UITextIndex::UITextMAX);
+    using Table = std::array<std::array<std::string, TextCount>, LanguageCount>;
+
+    // [language][text]
+    static const Table UIText;
+};
+
+}  // namespace tess

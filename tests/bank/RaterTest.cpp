@@ -1,0 +1,111 @@
+// The human-style rater: sound steps, the ladder's grading, odd puzzles.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "BankData.h"
+#include "engine/Grid.h"
+#include "engine/Rater.h"
+#include "engine/Rules.h"
+#include "engine/SudokuCore.h"
+
+namespace {
+
+Grid Parse(std::string_view s) {
+    const auto g = grid::Parse(s);
+    EXPECT_TRUE(g.has_value()) << s;
+    return g.value_or(Grid{});
+}
+
+// Every step must be a sound deduction: one wrong elimination would end in a
+// contradiction or another grid than the unique solution.
+void ExpectSolvesToTheSolution(const Grid& puzzle, SudokuCore& core) {
+    const auto solutions = core.solve(Matrix::FromGrid(puzzle));
+    ASSERT_EQ(solutions.size(), 1u) << grid::ToPuzzleString(puzzle);
+    const Rating r = Rater::Rate(puzzle);
+    ASSERT_TRUE(r.solved) << grid::ToPuzzleString(puzzle);
+    EXPECT_EQ(grid::ToPuzzleString(r.solution), grid::ToPuzzleString(solutions[0].toGrid()))
+        << grid::ToPuzzleString(puzzle);
+    int hardestUsed = 0;
+    for (int t = 0; t < kTechniqueCount; ++t)
+        if (r.uses[t] > 0) hardestUsed = t;
+    EXPECT_EQ(static_cast<int>(r.hardest), hardestUsed);
+}
+
+}  // namespace
+
+TEST(Rater, EveryBankEntrySolvesToItsSolution) {
+    SudokuCore core(7);
+    for (std::string_view list : {embedded::easy, embedded::medium, embedded::hard, embedded::unfair, embedded::extreme}) {
+        std::istringstream in{std::string(list)};
+        for (std::string line; std::getline(in, line);) ExpectSolvesToTheSolution(Parse(line), core);
+    }
+}
+
+TEST(Rater, GeneratedPuzzlesSolveToTheirSolution) {
+    SudokuCore generator(2026);
+    SudokuCore core(1);
+    for (int i = 0; i < 25; ++i) {
+        generator.init(4);
+        ExpectSolvesToTheSolution(generator.getPuzGrid(), core);
+    }
+}
+
+// The fixed entries of the bank span the ladder; qqwing agrees on the easy
+// end (Hard 0 needs its naked pairs, Medium 0 only singles).
+TEST(Rater, GradesByTheHardestTechniqueNeeded) {
+    struct Case {
+        const char* puzzle;
+        Technique hardest;
+    };
+    const Case cases[] = {
+        {"9671238458.14.79.32345896174298751365.69.12.41832465797126543986.83.27.1395718462", Technique::HiddenSingle},
+        {".....617...6..2.9....48....3.7....6..9..........5..9.8..1..523.8...9..1...2.1....", Technique::NakedSingle},
+        {"...8..2..89.....67.34.......5....4.....5.2..87....369.........96.81.....9...5.7..", Technique::NakedPair},
+        {".8649.........2....1.3.64......7...2...5.3...........52.4....917..9........63..4.", Technique::XYChain},
+        {".4..........56...9..78..1..2.3....5...5.8..316.....8..3.69..7...54.3........51...", Technique::Trial},
+    };
+    int previousScore = -1;
+    for (const Case& c : cases) {
+        const Rating r = Rater::Rate(Parse(c.puzzle));
+        EXPECT_TRUE(r.solved) << c.puzzle;
+        EXPECT_EQ(r.hardest, c.hardest) << c.puzzle << " rated " << Rater::Name(r.hardest);
+        EXPECT_GT(r.score, previousScore) << c.puzzle;
+        previousScore = r.score;
+    }
+}
+
+TEST(Rater, SolvedGridNeedsNothing) {
+    const Grid solved = Parse("967123845851467923234589617429875136576931284183246579712654398648392751395718462");
+    const Rating r = Rater::Rate(solved);
+    EXPECT_TRUE(r.solved);
+    EXPECT_EQ(r.score, 0);
+    EXPECT_EQ(r.solution, solved);
+}
+
+TEST(Rater, ContradictoryPuzzlesAreNotSolved) {
+    // Two 5s in row 0.
+    Grid clash{};
+    clash[0][0] = 5;
+    clash[0][7] = 5;
+    EXPECT_FALSE(Rater::Rate(clash).solved);
+
+    // No clash among the givens, but cell (0,8) has no candidate left.
+    Grid dead{};
+    for (int c = 0; c < 8; ++c) dead[0][c] = c + 1;
+    dead[1][8] = 9;
+    EXPECT_FALSE(Rater::Rate(dead).solved);
+}
+
+// With several solutions the rater still ends on one that keeps the givens.
+TEST(Rater, AmbiguousPuzzleEndsOnAValidGrid) {
+    Grid open{};
+    open[4][4] = 7;
+    const Rating r = Rater::Rate(open);
+    ASSERT_TRUE(r.solved);
+    EXPECT_TRUE(Rules::IsSolved(r.solution));
+    EXPECT_EQ(r.solution[4][4], 7);
+    EXPECT_GT(r.uses[static_cast<int>(Technique::Trial)], 0);
+}

@@ -1,0 +1,158 @@
+// The long-press picker: where it opens, choosing by sliding, the clear
+// field, what is delivered on release and the sounds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/ClearNumField.h"
+#include "board/LPGrid.h"
+#include "board/NumButton.h"
+#include "board/SudokuGrid.h"
+#include "board/UndoRedo.h"
+#include "menus/Menu.h"
+#include "platform/Widgets.h"
+#include "support/BoardDriver.h"
+#include "support/PlayHarness.h"
+
+namespace tess {
+namespace {
+
+const std::string kClearField = "Game/SudokuPanel/NewMenu/ClearNumField";
+
+class LPGridTest : public ::testing::Test {
+protected:
+    LPGridTest() : play({.store = BoardDriver::SavedGame()}), board(play) {
+        play.RunFor(1.6f);  // past the entrance animation: the zones stand still
+    }
+
+    LPGrid& Picker() { return *board.Board()->lpgrid; }
+    SceneObject* ClearField() {
+        auto fields = play.Find(kClearField)->GetAllBelow<ClearNumField>();
+        return fields.empty() ? nullptr : fields.front()->Object();
+    }
+    std::string Shown() { return Picker().selectText ? Picker().selectText->text : "<none>"; }
+    int Count(const std::string& clip) const {
+        auto names = play.PlayedNames();
+        return int(std::count(names.begin(), names.end(), clip));
+    }
+    static bool Near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f; }
+
+    PlayHarness play;
+    BoardDriver board;
+};
+
+TEST_F(LPGridTest, OpensOverTheCellAndOneCellInwardAtTheEdgeColumns) {
+    struct Case { int r, c, openAt; };
+    for (const Case& k : {Case{2, 0, 1}, Case{6, 8, 7}, Case{4, 4, 4}}) {
+        SCOPED_TRACE(k.c);
+        play.ClearPlayed();
+        // Where the cells stand before the press shrinks their zone.
+        const Vec2 pressedAt = board.Cell(k.r, k.c)->Object()->WorldPosition();
+        const Vec2 openAt = board.Cell(k.r, k.openAt)->Object()->WorldPosition();
+        board.LongPressCell(k.r, k.c);
+        EXPECT_EQ(Count("lpInClip"), 1);
+        EXPECT_TRUE(Near(Picker().Object()->WorldPosition(), openAt));
+        EXPECT_FLOAT_EQ(Picker().Object()->scale.x, 1.0f);
+        EXPECT_EQ(Picker().isEdge, k.c != k.openAt);
+        // The clear field stands in for the pad, without slide or sound.
+        Menu* menu = play.Get<Menu>("Game/SudokuPanel/NewMenu");
+        EXPECT_EQ(menu->Top(), menu->clearNumField);
+        EXPECT_FALSE(menu->DoubleNumMenu->ActiveSelf());
+        EXPECT_EQ(Count("menuChangeInClip"), 0);
+
+        board.Lift();
+        play.RunFor(0.3f);
+        EXPECT_TRUE(Near(Picker().Object()->WorldPosition(), pressedAt))
+            << "closing slides back over the pressed cell";
+        EXPECT_FLOAT_EQ(Picker().Object()->scale.x, 0.0f);
+        EXPECT_EQ(menu->Top(), menu->DoubleNumMenu);
+        EXPECT_TRUE(menu->DoubleNumMenu->ActiveSelf());
+        play.RunFor(0.3f);
+    }
+}
+
+TEST_F(LPGridTest, SlidingOntoADigitAndLiftingEntersIt) {
+    board.LongPressCell(0, 3);
+    play.ClearPlayed();
+    board.SlideToPickerDigit(6);
+    EXPECT_EQ(Shown(), "6");
+    EXPECT_EQ(Count("lpSelectClip"), 1);
+    board.SlideToPickerDigit(2);
+    EXPECT_EQ(Shown(), "2");
+    board.Lift();
+    EXPECT_EQ(board.State(0, 3).number, 2);
+    EXPECT_TRUE(board.State(0, 3).selected);
+    EXPECT_EQ(play.PlayedNames().back(), "numClip");
+    EXPECT_EQ(board.Undo()->undoStack.size(), 1u);
+}
+
+TEST_F(LPGridTest, SlidingOffThePickerAndLiftingEntersNothing) {
+    board.LongPressCell(0, 3);
+    board.SlideToPickerDigit(5);
+    board.SlideTo(CellPath(8, 0));
+    EXPECT_EQ(Shown(), "");
+    play.ClearPlayed();
+    board.Lift();
+    EXPECT_EQ(board.State(0, 3).number, 0);
+    EXPECT_TRUE(play.PlayedNames().empty());
+}
+
+TEST_F(LPGridTest, AConflictingChoiceIsEnteredWithTheErrorSound) {
+    board.LongPressCell(0, 2);
+    board.SlideToPickerDigit(3);  // the given 3 stands in (0,1)
+    board.Lift();
+    EXPECT_EQ(board.State(0, 2).number, 3);
+    EXPECT_TRUE(board.State(0, 2).error);
+    EXPECT_TRUE(board.State(0, 1).error);
+    EXPECT_EQ(play.PlayedNames().back(), "errorClip");
+}
+
+TEST_F(LPGridTest, TheClearFieldClearsADigitOrMarksInOneStep) {
+    struct Case { const char* name; int digit; std::vector<int> marks; };
+    for (const Case& k : {Case{"digit", 4, {}}, Case{"marks", 0, {1, 2}}, Case{"empty", 0, {}}}) {
+        SCOPED_TRACE(k.name);
+        board.TapCell(0, 2);
+        if (k.digit) board.PadDigit(k.digit);
+        for (int m : k.marks) board.PadTag(m);
+        play.RunFor(0.3f);
+        const size_t steps = board.Undo()->undoStack.size();
+
+        board.LongPressCell(0, 2);
+        board.SlideTo(ClearField()->Path());
+        EXPECT_EQ(Shown(), "×");
+        play.ClearPlayed();
+        board.Lift();
+        EXPECT_EQ(board.State(0, 2).number, 0);
+        EXPECT_EQ(board.State(0, 2).TagString(), "000000000");
+        EXPECT_EQ(play.PlayedNames(), std::vector<std::string>{"menuBtnClip"});
+        const bool changed = k.digit || !k.marks.empty();
+        EXPECT_EQ(board.Undo()->undoStack.size(), steps + (changed ? 1 : 0));
+        if (changed) {
+            board.PadButton("UndoBtn");
+            EXPECT_EQ(board.State(0, 2).number, k.digit);
+            EXPECT_EQ(board.State(0, 2).TagString(), k.marks.empty() ? "000000000" : "110000000");
+            board.PadButton("DeleteBtn");
+        }
+        play.RunFor(0.5f);
+    }
+}
+
+TEST_F(LPGridTest, ReleasingWhileItOpensSendsNothing) {
+    board.PressCell(0, 2);
+    play.RunFrames(9);  // the long press has begun; the picker is still scaling in
+    ASSERT_EQ(Picker().numBtn, board.Cell(0, 2));
+    ASSERT_FALSE(Picker().canSendNum);
+    play.ClearPlayed();
+    board.SlideToPickerDigit(4);
+    EXPECT_EQ(Shown(), "4") << "the choice is shown while opening";
+    EXPECT_EQ(Count("lpSelectClip"), 0) << "but without the choose sound";
+    board.Lift();
+    EXPECT_EQ(board.State(0, 2).number, 0);
+    EXPECT_TRUE(play.PlayedNames().empty());
+    play.RunFor(0.3f);
+    EXPECT_FLOAT_EQ(Picker().Object()->scale.x, 0.0f);
+}
+
+}  // namespace
+}  // namespace tess

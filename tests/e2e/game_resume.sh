@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Kill and resume: enter digits and pencil marks, let the timer write the
+# store, kill the process hard in the middle of play, start again with the
+# same data folder: digits, marks and the time (to the last ten seconds) are back.
+set -euo pipefail
+BUILD=$(cd "$1" && pwd)
+SRC=$(cd "$2" && pwd)
+BIN=$BUILD/tessaroo
+PUZZLE=$BUILD/tessaroo-puzzle
+[ -x "$PUZZLE" ] || { echo "game_resume: $PUZZLE is missing"; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A fresh data folder plays Easy 0; its first three empty cells.
+easy0=$(sed -n 1p "$SRC/data/bank/easy.txt" | cut -c1-81)
+solution=$(echo "$easy0" | "$PUZZLE" solve)
+empties=()
+for i in $(seq 0 80); do [ "${easy0:$i:1}" = "." ] && empties+=("$i"); done
+a=${empties[0]}; b=${empties[1]}; m=${empties[2]}
+pad=Game/SudokuPanel/NewMenu/DoubleNumMenu
+cellOf() { echo "$(($1 / 9)) $(($1 % 9))"; }
+
+cat >"$work/play.txt" <<SCRIPT
+wait 2
+cell $(cellOf "$a")
+tap $pad/Nums/${solution:$a:1}
+cell $(cellOf "$b")
+tap $pad/Nums/${solution:$b:1}
+cell $(cellOf "$m")
+tap $pad/Tags/2
+tap $pad/Tags/7
+wait 25
+# Play on until the process is killed.
+wait 3600
+wait 3600
+wait 3600
+wait 3600
+wait 3600
+wait 3600
+wait 3600
+wait 3600
+wait 3600
+wait 3600
+SCRIPT
+
+"$BIN" --data-dir "$work/data" --script "$work/play.txt" >/dev/null 2>"$work/err.txt" &
+pid=$!
+# Frames run as fast as they can; a few real seconds are well past the 25 s of play.
+sleep 3
+kill -0 "$pid" 2>/dev/null || { echo "game_resume: the first run ended early"; cat "$work/err.txt"; exit 1; }
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+
+cat >"$work/resume.txt" <<SCRIPT
+print-store Timer
+expect-cell $(cellOf "$a") number ${solution:$a:1}
+expect-cell $(cellOf "$b") number ${solution:$b:1}
+wait 0.2
+expect-cell $(cellOf "$m") tags 010000100
+wait 11
+print-store Timer
+SCRIPT
+out=$("$BIN" --data-dir "$work/data" --script "$work/resume.txt" 2>"$work/err2.txt") || {
+  echo "game_resume: the resumed game differs"; cat "$work/err2.txt"; exit 1; }
+before=$(sed -n 's/^Timer=//p' <<<"$out" | sed -n 1p)
+after=$(sed -n 's/^Timer=//p' <<<"$out" | sed -n 2p)
+# At least 20 of the first 25 s were stored, and the resumed clock goes on from there.
+[ "$before" -ge 20 ] || { echo "game_resume: only $before s were stored before the kill"; exit 1; }
+[ "$after" -ge $((before + 10)) ] || { echo "game_resume: time $after after resuming, $before before"; exit 1; }
+echo "game_resume: ok (time $before before the kill, $after after 11 s more)"

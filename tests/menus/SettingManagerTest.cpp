@@ -1,0 +1,52 @@
+// App settings and the first-run tips.
+#include "menus/SettingManager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/System.h"
+#include "platform/Widgets.h"
+#include "support/PlayHarness.h"
+
+namespace tess {
+namespace {
+
+TEST(SettingManager, FixesInputFrameRateAndScreenSleep) {
+    PlayHarness play;
+    EXPECT_FALSE(InputSettings::multiTouchEnabled);
+    EXPECT_EQ(Application::targetFrameRate, 60);
+    EXPECT_TRUE(Screen::neverSleep);
+}
+
+TEST(SettingManager, WideScreensFollowTheHeight) {
+    const struct {
+        int w, h;
+        float match;
+    } cases[] = {{1080, 1782, 0}, {1080, 1620, 1}, {900, 1200, 1}, {540, 960, 0}, {720, 1600, 0}};
+    for (const auto& c : cases) {
+        PlayHarness play({.widthPx = c.w, .heightPx = c.h});
+        EXPECT_EQ(play.Get<CanvasScaler>("Game")->matchWidthOrHeight, c.match) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Tips, ShowOnTheFirstStartOnlyAndLeaveByThemselves) {
+    PlayHarness play;
+    EXPECT_EQ(play.StoreInt("FirstGame"), 1);
+    SceneObject* tips = play.Find("Tips");
+    ASSERT_TRUE(tips->ActiveInHierarchy());
+    const struct {
+        float until, scale;
+        bool shown;
+    } timeline[] = {{2.9f, 0, true}, {3.6f, 1, true}, {9.9f, 1, true}, {10.6f, 0, true}, {11.1f, 0, false}};
+    float now = 0;
+    for (const auto& step : timeline) {
+        play.RunFor(step.until - now);
+        now = step.until;
+        EXPECT_EQ(tips->ActiveInHierarchy(), step.shown) << "at " << now << " s";
+        if (step.shown) EXPECT_NEAR(tips->scale.x, step.scale, 0.01f) << "at " << now << " s";
+    }
+    play.Restart();
+    EXPECT_FALSE(play.Find("Tips")->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace tess

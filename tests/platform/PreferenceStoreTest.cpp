@@ -1,0 +1,171 @@
+#include "platform/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Log.h"
+
+namespace tess {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test for store files.
+class StoreFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tess-store-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        PreferenceStore::UseMemory();
+        fs::remove_all(dir);
+    }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void Sql(const std::string& path, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    fs::path dir;
+};
+
+// The same behaviour from both backends.
+class StoreBackends : public StoreFiles, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        StoreFiles::SetUp();
+        if (GetParam()) ASSERT_TRUE(PreferenceStore::OpenFile(Path("prefs.db")));
+        else PreferenceStore::UseMemory();
+    }
+};
+
+TEST_P(StoreBackends, TypedValuesDefaultsAndDeletes) {
+    using P = PreferenceStore;
+    EXPECT_EQ(P::GetInt("Missing", 7), 7);
+    EXPECT_EQ(P::GetFloat("Missing", 1.5f), 1.5f);
+    EXPECT_EQ(P::GetString("Missing", "none"), "none");
+    EXPECT_FALSE(P::HasKey("Missing"));
+
+    P::SetInt("Int", -2147483647 - 1);
+    P::SetFloat("Float", 0.1f);
+    P::SetString("String", "0 1 2\n\"né\" 数独");
+    P::SetString("Empty", "");
+    EXPECT_EQ(P::GetInt("Int"), -2147483647 - 1);
+    EXPECT_EQ(P::GetFloat("Float"), 0.1f);
+    EXPECT_EQ(P::GetString("String"), "0 1 2\n\"né\" 数独");
+    EXPECT_TRUE(P::HasKey("Empty"));
+
+    // A key read as another kind gives the default.
+    EXPECT_EQ(P::GetFloat("Int", 9.0f), 9.0f);
+    EXPECT_EQ(P::GetString("Float", "d"), "d");
+    EXPECT_EQ(P::GetInt("String", 4), 4);
+
+    P::SetFloat("Int", 2.5f);  // a key may change kind
+    EXPECT_EQ(P::GetInt("Int", 4), 4);
+    EXPECT_EQ(P::GetFloat("Int"), 2.5f);
+
+    EXPECT_EQ(P::Backend().Keys(), (std::vector<std::string>{"Empty", "Float", "Int", "String"}));
+    P::DeleteKey("Float");
+    P::DeleteKey("Missing");
+    EXPECT_FALSE(P::HasKey("Float"));
+    P::Save();
+    P::DeleteAll();
+    EXPECT_TRUE(P::Backend().Keys().empty());
+    EXPECT_EQ(P::GetInt("Int", 3), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreBackends, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
+
+TEST_F(StoreFiles, ValuesSurviveAReopenAndAreCommittedAtOnce) {
+    const std::string path = Path("prefs.db");
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    PreferenceStore::SetInt("Level", 3);
+    PreferenceStore::SetString("DrawSudoku", std::string(81, '0'));
+    PreferenceStore::SetFloat("Volume", 0.25f);
+    PreferenceStore::SetInt("Gone", 1);
+    PreferenceStore::DeleteKey("Gone");
+
+    // A second connection sees every write while the first is still open: nothing waits for Save.
+    {
+        auto other = MakeSqliteStore(path);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->Get("Level"), std::optional<StoreValue>(int32_t(3)));
+        EXPECT_FALSE(other->Get("Gone").has_value());
+    }
+    PreferenceStore::UseMemory();
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    EXPECT_EQ(PreferenceStore::GetInt("Level"), 3);
+    EXPECT_EQ(PreferenceStore::GetString("DrawSudoku"), std::string(81, '0'));
+    EXPECT_EQ(PreferenceStore::GetFloat("Volume"), 0.25f);
+    EXPECT_FALSE(PreferenceStore::HasKey("Gone"));
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+TEST_F(StoreFiles, AnUnusableFileFallsBackToMemoryAndIsLeftUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"garbage", [](const std::string& p) {
+             std::ofstream(p, std::ios::binary) << std::string(4096, '\x5a') << "not a database";
+         }},
+        {"wrong table shape",
+         [](const std::string& p) { Sql(p, "CREATE TABLE preferences (name TEXT, data BLOB)"); }},
+        {"another program's file", [](const std::string& p) { Sql(p, "CREATE TABLE songs (title TEXT)"); }},
+        {"damaged pages", [](const std::string& p) {
+             Sql(p, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                    "INSERT INTO preferences VALUES ('a', 0, 1);");
+             std::string bytes = Bytes(p);
+             for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = '\x7f';  // the table's page
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+        {"a folder", [](const std::string& p) { fs::create_directories(p); }},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Path(c.name);
+        c.make(path);
+        const bool isFile = fs::is_regular_file(path);
+        const std::string before = isFile ? Bytes(path) : "";
+
+        LogCapture log;
+        EXPECT_FALSE(PreferenceStore::OpenFile(path)) << c.name;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.name;
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error) << c.name;
+        EXPECT_NE(log.Lines()[0].text.find(path), std::string::npos) << log.Lines()[0].text;
+
+        EXPECT_EQ(log.Lines()[0].text.find('\n'), std::string::npos) << log.Lines()[0].text;
+        PreferenceStore::SetInt("Level", 2);  // play goes on
+        EXPECT_EQ(PreferenceStore::GetInt("Level"), 2) << c.name;
+        if (isFile) {
+            EXPECT_EQ(Bytes(path), before) << c.name;
+        }
+        EXPECT_FALSE(fs::exists(path + "-wal")) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tess

@@ -1,0 +1,158 @@
+// The SDL backend drawing into a software renderer on a memory surface.
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Icons.h"
+#include "platform/Log.h"
+
+namespace tess {
+namespace {
+
+class SdlRenderBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        backend.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        TTF_Quit();
+        SdlFontLibrary::Shutdown();
+    }
+    SdlRenderBackend& Backend(size_t sprites = 64, size_t texts = 64) {
+        backend = std::make_unique<SdlRenderBackend>(renderer, sprites, texts);
+        return *backend;
+    }
+    uint32_t Pixel(int x, int y) const {
+        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFFu;
+    }
+    // Pixels in the rectangle that differ from the colour.
+    int Differing(int x0, int y0, int x1, int y1, uint32_t rgb) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += Pixel(x, y) != rgb;
+        return n;
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderBackend> backend;
+    LogCapture log;
+};
+
+const Color kWhite{1, 1, 1};
+
+TEST_F(SdlRenderBackendTest, TintsSpritesAndKeepsRoundedCornersOpen) {
+    auto& b = Backend();
+    auto rounded = Sprite::RoundedRect(20);
+    b.Begin(200, 100, kWhite);
+    b.DrawSprite(rounded.get(), {10, 10, 120, 80}, Color(1, 0, 0), 20);
+    b.DrawSprite(nullptr, {150, 10, 40, 40}, Color(0, 0, 1), 0);  // a plain rectangle
+    b.End();
+    EXPECT_EQ(Pixel(70, 50), 0xFF0000u);   // the middle, tinted
+    EXPECT_EQ(Pixel(12, 12), 0xFFFFFFu);   // inside the corner's curve: nothing drawn
+    EXPECT_EQ(Pixel(70, 11), 0xFF0000u);   // an edge away from the corners is filled
+    EXPECT_EQ(Pixel(170, 30), 0x0000FFu);
+    // A nine-slice sprite is one texture whatever size it is drawn at.
+    b.Begin(200, 100, kWhite);
+    b.DrawSprite(rounded.get(), {10, 10, 60, 30}, Color(0, 1, 0), 20);
+    b.End();
+    EXPECT_EQ(b.SpriteTextures(), 1u);
+}
+
+TEST_F(SdlRenderBackendTest, DrawsCjkLatinAndIconTextAndCachesEachOnce) {
+    auto& b = Backend();
+    b.Begin(200, 100, kWhite);
+    b.DrawText("数独 한국어", Font::Chinese(), 20, {0, 0, 200, 30}, TextAlign::Center, false, Color(0, 0, 0));
+    b.DrawText("Português", Font::Default(), 20, {0, 30, 200, 30}, TextAlign::Left, false, Color(0, 0, 0));
+    b.DrawText(icons::Undo, Font::Icons(), 30, {0, 60, 40, 40}, TextAlign::Center, false, Color(0, 0, 0));
+    b.End();
+    EXPECT_GT(Differing(0, 0, 200, 30, 0xFFFFFF), 40);
+    EXPECT_GT(Differing(0, 30, 100, 60, 0xFFFFFF), 40);
+    EXPECT_EQ(Differing(110, 30, 200, 60, 0xFFFFFF), 0);  // left aligned: the right half stays empty
+    EXPECT_GT(Differing(0, 60, 40, 100, 0xFFFFFF), 40);
+    EXPECT_EQ(b.TextTextures(), 3u);
+
+    // Another colour reuses the texture; another size is another texture.
+    b.Begin(200, 100, kWhite);
+    b.DrawText("Português", Font::Default(), 20, {0, 30, 200, 30}, TextAlign::Left, false, Color(1, 0, 0));
+    b.DrawText("Português", Font::Default(), 24, {0, 30, 200, 30}, TextAlign::Left, false, Color(1, 0, 0));
+    b.End();
+    EXPECT_EQ(b.TextTextures(), 4u);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+}
+
+TEST_F(SdlRenderBackendTest, TheTextCacheDropsTheLeastRecentlyUsed) {
+    auto& b = Backend(8, 2);
+    b.Begin(200, 100, kWhite);
+    for (const char* t : {"one", "two", "three", "two"})
+        b.DrawText(t, Font::Default(), 16, {0, 0, 200, 30}, TextAlign::Center, false, Color(0, 0, 0));
+    b.End();
+    EXPECT_EQ(b.TextTextures(), 2u);
+}
+
+TEST_F(SdlRenderBackendTest, MeasuresTextAtItsPixelSize) {
+    auto& b = Backend();
+    float w10 = 0, h10 = 0, w20 = 0, h20 = 0, w2 = 0, h2 = 0;
+    b.MeasureText("Sudoku", Font::Default(), 10, &w10, &h10);
+    b.MeasureText("Sudoku", Font::Default(), 20, &w20, &h20);
+    b.MeasureText("Sudoku\nSudoku", Font::Default(), 20, &w2, &h2);
+    EXPECT_GT(w10, 10);
+    EXPECT_NEAR(w20, 2 * w10, 3);
+    EXPECT_GT(h20, h10);
+    EXPECT_FLOAT_EQ(w2, w20);
+    EXPECT_GT(h2, 1.5f * h20);
+}
+
+TEST_F(SdlRenderBackendTest, NestedClipsIntersect) {
+    auto& b = Backend();
+    b.Begin(200, 100, kWhite);
+    b.PushClip({0, 0, 100, 100});
+    b.PushClip({50, 0, 100, 50});  // only 50..100 x 0..50 remains
+    b.DrawRect({0, 0, 200, 100}, Color(0, 0, 0));
+    b.PopClip();
+    b.DrawRect({0, 60, 200, 40}, Color(0, 1, 0));  // back to the first clip
+    b.PopClip();
+    b.End();
+    EXPECT_EQ(Pixel(75, 25), 0x000000u);
+    EXPECT_EQ(Pixel(25, 25), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(125, 25), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(25, 80), 0x00FF00u);
+    EXPECT_EQ(Pixel(125, 80), 0xFFFFFFu);
+}
+
+TEST_F(SdlRenderBackendTest, SavesWhatItDrewAsAnOpaquePng) {
+    auto& b = Backend();
+    b.Begin(200, 100, Color(0.2f, 0.4f, 0.6f));
+    b.DrawRect({0, 0, 50, 50}, Color(1, 0, 0, 0.5f));
+    b.End();
+    const auto path = (std::filesystem::path(::testing::TempDir()) / "tess-backend.png").string();
+    ASSERT_TRUE(b.SavePng(path));
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 200);
+    EXPECT_EQ(png->h, 100);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    const uint32_t far = static_cast<const uint32_t*>(argb->pixels)[99 * (argb->pitch / 4) + 199];
+    EXPECT_EQ(far, 0xFF336699u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(b.SavePng("/nonexistent-folder/x.png"));
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tess

@@ -1,0 +1,138 @@
+#include "support/PlayHarness.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Random.h"
+#include "platform/System.h"
+#include "platform/Widgets.h"
+#include "scene/Scenes.h"
+
+namespace tess {
+
+PlayHarness::PlayHarness(PlayOptions options) : options_(std::move(options)) {
+    log_ = std::make_unique<LogCapture>();
+    StartProcess(options_.store);
+}
+
+PlayHarness::~PlayHarness() {
+    ResetProcessState();  // unloads the scene while the capture still listens
+    SystemInfo::SetLanguageOverride("");
+    Audio::SetBackend(std::make_unique<NullAudioBackend>());
+    PreferenceStore::UseMemory();
+    runtime_.reset();
+    log_.reset();
+}
+
+void PlayHarness::StartProcess(const std::map<std::string, StoreValue>& store) {
+    ResetProcessState();
+    Random::Seed(options_.seed);
+    SystemInfo::SetLanguageOverride(options_.language);
+    Audio::SetBackend(std::make_unique<NullAudioBackend>());
+    PreferenceStore::UseMemory();
+    for (const auto& [key, value] : store) PreferenceStore::Backend().Set(key, value);
+    runtime_ = std::make_unique<Runtime>();
+    runtime_->SetWindowSize(options_.widthPx, options_.heightPx);
+    RegisterScenes();
+    runtime_->LoadScene(options_.scene);
+    Scene* scene = SceneManager::Current();
+    if (!scene || scene->Name() != options_.scene) Fail("the scene \"" + options_.scene + "\" did not load");
+}
+
+void PlayHarness::Restart() {
+    auto store = StoreContents();
+    StartProcess(store);
+}
+
+SceneObject* PlayHarness::Find(const std::string& path) const { return tess::Find(path); }
+
+void PlayHarness::Fail(const std::string& message) { ADD_FAILURE() << message; }
+
+SceneObject* PlayHarness::Require(const std::string& path) const {
+    SceneObject* o = Find(path);
+    if (!o) Fail("no object at \"" + path + "\"");
+    return o;
+}
+
+bool PlayHarness::Tap(const std::string& path) {
+    SceneObject* o = Require(path);
+    if (o) runtime_->Tap(o);
+    return o != nullptr;
+}
+
+bool PlayHarness::Press(const std::string& path) {
+    SceneObject* o = Require(path);
+    if (o) runtime_->Press(o);
+    return o != nullptr;
+}
+
+bool PlayHarness::MoveTo(const std::string& path) {
+    SceneObject* o = Require(path);
+    if (o) runtime_->MoveTo(o);
+    return o != nullptr;
+}
+
+void PlayHarness::Release() { runtime_->Release(); }
+
+bool PlayHarness::Click(const std::string& path) {
+    auto* button = Get<Button>(path);
+    if (button) button->Click();
+    return button != nullptr;
+}
+
+void PlayHarness::PressKey(Key key, bool shift, bool ctrl) {
+    KeyEvent e;
+    e.key = key;
+    e.shift = shift;
+    e.ctrl = ctrl;
+    runtime_->Key(e);
+}
+
+NullAudioBackend& PlayHarness::AudioBackend() const {
+    NullAudioBackend* null = Audio::Null();
+    if (!null) {
+        // Something replaced the backend; put a recording one back so the test can go on.
+        Fail("the audio backend is not the null one");
+        Audio::SetBackend(std::make_unique<NullAudioBackend>());
+        null = Audio::Null();
+    }
+    return *null;
+}
+
+const std::vector<PlayedClip>& PlayHarness::Played() const { return AudioBackend().Played(); }
+
+std::vector<std::string> PlayHarness::PlayedNames() const {
+    std::vector<std::string> names;
+    for (const PlayedClip& p : Played()) names.push_back(p.clip);
+    return names;
+}
+
+void PlayHarness::ClearPlayed() { AudioBackend().ClearPlayed(); }
+
+int32_t PlayHarness::StoreInt(const std::string& key, int32_t defaultValue) const {
+    return PreferenceStore::GetInt(key, defaultValue);
+}
+
+float PlayHarness::StoreFloat(const std::string& key, float defaultValue) const {
+    return PreferenceStore::GetFloat(key, defaultValue);
+}
+
+std::string PlayHarness::StoreString(const std::string& key, const std::string& defaultValue) const {
+    return PreferenceStore::GetString(key, defaultValue);
+}
+
+bool PlayHarness::StoreHas(const std::string& key) const { return PreferenceStore::HasKey(key); }
+
+std::map<std::string, StoreValue> PlayHarness::StoreContents() const {
+    std::map<std::string, StoreValue> contents;
+    StoreBackend& store = PreferenceStore::Backend();
+    for (const std::string& key : store.Keys())
+        if (auto v = store.Get(key)) contents.emplace(key, *v);
+    return contents;
+}
+
+int PlayHarness::Render() {
+    runtime_->Render(renderer_);
+    return renderer_.commands;
+}
+
+}  // namespace tess
