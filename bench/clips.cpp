@@ -1,8 +1,7 @@
-// What the synthesised clips cost at start-up. The scene waits only for the
-// effects and the win clip; the music is made on other threads meanwhile and
-// starts once ready. So the figure that delays the first frame is the quick
-// set made while the music threads compete for the cores, beside the whole
-// set for scale.
+// What the synthesised clips cost at start-up. Start-up waits only for the
+// effects, made before the music threads start; the music is made on other
+// threads meanwhile and starts once ready. So the effects are what delays the
+// first frame, read beside the whole set for scale.
 #include <benchmark/benchmark.h>
 
 #include <future>
@@ -17,24 +16,10 @@ void BM_SynthesiseAllClips(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseAllClips)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-void BM_SynthesiseQuickClips(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(tess::SynthesiseQuickClips());
+void BM_SynthesiseEffects(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(tess::SynthesiseEffects());
 }
-BENCHMARK(BM_SynthesiseQuickClips)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The quick set while a whole set is made on other threads, as at start-up.
-void BM_SynthesiseQuickClipsWhileMusicIsMade(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto music = std::async(std::launch::async, tess::SynthesiseClips);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(tess::SynthesiseQuickClips());
-        state.PauseTiming();
-        music.wait();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_SynthesiseQuickClipsWhileMusicIsMade)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SynthesiseEffects)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BuildAudioScene(tess::Scene& scene) {
     tess::AttachAudio(scene.AddRoot("AudioMaster"), scene.AddRoot("SoundEffectManager"));

@@ -1,5 +1,6 @@
 #include "scene/Clips.h"
 
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -342,38 +343,45 @@ template <class Fn> std::shared_future<ClipRef> Launch(Fn fn) {
 class Synthesis {
 public:
     void Start() {
-        win_ = Launch(MakeWin);  // first: the scene waits for it
         MakeEffects(effects_);
         for (const CalmPiece& p : kCalm) group_.push_back(Launch([&p] { return MakeCalm(p); }));
         jungle_ = Launch(MakeJungle);
+        win_ = Launch(MakeWin);  // needed last: no puzzle is solved that soon
     }
-    // The process must not end under a thread still making a clip.
-    ~Synthesis() { WaitAll(); }
+    // The process must not end under a thread still making a clip (one made
+    // on demand for want of a thread is not made now).
+    ~Synthesis() {
+        for (const auto* f : Futures())
+            if (f->wait_for(std::chrono::seconds(0)) != std::future_status::deferred) f->wait();
+    }
 
-    // The effects and the win clip (waits for that); no music.
-    ClipSet Quick() const {
-        ClipSet c = effects_;
-        if (win_.valid()) c.win = win_.get();
-        return c;
-    }
+    const ClipSet& Effects() const { return effects_; }  // no music
     std::vector<PendingClip> Group() const { return {group_.begin(), group_.end()}; }
     PendingClip Jungle() const { return PendingClip(jungle_); }
+    PendingClip Win() const { return PendingClip(win_); }
     void WaitAll() const {
-        if (win_.valid()) win_.wait();
-        for (const auto& f : group_) f.wait();
-        if (jungle_.valid()) jungle_.wait();
+        for (const auto* f : Futures()) f->wait();
     }
     ClipSet All() const {
-        ClipSet c = Quick();
+        ClipSet c = effects_;
         for (const auto& f : group_) c.group.push_back(f.get());
-        c.jungle = jungle_.valid() ? jungle_.get() : nullptr;
+        if (jungle_.valid()) c.jungle = jungle_.get();
+        if (win_.valid()) c.win = win_.get();
         return c;
     }
 
 private:
+    std::vector<const std::shared_future<ClipRef>*> Futures() const {
+        std::vector<const std::shared_future<ClipRef>*> all;
+        for (const auto& f : group_) all.push_back(&f);
+        for (const auto* f : {&jungle_, &win_})
+            if (f->valid()) all.push_back(f);
+        return all;
+    }
+
     ClipSet effects_;
-    std::shared_future<ClipRef> win_, jungle_;
     std::vector<std::shared_future<ClipRef>> group_;
+    std::shared_future<ClipRef> jungle_, win_;
 };
 
 // The game's one synthesis. Set up once under the mutex and only read after,
@@ -397,10 +405,9 @@ ClipSet SynthesiseClips() {
     return s.All();
 }
 
-ClipSet SynthesiseQuickClips() {
+ClipSet SynthesiseEffects() {
     ClipSet c;
     MakeEffects(c);
-    c.win = MakeWin();
     return c;
 }
 
@@ -451,14 +458,14 @@ int ExportClips(const std::string& dir) {
 
 void AttachAudio(SceneObject* audioMaster, SceneObject* soundEffectManager) {
     const Synthesis& s = Started();
-    const ClipSet c = s.Quick();
+    const ClipSet& c = s.Effects();
     if (audioMaster) {
         // Group clips play at the level the jungle switch returns to.
         audioMaster->Add<AudioSource>()->SetVolume(0.7f);
         auto* music = audioMaster->Add<AudioManager>();
         music->audioGroup = s.Group();
         music->jungleBGM = s.Jungle();
-        music->winClip = c.win;
+        music->winClip = s.Win();
     }
     if (soundEffectManager) {
         soundEffectManager->Add<AudioSource>();

@@ -15,7 +15,7 @@ struct ClipSet {
 };
 
 // Starts making the clips (the app calls it first thing): the effects at once,
-// here (a few ms), the win clip and each music piece on a thread of its own.
+// here (a few ms), each music piece and the win clip on a thread of its own.
 // Only the first call starts anything.
 void StartClipSynthesis();
 // Blocks until every clip is made. Tests call it before loading a scene, so
@@ -28,15 +28,15 @@ int ExportClips(const std::string& dir);
 // Makes a fresh set now (its music on parallel threads), as the start-up
 // synthesis does; for the benchmark.
 ClipSet SynthesiseClips();
-// Makes the effects and the win clip now: what the scene waits for at start-up.
-ClipSet SynthesiseQuickClips();
+// Makes the effects now (no music): what start-up waits for.
+ClipSet SynthesiseEffects();
 // Every clip in a fixed order: the group, the jungle track, the win clip, the effects.
 std::vector<ClipRef> AllClips(const ClipSet& clips);
 
 // Gives "AudioMaster" its audio source and music player and "SoundEffectManager"
 // its audio source and effect player, with the clips filled in. The scene
-// builder calls it once while building "Main". Waits only for the effects and
-// the win clip; the music player starts the music pieces as they become ready.
+// builder calls it once while building "Main". Waits only for the effects; the
+// music player starts each music clip once it is made.
 void AttachAudio(SceneObject* audioMaster, SceneObject* soundEffectManager);
 
 }  // namespace tess

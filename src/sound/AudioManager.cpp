@@ -20,13 +20,13 @@ void AudioManager::SetIsJungle(bool jungle) {
     if (jungle == isJungle) return;
     isJungle = jungle;
     drawn_ = -1;
-    jungleWaiting_ = false;
+    waiting_ = nullptr;
     if (!audioSource) return;
     if (jungle) {
         audioSource->SetVolume(1.0f);
         audioSource->Stop();
         audioSource->loop = true;
-        StartJungle();
+        StartWhenMade(jungleBGM);
     } else {
         audioSource->SetVolume(0.7f);
         audioSource->Stop();
@@ -34,19 +34,21 @@ void AudioManager::SetIsJungle(bool jungle) {
     }
 }
 
-void AudioManager::StartJungle() {
-    ClipRef track = jungleBGM.Get();
-    jungleWaiting_ = !track && jungleBGM.Pending();
-    if (jungleWaiting_) return;  // OnFrame starts it once made
-    audioSource->clip = track;
-    if (track) audioSource->Play();
-    else Log::Error("AudioManager: no jungle track");
+void AudioManager::StartWhenMade(const PendingClip& clip) {
+    waiting_ = nullptr;
+    if (clip.Pending()) {
+        waiting_ = &clip;  // OnFrame starts it once made
+        return;
+    }
+    audioSource->clip = clip.Get();
+    if (audioSource->clip) audioSource->Play();
+    else Log::Error(&clip == &winClip ? "AudioManager: no win clip" : "AudioManager: no jungle track");
 }
 
 void AudioManager::PlayAudio(const ClipRef& clip) {
     if (!audioSource) return;
     drawn_ = -1;
-    jungleWaiting_ = false;
+    waiting_ = nullptr;
     if (!clip) {
         Log::Error("AudioManager: no clip to play");
         return;
@@ -75,19 +77,17 @@ void AudioManager::StopAudio() {
     if (audioSource) audioSource->Stop();
     isCanPlay = false;
     drawn_ = -1;
-    jungleWaiting_ = false;
+    waiting_ = nullptr;
 }
 
 void AudioManager::WinAudio() {
     isCanPlay = false;
     drawn_ = -1;
-    jungleWaiting_ = false;
+    waiting_ = nullptr;
     if (!audioSource) return;
     audioSource->Stop();
     audioSource->loop = false;
-    audioSource->clip = winClip;
-    if (winClip) audioSource->Play();
-    else Log::Error("AudioManager: no win clip");
+    StartWhenMade(winClip);
 }
 
 void AudioManager::OnCreate() {
@@ -107,7 +107,7 @@ void AudioManager::OnStart() {
 
 void AudioManager::OnFrame(float dt) {
     timer += dt;
-    if (jungleWaiting_) StartJungle();
+    if (waiting_) StartWhenMade(*waiting_);
     if (timer >= CDTime) {
         CanPlay();
         // A drawn clip still being made is tried again on the next frame, not

@@ -15,7 +15,7 @@ class AudioManager : public Component {
 public:
     std::vector<PendingClip> audioGroup;  // at least one
     PendingClip jungleBGM;
-    ClipRef winClip;
+    PendingClip winClip;
     AudioSource* audioSource = nullptr;  // taken in the creation step
     bool isJungle = false;
     bool isCanPlay = true;
@@ -37,6 +37,8 @@ public:
     // which then runs on the next frame.
     void CanPlay();
     void StopAudio();
+    // Stops the music and plays the win clip once (on a later frame if it is
+    // still being made).
     void WinAudio();
 
     // Takes the source here, before any start step can apply a jungle style.
@@ -46,10 +48,11 @@ public:
 
 private:
     void PlayRandom();
-    void StartJungle();
+    // Plays the jungle track or the win clip now, or once made.
+    void StartWhenMade(const PendingClip& clip);
 
-    int drawn_ = -1;             // a group clip drawn while still being made
-    bool jungleWaiting_ = false;  // jungle mode is on, its track still being made
+    int drawn_ = -1;                       // a group clip drawn while still being made
+    const PendingClip* waiting_ = nullptr;  // &jungleBGM or &winClip, to start once made
 };
 
 }  // namespace tess

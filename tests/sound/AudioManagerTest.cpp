@@ -30,13 +30,13 @@ struct SceneSetup {
     // manager applying a stored style would.
     std::function<void(AudioManager&)> earlierStart = {};
     // Music still being made on another thread: ready when the test says so.
-    bool pendingGroup = false, pendingJungle = false;
+    bool pendingGroup = false, pendingJungle = false, pendingWin = false;
 };
 
 // The promises behind pending music clips; the test fulfils them.
 struct PendingMusic {
     std::vector<std::promise<ClipRef>> group;
-    std::promise<ClipRef> jungle;
+    std::promise<ClipRef> jungle, win;
     PendingClip Pending(std::promise<ClipRef>& p) { return PendingClip(p.get_future().share()); }
 };
 
@@ -63,7 +63,7 @@ void BuildSoundScene(Scene& scene) {
         music->audioGroup.push_back(gSetup.pendingGroup ? gPending.Pending(gPending.group[size_t(i)]) : clip);
     }
     music->jungleBGM = gSetup.pendingJungle ? gPending.Pending(gPending.jungle) : PendingClip(TestClip("jungle", 3));
-    music->winClip = TestClip("win", 1.5f);
+    music->winClip = gSetup.pendingWin ? gPending.Pending(gPending.win) : PendingClip(TestClip("win", 1.5f));
     SceneObject* fxObject = scene.AddRoot("SoundEffectManager");
     fxObject->Add<AudioSource>();
     auto* fx = fxObject->Add<SoundEffectManager>();
@@ -88,6 +88,7 @@ protected:
             gPending.group[i].set_value(TestClip("group" + std::to_string(i), gSetup.groupSeconds));
     }
     void FinishJungle() { gPending.jungle.set_value(TestClip("jungle", 3)); }
+    void FinishWin() { gPending.win.set_value(TestClip("win", 1.5f)); }
 
     AudioManager& Music() { return *play->Get<AudioManager>("AudioMaster"); }
     SoundEffectManager& Effects() { return *play->Get<SoundEffectManager>("SoundEffectManager"); }
@@ -276,6 +277,29 @@ TEST_F(MusicTest, AJungleTrackStillBeingMadeStartsOnceReadyUnlessTheModeChanged)
         play->RunFor(6);
         for (const PlayedClip& p : play->Played()) EXPECT_NE(p.clip, "jungle");
     }
+}
+
+TEST_F(MusicTest, AWinClipStillBeingMadeSoundsOnceReadyUnlessANewGameStopsIt) {
+    Start({.pendingWin = true});
+    Music().WinAudio();
+    EXPECT_TRUE(Playing().empty());
+    play->RunFor(1);
+    play->ClearPlayed();
+    FinishWin();
+    play->RunFrames(1);
+    ASSERT_EQ(play->Played().size(), 1u);
+    EXPECT_EQ(play->Played()[0].clip, "win");
+    EXPECT_FALSE(play->Played()[0].loop);
+    play->RunFor(20);
+    EXPECT_EQ(play->Played().size(), 1u);
+
+    Start({.pendingWin = true});
+    Music().WinAudio();
+    Music().StopAudio();
+    FinishWin();
+    play->ClearPlayed();
+    play->RunFor(12);
+    EXPECT_TRUE(play->Played().empty());
 }
 
 TEST_F(MusicTest, AGroupClipMadeAfterANewGameStoppedTheMusicDoesNotStart) {

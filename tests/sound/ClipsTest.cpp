@@ -165,7 +165,7 @@ TEST(ClipsTest, AttachAudioFillsBothPlayers) {
     ASSERT_EQ(music->audioGroup.size(), c.group.size());
     for (size_t i = 0; i < c.group.size(); ++i) EXPECT_EQ(music->audioGroup[i].Get(), c.group[i]);
     EXPECT_EQ(music->jungleBGM.Get(), c.jungle);
-    EXPECT_EQ(music->winClip, c.win);
+    EXPECT_EQ(music->winClip.Get(), c.win);
     EXPECT_FALSE(master->Get<AudioSource>()->loop);
     const ClipRef* fields[] = {&fx->numClip, &fx->tagClip, &fx->lpInClip, &fx->lpSelectClip, &fx->menuBtnClip,
                                &fx->menuChangeInClip, &fx->menuChangeOutClip, &fx->selectClip, &fx->disSelectClip,

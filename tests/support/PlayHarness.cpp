@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
+#include "scene/Clips.h"
 #include "scene/Scenes.h"
 
 namespace tess {
@@ -33,6 +34,8 @@ void PlayHarness::StartProcess(const std::map<std::string, StoreValue>& store) {
     runtime_ = std::make_unique<Runtime>();
     runtime_->SetWindowSize(options_.widthPx, options_.heightPx);
     RegisterScenes();
+    // The music is made on other threads; tests must not depend on when it lands.
+    WaitForAllClips();
     runtime_->LoadScene(options_.scene);
     Scene* scene = SceneManager::Current();
     if (!scene || scene->Name() != options_.scene) Fail("the scene \"" + options_.scene + "\" did not load");

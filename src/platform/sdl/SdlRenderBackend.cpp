@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -14,6 +15,8 @@ namespace tess {
 namespace {
 
 constexpr int kMaxTextureSide = 4096;
+// Nine-slices up to this many pixels are composed into one texture per size.
+constexpr int kComposeArea = 320 * 320;
 constexpr int kNineSliceMiddle = Sprite::kNineSliceMiddlePx;
 
 Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -91,12 +94,15 @@ void SdlRenderBackend::End() {
 
 void SdlRenderBackend::DrawRect(PixelRect dst, Color color) {
     if (color.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    // An opaque fill needs no blending (several times faster in software).
+    const bool opaque = Channel(color.a) == 255;
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_FRect r = ToF(dst);
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-SdlRenderBackend::Cached* SdlRenderBackend::SpriteTexture(const Sprite& sprite, int w, int h) {
+SdlRenderBackend::Cached* SdlRenderBackend::SpriteTexture(const Sprite& sprite, int w, int h, int nineSliceCorner) {
     // The address alone could be reused by a later sprite; the name guards that.
     std::string key = std::to_string(reinterpret_cast<uintptr_t>(&sprite)) + '|' + sprite.name + '|' +
                       std::to_string(w) + 'x' + std::to_string(h);
@@ -112,7 +118,19 @@ SdlRenderBackend::Cached* SdlRenderBackend::SpriteTexture(const Sprite& sprite, 
     SDL_UpdateTexture(t, nullptr, scratch_.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return &sprites_.Insert(key, {t, w, h});
+    Cached c{t, w, h};
+    if (nineSliceCorner > 0) {
+        const int b = nineSliceCorner;
+        c.middle = scratch_[size_t(b) * size_t(w) + size_t(b)];
+        c.uniformMiddle = true;
+        for (int y = b; y < h - b && c.uniformMiddle; ++y)
+            for (int x = b; x < w - b; ++x)
+                if (scratch_[size_t(y) * size_t(w) + size_t(x)] != c.middle) {
+                    c.uniformMiddle = false;
+                    break;
+                }
+    }
+    return &sprites_.Insert(key, c);
 }
 
 void SdlRenderBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) {
@@ -123,26 +141,49 @@ void SdlRenderBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
         // Corners painted at the size they are shown: one texture pixel per screen pixel.
         const int b = std::clamp(int(std::lround(borderPx)), 1, kMaxTextureSide / 2 - kNineSliceMiddle);
         const int side = 2 * b + kNineSliceMiddle;
-        Cached* c = SpriteTexture(*sprite, side, side);
+        Cached* c = SpriteTexture(*sprite, side, side, b);
         if (!c) return;
-        Tint(c->texture, tint);
         // The nine pieces meet on whole pixels: pieces placed at fractions are
         // rounded one by one and leave seams. Corners keep their size unless
         // the rectangle is too small to hold two.
         const int x0 = int(std::lround(dst.x)), x3 = std::max(x0, int(std::lround(dst.x + dst.w)));
         const int y0 = int(std::lround(dst.y)), y3 = std::max(y0, int(std::lround(dst.y + dst.h)));
-        const int cx = std::min(int(std::lround(borderPx)), (x3 - x0) / 2);
-        const int cy = std::min(int(std::lround(borderPx)), (y3 - y0) / 2);
-        const int xs[4] = {x0, x0 + cx, x3 - cx, x3};
-        const int ys[4] = {y0, y0 + cy, y3 - cy, y3};
-        const int us[4] = {0, b, side - b, side};
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col) {
-                SDL_Rect d{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-                if (d.w <= 0 || d.h <= 0) continue;
-                SDL_Rect s{us[col], us[row], us[col + 1] - us[col], us[row + 1] - us[row]};
-                SDL_RenderCopy(renderer_, c->texture, &s, &d);
+        const int w = x3 - x0, h = y3 - y0;
+        if (w <= 0 || h <= 0) return;
+        const int cx = std::min(b, w / 2), cy = std::min(b, h / 2);
+        if (w * h <= kComposeArea && SDL_RenderTargetSupported(renderer_)) {
+            // Small ones (cells, buttons) are put together once per size: one
+            // copy a frame instead of nine.
+            const std::string key = "9|" + std::to_string(reinterpret_cast<uintptr_t>(sprite)) + '|' +
+                                    sprite->name + '|' + std::to_string(b) + '|' + std::to_string(w) + 'x' +
+                                    std::to_string(h);
+            Cached* whole = sprites_.Find(key);
+            if (!whole) {
+                SDL_Texture* t =
+                    SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+                if (t) {
+                    SDL_SetRenderTarget(renderer_, t);
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+                    SDL_RenderClear(renderer_);
+                    DrawNineSlice(*c, side, b, {0, cx, w - cx, w}, {0, cy, h - cy, h}, Color(1, 1, 1), true);
+                    SDL_SetRenderTarget(renderer_, nullptr);
+                    ApplyClip();
+                    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                    // c may have moved to the front of the cache; it is not used again.
+                    whole = &sprites_.Insert(key, {t, w, h});
+                }
             }
+            if (whole) {
+                Tint(whole->texture, tint);
+                SDL_Rect d{x0, y0, w, h};
+                SDL_RenderCopy(renderer_, whole->texture, nullptr, &d);
+                return;
+            }
+            c = SpriteTexture(*sprite, side, side, b);
+            if (!c) return;
+        }
+        DrawNineSlice(*c, side, b, {x0, x0 + cx, x3 - cx, x3}, {y0, y0 + cy, y3 - cy, y3}, tint, false);
         return;
     }
 
@@ -153,6 +194,33 @@ void SdlRenderBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
     Tint(c->texture, tint);
     SDL_Rect d{int(std::lround(dst.x)), int(std::lround(dst.y)), w, h};
     SDL_RenderCopy(renderer_, c->texture, nullptr, &d);
+}
+
+void SdlRenderBackend::DrawNineSlice(const Cached& c, int side, int b, std::array<int, 4> xs, std::array<int, 4> ys,
+                                     Color tint, bool copy) {
+    const int us[4] = {0, b, side - b, side};
+    Tint(c.texture, tint);
+    if (copy) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect d{xs[size_t(col)], ys[size_t(row)], xs[size_t(col) + 1] - xs[size_t(col)],
+                       ys[size_t(row) + 1] - ys[size_t(row)]};
+            if (d.w <= 0 || d.h <= 0) continue;
+            if (row == 1 && col == 1 && c.uniformMiddle) {
+                // One colour: a fill, far faster than a stretched copy in software.
+                const uint32_t m = c.middle;
+                const Uint8 a = Uint8(std::lround(float(m >> 24) * std::clamp(tint.a, 0.0f, 1.0f)));
+                SDL_SetRenderDrawBlendMode(renderer_, copy || a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, Channel(tint.r * float((m >> 16) & 0xFF) / 255.0f),
+                                       Channel(tint.g * float((m >> 8) & 0xFF) / 255.0f),
+                                       Channel(tint.b * float(m & 0xFF) / 255.0f), a);
+                SDL_RenderFillRect(renderer_, &d);
+                continue;
+            }
+            SDL_Rect s{us[col], us[row], us[col + 1] - us[col], us[row + 1] - us[row]};
+            SDL_RenderCopy(renderer_, c.texture, &s, &d);
+        }
+    if (copy) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderBackend::Cached* SdlRenderBackend::TextTexture(const std::string& utf8, const Font* font, int pixelSize,

@@ -5,6 +5,7 @@
 // once per corner size and stretched. Text is rendered by SDL_ttf at the real
 // pixel size, in white, and tinted per draw, cached by (text, font, size).
 // Both caches drop the least recently used texture when full.
+#include <array>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -49,6 +50,10 @@ private:
     struct Cached {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        // A nine-slice whose stretched middle is one colour: that part is
+        // filled, which the software renderer does far faster than a scaled blit.
+        bool uniformMiddle = false;
+        uint32_t middle = 0;  // 0xAARRGGBB
     };
     // Least-recently-used textures by key; evicted textures are destroyed.
     struct TextureCache {
@@ -60,8 +65,11 @@ private:
         void Clear();
     };
 
-    Cached* SpriteTexture(const Sprite& sprite, int w, int h);
+    Cached* SpriteTexture(const Sprite& sprite, int w, int h, int nineSliceCorner = 0);
     Cached* TextTexture(const std::string& utf8, const Font* font, int pixelSize, TextAlign align, int wrapWidth);
+    // The nine pieces at whole-pixel edges xs, ys; `copy` writes them unblended (composing).
+    void DrawNineSlice(const Cached& c, int side, int b, std::array<int, 4> xs, std::array<int, 4> ys, Color tint,
+                       bool copy);
     void ApplyClip();
 
     SDL_Renderer* renderer_;

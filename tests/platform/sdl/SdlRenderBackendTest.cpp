@@ -18,7 +18,7 @@ class SdlRenderBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(surface, nullptr);
         renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
@@ -64,11 +64,28 @@ TEST_F(SdlRenderBackendTest, TintsSpritesAndKeepsRoundedCornersOpen) {
     EXPECT_EQ(Pixel(12, 12), 0xFFFFFFu);   // inside the corner's curve: nothing drawn
     EXPECT_EQ(Pixel(70, 11), 0xFF0000u);   // an edge away from the corners is filled
     EXPECT_EQ(Pixel(170, 30), 0x0000FFu);
-    // A nine-slice sprite is one texture whatever size it is drawn at.
+    // The corners once, plus the small rectangle put together once per size.
+    EXPECT_EQ(b.SpriteTextures(), 2u);
     b.Begin(200, 100, kWhite);
+    b.DrawSprite(rounded.get(), {10, 10, 120, 80}, Color(0, 1, 0), 20);
+    EXPECT_EQ(b.SpriteTextures(), 2u);
     b.DrawSprite(rounded.get(), {10, 10, 60, 30}, Color(0, 1, 0), 20);
     b.End();
-    EXPECT_EQ(b.SpriteTextures(), 1u);
+    EXPECT_EQ(b.SpriteTextures(), 3u);
+}
+
+TEST_F(SdlRenderBackendTest, NineSlicesAtFractionalPixelsHaveNoSeams) {
+    auto& b = Backend();
+    auto rounded = Sprite::RoundedRect(20);
+    // A small one (composed) and a large one (drawn in pieces).
+    for (PixelRect r : {PixelRect{10.4f, 10.6f, 150.3f, 70.7f}, PixelRect{5.3f, 5.5f, 390.2f, 389.6f}}) {
+        b.Begin(400, 400, kWhite);
+        b.DrawSprite(rounded.get(), r, Color(1, 0, 0), 20.3f);
+        b.End();
+        const int midY = int(r.y + r.h / 2), midX = int(r.x + r.w / 2);
+        EXPECT_EQ(Differing(int(r.x) + 2, midY, int(r.x + r.w) - 2, midY + 1, 0xFF0000), 0);
+        EXPECT_EQ(Differing(midX, int(r.y) + 2, midX + 1, int(r.y + r.h) - 2, 0xFF0000), 0);
+    }
 }
 
 TEST_F(SdlRenderBackendTest, DrawsCjkLatinAndIconTextAndCachesEachOnce) {
@@ -134,17 +151,17 @@ TEST_F(SdlRenderBackendTest, NestedClipsIntersect) {
 
 TEST_F(SdlRenderBackendTest, SavesWhatItDrewAsAnOpaquePng) {
     auto& b = Backend();
-    b.Begin(200, 100, Color(0.2f, 0.4f, 0.6f));
+    b.Begin(400, 400, Color(0.2f, 0.4f, 0.6f));
     b.DrawRect({0, 0, 50, 50}, Color(1, 0, 0, 0.5f));
     b.End();
     const auto path = (std::filesystem::path(::testing::TempDir()) / "tess-backend.png").string();
     ASSERT_TRUE(b.SavePng(path));
     SDL_Surface* png = IMG_Load(path.c_str());
     ASSERT_NE(png, nullptr) << IMG_GetError();
-    EXPECT_EQ(png->w, 200);
-    EXPECT_EQ(png->h, 100);
+    EXPECT_EQ(png->w, 400);
+    EXPECT_EQ(png->h, 400);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    const uint32_t far = static_cast<const uint32_t*>(argb->pixels)[99 * (argb->pitch / 4) + 199];
+    const uint32_t far = static_cast<const uint32_t*>(argb->pixels)[399 * (argb->pitch / 4) + 399];
     EXPECT_EQ(far, 0xFF336699u);
     SDL_FreeSurface(argb);
     SDL_FreeSurface(png);
