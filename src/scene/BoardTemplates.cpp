@@ -34,10 +34,6 @@ SpriteRef FrameSprite() {
     static const SpriteRef s = Sprite::RoundedRect(kFrameRadius);
     return s;
 }
-SpriteRef CellSprite() {
-    static const SpriteRef s = Sprite::RoundedRect(kCellRadius);
-    return s;
-}
 SpriteRef BackdropSprite() {
     static const SpriteRef s = Sprite::RoundedRect(10);
     return s;
