@@ -6,6 +6,7 @@
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "sound/SoundEffectManager.h"
+#include "style/ColorMenu.h"
 
 namespace tess {
 
@@ -65,6 +66,17 @@ void Menu::PushMenu(SceneObject* obj, bool withSound) {
     Slide();
     DrawMenu(obj);
     if (withSound) menuChangeInSound();
+}
+
+void Menu::PushMenu(SceneObject* obj, ColorTypeEnum colorType) {
+    Slide();
+    if (auto* editor = obj ? obj->Get<tess::ColorMenu>() : nullptr) {
+        editor->colorType = colorType;
+    } else {
+        Log::Error("Menu: the panel has no colour editor");
+    }
+    DrawMenu(obj);
+    menuChangeInSound();
 }
 
 void Menu::PopMenu(SceneObject* _menu) {

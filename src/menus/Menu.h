@@ -7,6 +7,7 @@
 
 #include "platform/Math.h"
 #include "platform/Scene.h"
+#include "style/ColorTypeEnum.h"
 
 namespace tess {
 
@@ -38,6 +39,8 @@ public:
     void OnCreate() override;
 
     void PushMenu(SceneObject* obj, bool sound);
+    // The colour editor for one role: the role is set before it is shown; always with sound.
+    void PushMenu(SceneObject* obj, ColorTypeEnum colorType);
     void PopMenu(SceneObject* _menu);
     void DrawMenu(SceneObject* obj);
     void DisDrawMenu(SceneObject* _menu);

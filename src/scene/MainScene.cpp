@@ -28,7 +28,9 @@
 #include "platform/Widgets.h"
 #include "scene/BoardTemplates.h"
 #include "scene/Clips.h"
+#include "scene/MenuPanels.h"
 #include "scene/Sprites.h"
+#include "scene/StylePanels.h"
 #include "style/StyleManager.h"
 #include "text/UITextConfig.h"
 
@@ -268,12 +270,12 @@ void BuildMainScene(Scene& scene) {
     auto* menu = menuObj->Add<Menu>();
     DoubleNumMenu* pad = BuildPad(menuObj);
     menu->DoubleNumMenu = pad->Object();
-    menu->MainMenu = Panel(menuObj, "MainMenu");
-    menu->NewGameMenu = Panel(menuObj, "NewGameMenu");
-    menu->LanguageMenu = Panel(menuObj, "LanguageMenu");
-    menu->StyleMenu = Panel(menuObj, "StyleMenu");
-    menu->CustomMenu = Panel(menuObj, "CustomMenu");
-    menu->ColorMenu = Panel(menuObj, "ColorMenu");
+    menu->MainMenu = BuildMainMenu(Panel(menuObj, "MainMenu"), labels);
+    menu->NewGameMenu = BuildNewGameMenu(Panel(menuObj, "NewGameMenu"), labels);
+    menu->LanguageMenu = BuildLanguageMenu(Panel(menuObj, "LanguageMenu"));
+    menu->StyleMenu = BuildStyleMenu(Panel(menuObj, "StyleMenu"), labels);
+    menu->CustomMenu = BuildCustomMenu(Panel(menuObj, "CustomMenu"), labels);
+    menu->ColorMenu = BuildColorMenu(Panel(menuObj, "ColorMenu"), labels);
     menu->WinMenu = BuildWinMenu(menuObj, labels);
     menu->creatingField = BuildCreatingField(menuObj);
     menu->clearNumField = BuildClearNumPanel(menuObj, labels);
@@ -291,7 +293,7 @@ void BuildMainScene(Scene& scene) {
 
     // The managers found by name.
     scene.AddRoot("GameMaster")->Add<UndoRedo>();
-    scene.AddRoot("StyleMaster");
+    BuildStyleMaster(scene);
     SceneObject* language = scene.AddRoot("LanguageManager");
     auto* textConfig = language->Add<UITextConfig>();
 

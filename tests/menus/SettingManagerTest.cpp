@@ -42,7 +42,9 @@ TEST(Tips, ShowOnTheFirstStartOnlyAndLeaveByThemselves) {
         play.RunFor(step.until - now);
         now = step.until;
         EXPECT_EQ(tips->ActiveInHierarchy(), step.shown) << "at " << now << " s";
-        if (step.shown) EXPECT_NEAR(tips->scale.x, step.scale, 0.01f) << "at " << now << " s";
+        if (step.shown) {
+            EXPECT_NEAR(tips->scale.x, step.scale, 0.01f) << "at " << now << " s";
+        }
     }
     play.Restart();
     EXPECT_FALSE(play.Find("Tips")->ActiveInHierarchy());

@@ -1,0 +1,227 @@
+#include "menus/MainMenu.h"
+
+#include "board/DoubleNumMenu.h"
+#include "board/UndoRedo.h"
+#include "game/GameController.h"
+#include "game/SaveLoad.h"
+#include "menus/GameDataText.h"
+#include "menus/Menu.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Widgets.h"
+#include "sound/AudioManager.h"
+#include "sound/SoundEffectManager.h"
+#include "style/StyleManager.h"
+#include "text/UITextConfig.h"
+
+namespace tess {
+
+namespace {
+
+Button* ButtonAt(SceneObject* panel, const char* name) {
+    SceneObject* o = panel->Child(name);
+    Button* b = o ? o->Get<Button>() : nullptr;
+    if (!b) Log::Error(std::string("MainMenu: missing button ") + name);
+    return b;
+}
+
+Text* TextAt(Button* button, const char* path) {
+    SceneObject* o = button ? button->Object()->Child(path) : nullptr;
+    return o ? o->Get<Text>() : nullptr;
+}
+
+// A stored flag is on exactly when it holds 1.
+bool Flag(std::string_view key, int defaultValue) { return PreferenceStore::GetInt(key, defaultValue) == 1; }
+
+// Writes the toggled flag and returns the old state.
+bool ToggleFlag(std::string_view key, int defaultValue) {
+    const bool old = Flag(key, defaultValue);
+    PreferenceStore::SetInt(key, old ? 0 : 1);
+    return old;
+}
+
+void SetGlyph(Text* t, const std::string& glyph) {
+    if (t) t->text = glyph;
+}
+
+void SetActive(SceneObject* o, bool active) {
+    if (o) o->SetActive(active);
+}
+
+DoubleNumMenu* Pad(Menu* menu) {
+    return menu && menu->DoubleNumMenu ? menu->DoubleNumMenu->Get<DoubleNumMenu>() : nullptr;
+}
+
+// The style manager collects the objects it recolours before the style menu
+// opens, where that step is available.
+template <class S> void PrepareStyle(S* s) {
+    if constexpr (requires { s->Init(); }) s->Init();
+}
+
+}  // namespace
+
+Toggle* MainMenu::HintToggle() const {
+    if (!hintBtn) return nullptr;
+    auto toggles = hintBtn->Object()->GetAllBelow<Toggle>();
+    return toggles.empty() ? nullptr : toggles.front();
+}
+
+Text* MainMenu::TagSideImg() const {
+    if (!changeTagNumBtn || changeTagNumBtn->Object()->ChildCount() == 0) return nullptr;
+    return changeTagNumBtn->Object()->ChildAt(0)->Get<Text>();
+}
+
+void MainMenu::OnShown() {
+    SceneObject* self = Object();
+    menu = self->FindAbove<Menu>();
+    SceneObject* styleObj = Find("StyleMaster");
+    styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
+    backBtn = ButtonAt(self, "BackBtn");
+    newGameBtn = ButtonAt(self, "NewGameBtn");
+    BgmMuteBtn = ButtonAt(self, "BgmMuteBtn");
+    SoundMuteBtn = ButtonAt(self, "SoundMuteBtn");
+    languageBtn = ButtonAt(self, "LanguageBtn");
+    aboutBtn = ButtonAt(self, "AboutBtn");
+    styleBtn = ButtonAt(self, "StyleBtn");
+    restartBtn = ButtonAt(self, "RestartBtn");
+    statisticBtn = ButtonAt(self, "StatisticBtn");
+    yesBtn = ButtonAt(self, "YesBtn");
+    changeTagNumBtn = ButtonAt(self, "ChangeNumTagBtn");
+    hintBtn = ButtonAt(self, "HintBtn");
+    BgmMuteImg = TextAt(BgmMuteBtn, "BgmMuteBtnImg");
+    SoundMuteImg = TextAt(SoundMuteBtn, "SoundMuteBtnImg");
+
+    // The win menu's caption holds this text's place in the label list.
+    if (Text* caption = TextAt(newGameBtn, "Text")) caption->text = UITextConfig::GetText(UITextIndex::NewGame);
+
+    SetGlyph(BgmMuteImg, Flag(SaveLoad::BgmMuteKey, 0) ? BGMOnMuteImg : BGMDisMuteImg);
+    SetGlyph(SoundMuteImg, Flag(SaveLoad::SoundMuteKey, 0) ? SoundOnMuteImg : SoundDisMuteImg);
+    if (Toggle* t = HintToggle()) t->SetIsOnWithoutNotify(Flag(SaveLoad::HintOnKey, 1));
+    SetGlyph(TagSideImg(), Flag(SaveLoad::TagRightKey, 1) ? tagRightImg : tagLeftImg);
+    AddLisener();
+}
+
+void MainMenu::OnHidden() {
+    NoRestart();
+    SetActive(statisticField, false);
+    SetActive(aboutField, false);
+    RemoveLisener();
+    menu = nullptr;
+    styleManager = nullptr;
+    backBtn = newGameBtn = BgmMuteBtn = SoundMuteBtn = languageBtn = aboutBtn = nullptr;
+    styleBtn = restartBtn = statisticBtn = yesBtn = changeTagNumBtn = hintBtn = nullptr;
+    BgmMuteImg = SoundMuteImg = nullptr;
+}
+
+void MainMenu::AddLisener() {
+    const std::pair<Button*, void (MainMenu::*)()> table[] = {
+        {backBtn, &MainMenu::Back},           {newGameBtn, &MainMenu::NewGame},
+        {BgmMuteBtn, &MainMenu::BgmMute},     {SoundMuteBtn, &MainMenu::SoundMute},
+        {aboutBtn, &MainMenu::About},         {styleBtn, &MainMenu::Style},
+        {restartBtn, &MainMenu::Restart},     {languageBtn, &MainMenu::Language},
+        {statisticBtn, &MainMenu::Statistic}, {yesBtn, &MainMenu::YesRestart},
+        {changeTagNumBtn, &MainMenu::ChangeTagNum}, {hintBtn, &MainMenu::HintOnClick},
+    };
+    RemoveLisener();
+    for (auto [button, handler] : table)
+        if (button) handles_.emplace_back(button, button->onClick.Add([this, h = handler] { (this->*h)(); }));
+}
+
+void MainMenu::RemoveLisener() {
+    for (auto [button, handle] : handles_) button->onClick.Remove(handle);
+    handles_.clear();
+}
+
+void MainMenu::Back() {
+    if (!menu) return;
+    if (menu->dataText) menu->dataText->DisDraw();
+    menu->PopMenu(Object());
+}
+
+void MainMenu::NewGame() {
+    if (menu) menu->PushMenu(menu->NewGameMenu, true);
+}
+
+void MainMenu::Style() {
+    if (!menu) return;
+    if (styleManager) PrepareStyle(styleManager);
+    menu->PushMenu(menu->StyleMenu, true);
+}
+
+void MainMenu::Language() {
+    if (menu) menu->PushMenu(menu->LanguageMenu, true);
+}
+
+void MainMenu::BgmMute() {
+    const bool old = ToggleFlag(SaveLoad::BgmMuteKey, 0);
+    SetGlyph(BgmMuteImg, old ? BGMDisMuteImg : BGMOnMuteImg);
+    SceneObject* o = Find("AudioMaster");
+    AudioManager* music = o ? o->Get<AudioManager>() : nullptr;
+    if (music && music->audioSource) music->audioSource->SetMute(!old);
+}
+
+void MainMenu::SoundMute() {
+    const bool old = ToggleFlag(SaveLoad::SoundMuteKey, 0);
+    SetGlyph(SoundMuteImg, old ? SoundDisMuteImg : SoundOnMuteImg);
+    SceneObject* o = Find("SoundEffectManager");
+    SoundEffectManager* fx = o ? o->Get<SoundEffectManager>() : nullptr;
+    if (fx && fx->audioSource) fx->audioSource->SetMute(!old);
+}
+
+void MainMenu::Restart() {
+    if (menu) menu->ButtonSound();
+    if (yesBtn) yesBtn->Object()->SetActive(true);
+}
+
+void MainMenu::YesRestart() {
+    if (menu) menu->ButtonSound();
+    SceneObject* g = Find("Game");
+    if (GameController* game = g ? g->Get<GameController>() : nullptr) game->RestartGame();
+    NoRestart();
+    SceneObject* u = Find("GameMaster");
+    if (UndoRedo* undo = u ? u->Get<UndoRedo>() : nullptr) undo->InitData();
+    if (DoubleNumMenu* pad = Pad(menu)) pad->UpdateUndoRedoBtnImg(false, false);
+    if (menu) menu->PushAnim();
+}
+
+void MainMenu::NoRestart() {
+    if (yesBtn) yesBtn->Object()->SetActive(false);
+    else if (SceneObject* o = Object()->Child("YesBtn")) o->SetActive(false);
+}
+
+void MainMenu::Statistic() {
+    if (menu) menu->ButtonSound();
+    SetActive(aboutField, false);
+    if (statisticField) statisticField->SetActive(!statisticField->ActiveSelf());
+}
+
+void MainMenu::About() {
+    if (menu) menu->ButtonSound();
+    SetActive(statisticField, false);
+    if (!aboutField) return;
+    aboutField->SetActive(!aboutField->ActiveSelf());
+    if (Image* image = aboutField->Get<Image>()) image->color = StyleManager::ZoneColor;
+    for (Text* t : aboutField->GetAllBelow<Text>()) t->color = StyleManager::DefaultNumColor;
+}
+
+void MainMenu::ChangeTagNum() {
+    if (menu) menu->ButtonSound();
+    const bool old = ToggleFlag(SaveLoad::TagRightKey, 1);
+    SetGlyph(TagSideImg(), old ? tagLeftImg : tagRightImg);
+    ChangeTagRight(!old);
+}
+
+void MainMenu::HintOnClick() {
+    if (menu) menu->ButtonSound();
+    const bool on = !Flag(SaveLoad::HintOnKey, 1);
+    PreferenceStore::SetInt(SaveLoad::HintOnKey, on ? 1 : 0);
+    if (Toggle* t = HintToggle()) t->SetIsOnWithoutNotify(on);
+    if (DoubleNumMenu* pad = Pad(menu)) pad->SetHint(on);
+}
+
+void MainMenu::ChangeTagRight(bool isTagRight) {
+    if (DoubleNumMenu* pad = Pad(menu)) pad->ChangeTagRight(isTagRight);
+}
+
+}  // namespace tess

@@ -1,0 +1,204 @@
+#include "menus/NewGameMenu.h"
+
+#include "game/Bank.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "menus/Menu.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Widgets.h"
+#include "text/UITextConfig.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kUnlockCount = 50;
+
+SceneObject* ObjectAt(SceneObject* panel, const char* path) {
+    SceneObject* o = panel->Child(path);
+    if (!o) Log::Error(std::string("NewGameMenu: missing ") + path);
+    return o;
+}
+
+Button* ButtonAt(SceneObject* panel, const char* path) {
+    SceneObject* o = ObjectAt(panel, path);
+    return o ? o->Get<Button>() : nullptr;
+}
+
+Text* TextAt(SceneObject* panel, const char* path) {
+    SceneObject* o = ObjectAt(panel, path);
+    return o ? o->Get<Text>() : nullptr;
+}
+
+void Show(Button* b, bool shown) {
+    if (b) b->Object()->SetActive(shown);
+}
+
+}  // namespace
+
+void NewGameMenu::OnShown() {
+    SceneObject* self = Object();
+    menu = self->FindAbove<Menu>();
+    SceneObject* g = Find("Game");
+    game = g ? g->Get<GameController>() : nullptr;
+    generate42Btn = ButtonAt(self, "GenerateSelect/Generate42Btn");
+    generate36Btn = ButtonAt(self, "GenerateSelect/Generate36Btn");
+    generate30Btn = ButtonAt(self, "GenerateSelect/Generate30Btn");
+    generate26Btn = ButtonAt(self, "GenerateSelect/Generate26Btn");
+    backBtn = ButtonAt(self, "BackBtn");
+    generateMask = ObjectAt(self, "GenerateSelect/GenerateMask");
+    levelImg = TextAt(self, "StandardSelect/LevelImg/LevelIndexImg");
+    indexTxt = TextAt(self, "StandardSelect/IndexImg/IndexTxt");
+    lastLevelBtn = ButtonAt(self, "StandardSelect/LevelImg/LastLevelBtn");
+    nextLevelBtn = ButtonAt(self, "StandardSelect/LevelImg/NextLevelBtn");
+    lastIndexBtn = ButtonAt(self, "StandardSelect/IndexImg/LastIndexBtn");
+    nextIndexBtn = ButtonAt(self, "StandardSelect/IndexImg/NextIndexBtn");
+    startBtn = ButtonAt(self, "StartStandardBtn");
+
+    // The win menu's caption holds this text's place in the label list.
+    if (SceneObject* caption = startBtn ? startBtn->Object()->Child("Text") : nullptr)
+        if (Text* t = caption->Get<Text>()) t->text = UITextConfig::GetText(UITextIndex::Start);
+
+    AddLisener();
+    InitData();
+    UpdateUI();
+    if (Check50Games() && generateMask) generateMask->SetActive(false);
+}
+
+void NewGameMenu::OnHidden() {
+    RemoveLisener();
+    for (Button* b : {lastLevelBtn, nextLevelBtn, lastIndexBtn, nextIndexBtn}) Show(b, true);
+    menu = nullptr;
+    game = nullptr;
+    generate42Btn = generate36Btn = generate30Btn = generate26Btn = backBtn = nullptr;
+    generateMask = nullptr;
+    levelImg = nullptr;
+    indexTxt = nullptr;
+    lastLevelBtn = nextLevelBtn = lastIndexBtn = nextIndexBtn = startBtn = nullptr;
+}
+
+void NewGameMenu::AddLisener() {
+    RemoveLisener();
+    auto add = [this](Button* b, std::function<void()> f) {
+        if (b) handles_.emplace_back(b, b->onClick.Add(std::move(f)));
+    };
+    add(generate42Btn, [this] { StartGenerate(GenerateLevel::G42); });
+    add(generate36Btn, [this] { StartGenerate(GenerateLevel::G36); });
+    add(generate30Btn, [this] { StartGenerate(GenerateLevel::G30); });
+    add(generate26Btn, [this] { StartGenerate(GenerateLevel::G26); });
+    add(backBtn, [this] { Back(); });
+    add(lastLevelBtn, [this] { LastLevel(); });
+    add(nextLevelBtn, [this] { NextLevel(); });
+    add(lastIndexBtn, [this] { LastIndex(); });
+    add(nextIndexBtn, [this] { NextIndex(); });
+    add(startBtn, [this] { StartStandard(); });
+}
+
+void NewGameMenu::RemoveLisener() {
+    for (auto [button, handle] : handles_) button->onClick.Remove(handle);
+    handles_.clear();
+}
+
+void NewGameMenu::ShowLevel() {
+    if (levelImg) levelImg->text = levelSprites[static_cast<size_t>(selectLevel)];
+}
+
+void NewGameMenu::InitData() {
+    // The game data may hold a level from a damaged store; the menu shows a real one.
+    const int level = static_cast<int>(GameData::standardLevel);
+    selectLevel = level >= 0 && level <= 4 ? GameData::standardLevel : StandardLevel::Easy;
+    selectIndex = GameData::currentBankIndex;
+    selectMaxIndex = GameData::maxBankIndex;
+    ShowLevel();
+    SetIndexTxt();
+}
+
+void NewGameMenu::UpdateUI() {
+    Show(lastLevelBtn, true);
+    Show(nextLevelBtn, true);
+    if (selectLevel == StandardLevel::Extreme) Show(nextLevelBtn, false);
+    else if (selectLevel == StandardLevel::Easy) Show(lastLevelBtn, false);
+    Show(lastIndexBtn, true);
+    Show(nextIndexBtn, true);
+    if (selectIndex <= 0) Show(lastIndexBtn, false);
+    if (selectIndex >= selectMaxIndex) Show(nextIndexBtn, false);
+}
+
+void NewGameMenu::LoadData() {
+    const std::string n = std::to_string(GameData::StandardToInt(selectLevel));
+    selectMaxIndex = PreferenceStore::GetInt(std::string(GameData::maxBankIndexKey) + n, 0);
+    selectIndex = PreferenceStore::GetInt(std::string(GameData::currentBankIndexKey) + n, 0);
+}
+
+void NewGameMenu::SetIndexTxt() {
+    if (!indexTxt) return;
+    indexTxt->text = std::to_string(selectIndex + 1) + "/" + std::to_string(Bank::GetLength(selectLevel)) +
+                     UITextConfig::GetText(UITextIndex::Level);
+}
+
+void NewGameMenu::LastLevel() {
+    if (selectLevel == StandardLevel::Easy) return;
+    if (menu) menu->ButtonSound();
+    selectLevel = static_cast<StandardLevel>(static_cast<int>(selectLevel) - 1);
+    ShowLevel();
+    LoadData();
+    SetIndexTxt();
+    UpdateUI();
+}
+
+void NewGameMenu::NextLevel() {
+    if (selectLevel == StandardLevel::Extreme) return;
+    if (menu) menu->ButtonSound();
+    selectLevel = static_cast<StandardLevel>(static_cast<int>(selectLevel) + 1);
+    ShowLevel();
+    LoadData();
+    SetIndexTxt();
+    UpdateUI();
+}
+
+void NewGameMenu::LastIndex() {
+    if (selectIndex <= 0) return;
+    if (menu) menu->ButtonSound();
+    --selectIndex;
+    SetIndexTxt();
+    UpdateUI();
+}
+
+void NewGameMenu::NextIndex() {
+    if (selectIndex >= selectMaxIndex) return;
+    if (menu) menu->ButtonSound();
+    ++selectIndex;
+    SetIndexTxt();
+    UpdateUI();
+}
+
+void NewGameMenu::StartStandard() {
+    if (menu) menu->ButtonSound();
+    Log::Info("下一局" + GameData::StandardName(selectLevel) + "难度" + std::to_string(selectIndex) + "关");
+    StartNewStandard(selectLevel, selectIndex);
+}
+
+void NewGameMenu::StartNewStandard(StandardLevel level, int index) {
+    // Copies: the start request reloads the scene, which destroys this panel.
+    Menu* m = menu;
+    if (game) game->StartNewStandardGame(level, index);
+    if (m) m->Creating(true, UITextConfig::GetText(UITextIndex::Loading));
+}
+
+void NewGameMenu::StartGenerate(GenerateLevel level) {
+    Menu* m = menu;
+    if (m) m->ButtonSound();
+    if (game) game->StartNewGenerateGame(level);
+    if (m)
+        m->Creating(true, UITextConfig::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
+                                                                            : UITextIndex::Creating));
+}
+
+void NewGameMenu::Back() {
+    if (menu) menu->PopMenu(Object());
+}
+
+bool NewGameMenu::Check50Games() { return GameData::GetAlreadyPlayGameCount() >= kUnlockCount; }
+
+}  // namespace tess

@@ -1,0 +1,336 @@
+#include "scene/MenuPanels.h"
+
+#include <array>
+#include <string>
+
+#include "game/StatisticData.h"
+#include "menus/MainMenu.h"
+#include "menus/NewGameMenu.h"
+#include "platform/Icons.h"
+#include "platform/Widgets.h"
+#include "scene/Sprites.h"
+#include "style/StyleManager.h"
+#include "text/LanguageMenu.h"
+#include "text/UITextDefine.h"
+#include "text/UITextIndex.h"
+
+namespace tess {
+
+namespace {
+
+// ---- layout, in the panel's units (the menu container is 1020 x 600) -----------
+
+constexpr float kRound = sprites::kRoundButtonSize;
+constexpr float kTopRowY = 195;
+constexpr float kBackX = -400;
+constexpr float kColumnStep = 200;  // the round buttons of a row
+constexpr Vec2 kFieldSize{1000, 540};
+constexpr float kFieldY = 300 + 20 + kFieldSize.y / 2;  // just above the panel, over the board
+
+// ---- small builders ------------------------------------------------------------
+
+SceneObject* Child(SceneObject* parent, const char* name, Vec2 position, Vec2 size) {
+    SceneObject* o = parent->AddChild(name);
+    o->position = position;
+    o->size = size;
+    return o;
+}
+
+Image* AddImage(SceneObject* o, SpriteRef sprite, Color color, bool raycast = false) {
+    auto* img = o->Add<Image>();
+    img->sprite = std::move(sprite);
+    img->color = color;
+    img->raycastTarget = raycast;
+    return img;
+}
+
+Text* AddText(SceneObject* o, std::string text, int fontSize, Color color, const Font* font = nullptr) {
+    auto* t = o->Add<Text>();
+    t->text = std::move(text);
+    t->fontSize = fontSize;
+    t->color = color;
+    t->font = font;
+    return t;
+}
+
+void AddShadow(SceneObject* o, float distance, float blur, float alpha) {
+    auto* s = o->Add<Shadow>();
+    s->effectDistance = {0, -distance};
+    s->blur = blur;
+    s->effectColor = Color(0, 0, 0, alpha);
+}
+
+// Authored in Simplified Chinese; the text configuration relabels it.
+Text* Label(std::vector<Text*>& labels, UITextIndex index, Text* t) {
+    const auto i = static_cast<size_t>(index);
+    if (i < labels.size() && !labels[i]) labels[i] = t;
+    return t;
+}
+
+const std::string& Chinese(UITextIndex index) {
+    return UITextDefine::UIText[0][static_cast<size_t>(index)];
+}
+
+// A round icon button; the glyph is the child `iconName`.
+SceneObject* RoundButton(SceneObject* parent, const char* name, Vec2 position, const char* icon,
+                         const char* iconName = "Icon", float size = kRound) {
+    SceneObject* o = Child(parent, name, position, {size, size});
+    AddImage(o, sprites::RoundButton(), StyleManager::NumColor, true);
+    AddShadow(o, 5, 12, 0.20f);
+    o->Add<Button>()->pressedScale = 0.9f;
+    SceneObject* glyph = Child(o, iconName, {0, 0}, {size, size});
+    AddText(glyph, icon, int(size * 0.52f), StyleManager::ZoneColor, Font::Icons());
+    return o;
+}
+
+// A quiet round button for stepping (arrows inside a card).
+SceneObject* StepButton(SceneObject* parent, const char* name, Vec2 position, const char* icon) {
+    SceneObject* o = Child(parent, name, position, {104, 104});
+    AddImage(o, sprites::Circle(), StyleManager::ZoneColor.WithAlpha(0.85f), true);
+    o->Add<Button>()->pressedScale = 0.88f;
+    SceneObject* glyph = Child(o, "Icon", {0, 0}, {104, 104});
+    AddText(glyph, icon, 66, StyleManager::NumColor, Font::Icons());
+    return o;
+}
+
+// A wide button with an icon and the caption child "Text".
+Text* PillButton(SceneObject* parent, const char* name, Vec2 position, Vec2 size, const char* icon,
+                 const std::string& caption, bool primary, int fontSize = 46) {
+    SceneObject* o = Child(parent, name, position, size);
+    const Color fill = primary ? StyleManager::NumColor : StyleManager::HighLightColor.WithAlpha(0.55f);
+    const Color ink = primary ? StyleManager::ZoneColor : StyleManager::UITextColor;
+    AddImage(o, sprites::Pill(), fill, true);
+    if (primary) AddShadow(o, 6, 14, 0.2f);
+    o->Add<Button>();
+    const float iconX = -size.x / 2 + 70;
+    SceneObject* glyph = Child(o, "Icon", {iconX, 0}, {80, 80});
+    AddText(glyph, icon, 60, ink, Font::Icons());
+    const float textLeft = iconX + 50, textRight = size.x / 2 - 24;
+    SceneObject* text = Child(o, "Text", {(textLeft + textRight) / 2, 0}, {textRight - textLeft, size.y - 16});
+    return AddText(text, caption, fontSize, ink);
+}
+
+// A card that pops up above the panel, over the lower part of the board.
+SceneObject* Field(SceneObject* panel, const char* name) {
+    SceneObject* f = Child(panel, name, {0, kFieldY}, kFieldSize);
+    AddImage(f, sprites::Card(), StyleManager::ZoneColor, true);
+    AddShadow(f, 10, 30, 0.25f);
+    f->SetActive(false);
+    return f;
+}
+
+// ---- main menu -----------------------------------------------------------------
+
+SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels) {
+    SceneObject* field = Field(panel, "StatisticField");
+    auto* stats = field->Add<StatisticData>();
+    const Color ink = StyleManager::DefaultNumColor;
+
+    constexpr float kHeadX = -390, kHeadW = 170;
+    constexpr std::array<float, 3> kColX{-160, 100, 360};
+    constexpr float kColW = 255, kHeaderY = 205, kRowY0 = 125, kRowStep = 66;
+
+    SceneObject* header = Child(field, "Header", {0, kHeaderY}, {kFieldSize.x, 100});
+    const std::array<UITextIndex, 3> columns{UITextIndex::CompletedCount, UITextIndex::AverageTime,
+                                             UITextIndex::ShortestTime};
+    const std::array<const char*, 3> columnNames{"CompletedCountHead", "AverageTimeHead", "ShortestTimeHead"};
+    for (size_t c = 0; c < 3; ++c) {
+        SceneObject* h = Child(header, columnNames[c], {kColX[c], 0}, {kColW, 96});
+        Text* t = AddText(h, Chinese(columns[c]), 28, ink);
+        t->wrap = true;
+        Label(labels, columns[c], t);
+    }
+    SceneObject* icon = Child(header, "Icon", {kHeadX, 0}, {90, 90});
+    AddText(icon, icons::Leaderboard, 60, StyleManager::NumColor, Font::Icons());
+
+    SceneObject* rule = Child(field, "Rule", {0, kHeaderY - 56}, {kFieldSize.x - 80, 3});
+    AddImage(rule, nullptr, StyleManager::HighLightColor);
+
+    const std::array<UITextIndex, 6> rows{UITextIndex::Total, UITextIndex::Star1, UITextIndex::Star2,
+                                          UITextIndex::Star3, UITextIndex::Star4, UITextIndex::Star5};
+    const std::array<std::array<Text**, 3>, 6> cells = {{
+        {&stats->completedCountTxt, &stats->averageTimeTxt, &stats->shortestTimeTxt},
+        {&stats->completedCountTxt1, &stats->averageTimeTxt1, &stats->shortestTimeTxt1},
+        {&stats->completedCountTxt2, &stats->averageTimeTxt2, &stats->shortestTimeTxt2},
+        {&stats->completedCountTxt3, &stats->averageTimeTxt3, &stats->shortestTimeTxt3},
+        {&stats->completedCountTxt4, &stats->averageTimeTxt4, &stats->shortestTimeTxt4},
+        {&stats->completedCountTxt5, &stats->averageTimeTxt5, &stats->shortestTimeTxt5},
+    }};
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const float y = kRowY0 - kRowStep * float(r);
+        SceneObject* row = Child(field, ("Row" + std::to_string(r)).c_str(), {0, y}, {kFieldSize.x - 60, 60});
+        if (r % 2 == 0) AddImage(row, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.22f));
+        SceneObject* head = Child(row, "Head", {kHeadX, 0}, {kHeadW, 60});
+        Label(labels, rows[r], AddText(head, Chinese(rows[r]), 32, ink));
+        for (size_t c = 0; c < 3; ++c) {
+            SceneObject* v = Child(row, columnNames[c], {kColX[c], 0}, {kColW, 60});
+            *cells[r][c] = AddText(v, "×", 36, ink, Font::Default());
+        }
+    }
+    return field;
+}
+
+SceneObject* BuildAboutField(SceneObject* panel, std::vector<Text*>& labels) {
+    SceneObject* field = Field(panel, "AboutField");
+    SceneObject* icon = Child(field, "Icon", {-430, 215}, {80, 80});
+    AddText(icon, icons::Info, 56, StyleManager::NumColor, Font::Icons());
+    SceneObject* text = Child(field, "AboutTxt", {30, -10}, {kFieldSize.x - 150, kFieldSize.y - 60});
+    Text* t = AddText(text, Chinese(UITextIndex::About), 30, StyleManager::DefaultNumColor);
+    t->wrap = true;
+    t->alignment = TextAlign::Left;
+    t->lineSpacing = 1.15f;
+    Label(labels, UITextIndex::About, t);
+    return field;
+}
+
+}  // namespace
+
+SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
+    auto* mm = panel->Add<MainMenu>();
+    mm->BGMOnMuteImg = icons::MusicOff;
+    mm->BGMDisMuteImg = icons::MusicNote;
+    mm->SoundOnMuteImg = icons::VolumeOff;
+    mm->SoundDisMuteImg = icons::VolumeUp;
+    mm->tagLeftImg = std::string(icons::ChevronLeft) + icons::Edit;
+    mm->tagRightImg = std::string(icons::Edit) + icons::ChevronRight;
+
+    // Top row: back, new game, restart (its confirmation pops up above it).
+    RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
+    PillButton(panel, "NewGameBtn", {0, kTopRowY}, {560, 130}, icons::GridView, Chinese(UITextIndex::NewGame),
+               true, 48);
+    RoundButton(panel, "RestartBtn", {-kBackX, kTopRowY}, icons::RestartAlt);
+
+    // Middle row: style, language, music, effects, pencil-mark side.
+    const float midY = 10;
+    RoundButton(panel, "StyleBtn", {-2 * kColumnStep, midY}, icons::Palette);
+    RoundButton(panel, "LanguageBtn", {-kColumnStep, midY}, icons::Language);
+    RoundButton(panel, "BgmMuteBtn", {0, midY}, icons::MusicNote, "BgmMuteBtnImg");
+    RoundButton(panel, "SoundMuteBtn", {kColumnStep, midY}, icons::VolumeUp, "SoundMuteBtnImg");
+    SceneObject* side = RoundButton(panel, "ChangeNumTagBtn", {2 * kColumnStep, midY}, "", "SideImg");
+    side->ChildAt(0)->Get<Text>()->fontSize = 50;
+
+    // Bottom row: statistics, about, the hint switch.
+    const float lowY = -180;
+    RoundButton(panel, "StatisticBtn", {-2 * kColumnStep, lowY}, icons::Leaderboard);
+    RoundButton(panel, "AboutBtn", {-kColumnStep, lowY}, icons::Info);
+    Text* hint = PillButton(panel, "HintBtn", {200, lowY}, {516, 130}, icons::Lightbulb, Chinese(UITextIndex::Hint),
+                            false, 44);
+    Label(labels, UITextIndex::Hint, hint);
+    SceneObject* hintBtn = hint->Object()->Parent();
+    hint->Object()->position.x -= 60;
+    hint->Object()->size.x -= 120;
+    // The switch: "Checkmark" (its on look) covers the off track while on.
+    auto* toggle = hintBtn->Add<Toggle>();
+    toggle->interactable = false;  // the button's click drives it
+    SceneObject* track = Child(hintBtn, "Track", {165, 0}, {120, 64});
+    AddImage(track, sprites::Pill(), StyleManager::UITextColor.WithAlpha(0.35f));
+    SceneObject* knobOff = Child(track, "Knob", {-28, 0}, {52, 52});
+    AddImage(knobOff, sprites::Circle(), StyleManager::ZoneColor);
+    SceneObject* on = Child(hintBtn, "Checkmark", {165, 0}, {120, 64});
+    AddImage(on, sprites::Pill(), StyleManager::NumColor);
+    SceneObject* knobOn = Child(on, "Knob", {28, 0}, {52, 52});
+    AddImage(knobOn, sprites::Circle(), StyleManager::ZoneColor);
+
+    mm->statisticField = BuildStatisticField(panel, labels);
+    mm->aboutField = BuildAboutField(panel, labels);
+    // Built last so that it draws above the fields.
+    SceneObject* yes = RoundButton(panel, "YesBtn", {-kBackX, 322}, icons::Check, "Icon", 120);
+    yes->SetActive(false);
+    return panel;
+}
+
+SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
+    auto* ng = panel->Add<NewGameMenu>();
+    for (size_t i = 0; i < ng->levelSprites.size(); ++i) {
+        std::string stars;
+        for (size_t s = 0; s <= i; ++s) stars += icons::Star;
+        ng->levelSprites[i] = stars;
+    }
+
+    RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
+
+    SceneObject* standard = Child(panel, "StandardSelect", {0, 120}, {1020, 300});
+    SceneObject* level = Child(standard, "LevelImg", {80, kTopRowY - 120}, {740, 124});
+    AddImage(level, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.4f));
+    StepButton(level, "LastLevelBtn", {-306, 0}, icons::ChevronLeft);
+    SceneObject* stars = Child(level, "LevelIndexImg", {0, 0}, {520, 110});
+    AddText(stars, ng->levelSprites[0], 68, StyleManager::NumColor, Font::Icons());
+    StepButton(level, "NextLevelBtn", {306, 0}, icons::ChevronRight);
+
+    SceneObject* index = Child(standard, "IndexImg", {-140, -70}, {500, 124});
+    AddImage(index, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.4f));
+    StepButton(index, "LastIndexBtn", {-186, 0}, icons::ChevronLeft);
+    SceneObject* txt = Child(index, "IndexTxt", {0, 0}, {270, 100});
+    AddText(txt, "1/100" + Chinese(UITextIndex::Level), 42, StyleManager::UITextColor, Font::Default());
+    StepButton(index, "NextIndexBtn", {186, 0}, icons::ChevronRight);
+
+    // The caption is shared with the win menu's start button: set when shown.
+    PillButton(panel, "StartStandardBtn", {292, 50}, {356, 124}, icons::PlayArrow, Chinese(UITextIndex::Start), true,
+               38);
+
+    SceneObject* generate = Child(panel, "GenerateSelect", {0, -168}, {960, 214});
+    AddImage(generate, sprites::Card(), StyleManager::HighLightColor.WithAlpha(0.28f));
+    const std::array<std::pair<const char*, const char*>, 4> buttons{
+        {{"Generate42Btn", "42"}, {"Generate36Btn", "36"}, {"Generate30Btn", "30"}, {"Generate26Btn", "26"}}};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        SceneObject* b = Child(generate, buttons[i].first, {-345 + 230 * float(i), 0}, {206, 170});
+        AddImage(b, sprites::Button(), StyleManager::NumColor, true);
+        AddShadow(b, 5, 12, 0.2f);
+        b->Add<Button>()->pressedScale = 0.92f;
+        SceneObject* num = Child(b, "Text", {0, 22}, {200, 90});
+        AddText(num, buttons[i].second, 62, StyleManager::ZoneColor, Font::Bold());
+        std::string starRow;
+        for (size_t s = 0; s <= i; ++s) starRow += icons::Star;
+        SceneObject* row = Child(b, "Stars", {0, -42}, {200, 44});
+        AddText(row, starRow, 32, StyleManager::ZoneColor.WithAlpha(0.85f), Font::Icons());
+    }
+    // Drawn last, so it takes every press meant for the buttons under it.
+    SceneObject* mask = Child(generate, "GenerateMask", {0, 0}, {0, 0});
+    mask->fillParent = true;
+    AddImage(mask, sprites::Card(), StyleManager::MenuColor, true);
+    SceneObject* tint = Child(mask, "Tint", {0, 0}, {0, 0});
+    tint->fillParent = true;
+    AddImage(tint, sprites::Card(), StyleManager::HighLightColor.WithAlpha(0.28f));
+    SceneObject* lock = Child(mask, "Icon", {-390, 0}, {100, 100});
+    AddText(lock, icons::Lock, 72, StyleManager::NumColor, Font::Icons());
+    SceneObject* unlock = Child(mask, "UnlockTxt", {50, 0}, {740, 180});
+    Text* u = AddText(unlock, Chinese(UITextIndex::UnlockRandomMode), 40, StyleManager::UITextColor);
+    u->wrap = true;
+    Label(labels, UITextIndex::UnlockRandomMode, u);
+    return panel;
+}
+
+SceneObject* BuildLanguageMenu(SceneObject* panel) {
+    panel->Add<LanguageMenu>();
+    RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
+    SceneObject* globe = Child(panel, "Icon", {0, kTopRowY}, {120, 120});
+    AddText(globe, icons::Language, 84, StyleManager::NumColor, Font::Icons());
+
+    // Each language is named in itself.
+    struct Entry {
+        const char* button;
+        const char* caption;
+        const Font* font;
+    };
+    const std::array<Entry, 8> entries{{
+        {"SCBtn", "简体中文", Font::Chinese()},
+        {"ENBtn", "English", Font::Default()},
+        {"TCBtn", "繁體中文", Font::Chinese()},
+        {"JPBtn", "日本語", Font::Default()},
+        {"KRBtn", "한국어", Font::Default()},
+        {"SPBtn", "Español", Font::Default()},
+        {"FRBtn", "Français", Font::Default()},
+        {"POBtn", "Português", Font::Default()},
+    }};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Vec2 pos{-348 + 232 * float(i % 4), i < 4 ? 20.0f : -160.0f};
+        SceneObject* b = Child(panel, entries[i].button, pos, {212, 132});
+        AddImage(b, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.55f), true);
+        b->Add<Button>()->pressedScale = 0.92f;
+        SceneObject* t = Child(b, "Text", {0, 0}, {200, 110});
+        AddText(t, entries[i].caption, 42, StyleManager::UITextColor, entries[i].font);
+    }
+    return panel;
+}
+
+}  // namespace tess

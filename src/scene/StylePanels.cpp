@@ -1,0 +1,397 @@
+#include "scene/StylePanels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "board/SudokuGrid.h"
+#include "platform/Icons.h"
+#include "platform/Widgets.h"
+#include "scene/Sprites.h"
+#include "scene/Styles.h"
+#include "style/ColorMenu.h"
+#include "style/CustomMenu.h"
+#include "style/LPColor.h"
+#include "style/StyleManager.h"
+#include "style/StyleMenu.h"
+#include "text/UITextDefine.h"
+#include "text/UITextIndex.h"
+
+namespace tess {
+
+namespace {
+
+// ---- layout, in the panel's units (the menu container is 1020 x 600) -----------
+
+constexpr float kRound = sprites::kRoundButtonSize;
+constexpr float kTopRowY = 195;
+constexpr float kBackX = -400;
+constexpr float kCardRadius = 44;  // the panels' corners (sprites::Card)
+
+// ---- small builders ------------------------------------------------------------
+
+SceneObject* Child(SceneObject* parent, const char* name, Vec2 position, Vec2 size) {
+    SceneObject* o = parent->AddChild(name);
+    o->position = position;
+    o->size = size;
+    return o;
+}
+
+Image* AddImage(SceneObject* o, SpriteRef sprite, Color color, bool raycast = false) {
+    auto* img = o->Add<Image>();
+    img->sprite = std::move(sprite);
+    img->color = color;
+    img->raycastTarget = raycast;
+    return img;
+}
+
+Text* AddText(SceneObject* o, std::string text, int fontSize, Color color, const Font* font = nullptr) {
+    auto* t = o->Add<Text>();
+    t->text = std::move(text);
+    t->fontSize = fontSize;
+    t->color = color;
+    t->font = font;
+    return t;
+}
+
+void AddShadow(SceneObject* o, float distance, float blur, float alpha) {
+    auto* s = o->Add<Shadow>();
+    s->effectDistance = {0, -distance};
+    s->blur = blur;
+    s->effectColor = Color(0, 0, 0, alpha);
+}
+
+// Authored in Simplified Chinese; the text configuration relabels it.
+Text* Label(std::vector<Text*>& labels, UITextIndex index, Text* t) {
+    const auto i = static_cast<size_t>(index);
+    if (i < labels.size() && !labels[i]) labels[i] = t;
+    return t;
+}
+
+const std::string& Chinese(UITextIndex index) { return UITextDefine::UIText[0][static_cast<size_t>(index)]; }
+
+// A round icon button; the glyph is its first child "Icon".
+SceneObject* RoundButton(SceneObject* parent, const char* name, Vec2 position, const char* icon) {
+    SceneObject* o = Child(parent, name, position, {kRound, kRound});
+    AddImage(o, sprites::RoundButton(), StyleManager::NumColor, true);
+    AddShadow(o, 5, 12, 0.20f);
+    o->Add<Button>()->pressedScale = 0.9f;
+    SceneObject* glyph = Child(o, "Icon", {0, 0}, {kRound, kRound});
+    AddText(glyph, icon, int(kRound * 0.52f), StyleManager::ZoneColor, Font::Icons());
+    return o;
+}
+
+// A quiet round button for stepping (arrows inside a card).
+SceneObject* StepButton(SceneObject* parent, const char* name, Vec2 position, const char* icon) {
+    SceneObject* o = Child(parent, name, position, {104, 104});
+    AddImage(o, sprites::Circle(), StyleManager::ZoneColor.WithAlpha(0.85f), true);
+    o->Add<Button>()->pressedScale = 0.88f;
+    SceneObject* glyph = Child(o, "Icon", {0, 0}, {104, 104});
+    AddText(glyph, icon, 66, StyleManager::NumColor, Font::Icons());
+    return o;
+}
+
+// A wide button with an icon and the caption child "Text".
+Text* PillButton(SceneObject* parent, const char* name, Vec2 position, Vec2 size, const char* icon,
+                 const std::string& caption, bool primary, int fontSize = 46) {
+    SceneObject* o = Child(parent, name, position, size);
+    const Color fill = primary ? StyleManager::NumColor : StyleManager::HighLightColor.WithAlpha(0.55f);
+    const Color ink = primary ? StyleManager::ZoneColor : StyleManager::UITextColor;
+    AddImage(o, sprites::Pill(), fill, true);
+    if (primary) AddShadow(o, 6, 14, 0.2f);
+    o->Add<Button>();
+    const float iconX = -size.x / 2 + 64;
+    SceneObject* glyph = Child(o, "Icon", {iconX, 0}, {80, 80});
+    AddText(glyph, icon, 56, ink, Font::Icons());
+    const float textLeft = iconX + 44, textRight = size.x / 2 - 20;
+    SceneObject* text = Child(o, "Text", {(textLeft + textRight) / 2, 0}, {textRight - textLeft, size.y - 16});
+    return AddText(text, caption, fontSize, ink);
+}
+
+// A thin outline that keeps a swatch of any colour apart from its background.
+SpriteRef SwatchRing() {
+    static const SpriteRef s = Sprite::Ring(0.1f);
+    return s;
+}
+
+// The hue track: the colour wheel unrolled, left to right.
+SpriteRef HueTrack() {
+    static const SpriteRef s = Sprite::Custom("hue-track", [](uint32_t* px, int w, int h) {
+        const float radius = float(h) * 0.5f;
+        for (int x = 0; x < w; ++x) {
+            const Color c = HSVToRGB((float(x) + 0.5f) / float(w), 0.85f, 0.95f);
+            const uint32_t rgb = (uint32_t(std::lround(c.r * 255)) << 16) | (uint32_t(std::lround(c.g * 255)) << 8) |
+                                 uint32_t(std::lround(c.b * 255));
+            for (int y = 0; y < h; ++y) {
+                // Round ends, as the other tracks.
+                const float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
+                const float ex = fx < radius ? radius : (fx > float(w) - radius ? float(w) - radius : fx);
+                const float d = std::sqrt((fx - ex) * (fx - ex) + (fy - radius) * (fy - radius)) - radius;
+                const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+                px[size_t(y) * size_t(w) + size_t(x)] = (uint32_t(std::lround(cover * 255)) << 24) | rgb;
+            }
+        }
+    });
+    return s;
+}
+
+// One HSV slider, "XSlider" with the value label "XSlider/XText": a track, a
+// fill (not on the hue track, whose colours say enough) and a handle.
+void HsvSlider(SceneObject* panel, const char* name, const char* letter, const char* textName, float y, bool hue) {
+    constexpr float kWidth = 640, kHeight = 84, kTrack = 28, kHandle = 64;
+    SceneObject* caption = Child(panel, (std::string(name) + "Letter").c_str(), {-390, y}, {80, 80});
+    AddText(caption, letter, 46, StyleManager::UITextColor, Font::Bold());
+
+    SceneObject* o = Child(panel, name, {10, y}, {kWidth, kHeight});
+    auto* slider = o->Add<Slider>();
+    slider->minValue = 0;
+    slider->maxValue = 100;
+    SceneObject* track = Child(o, "Track", {0, 0}, {kWidth, kTrack});
+    if (hue) {
+        AddImage(track, HueTrack(), Color(1, 1, 1, 1));
+    } else {
+        AddImage(track, sprites::Pill(), StyleManager::UITextColor.WithAlpha(0.18f));
+        SceneObject* fill = Child(o, "Fill", {0, 0}, {0, kTrack});
+        AddImage(fill, sprites::Pill(), StyleManager::NumColor);
+    }
+    SceneObject* handle = Child(o, "Handle", {0, 0}, {kHandle, kHandle});
+    AddImage(handle, sprites::Circle(), StyleManager::ZoneColor);
+    SceneObject* edge = Child(handle, "Edge", {0, 0}, {kHandle, kHandle});
+    AddImage(edge, SwatchRing(), Color(0, 0, 0, 0.22f));
+    SceneObject* ring = Child(handle, "Ring", {0, 0}, {kHandle - 22, kHandle - 22});
+    AddImage(ring, sprites::Circle(), StyleManager::NumColor);
+
+    SceneObject* value = Child(o, textName, {kWidth / 2 + 90, 0}, {140, 70});
+    AddText(value, "0.00", 42, StyleManager::UITextColor, Font::Default());
+}
+
+// ---- scanning the built scene ---------------------------------------------------
+
+bool SameRgb(Color a, Color b) {
+    constexpr float e = 1.0f / 512;
+    return std::fabs(a.r - b.r) < e && std::fabs(a.g - b.g) < e && std::fabs(a.b - b.b) < e;
+}
+
+// The role a widget was built with, judged by its colour. White is both the
+// zone and the menu colour at first; panels are listed apart, so every other
+// white widget is taken for the zone colour.
+bool RoleOf(Color c, ColorTypeEnum& role) {
+    const std::array<std::pair<Color, ColorTypeEnum>, 6> roles{{
+        {StyleManager::InitialUITextColor, ColorTypeEnum::UITextColor},
+        {StyleManager::InitialDefaultNumColor, ColorTypeEnum::DefaultNumColor},
+        {StyleManager::InitialNumColor, ColorTypeEnum::NumColor},
+        {StyleManager::InitialPanelColor, ColorTypeEnum::PanelColor},
+        {StyleManager::InitialHighLightColor, ColorTypeEnum::HighLightColor},
+        {StyleManager::InitialZoneColor, ColorTypeEnum::ZoneColor},
+    }};
+    for (auto [colour, r] : roles)
+        if (SameRgb(c, colour)) {
+            role = r;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+// ---- the style menu -------------------------------------------------------------
+
+SceneObject* BuildStyleMenu(SceneObject* panel, std::vector<Text*>& labels) {
+    auto* sm = panel->Add<StyleMenu>();
+    sm->gridOnImg = icons::GridOn;
+    sm->pointOnImg = icons::GridOff;
+
+    // Top row: back, and where the current style stands, between its arrows.
+    RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
+    SceneObject* info = Child(panel, "StyleInfo", {90, kTopRowY}, {700, 136});
+    AddImage(info, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.55f));
+    StepButton(info, "LastBtn", {-282, 0}, icons::ChevronLeft);
+    StepButton(info, "NextBtn", {282, 0}, icons::ChevronRight);
+    SceneObject* brush = Child(info, "Icon", {-120, 0}, {80, 80});
+    AddText(brush, icons::Brush, 54, StyleManager::UITextColor, Font::Icons());
+    SceneObject* txt = Child(info, "StyleInfoTxt", {30, 0}, {260, 110});
+    AddText(txt, "1/" + std::to_string(BuiltInStyles().size()), 60, StyleManager::UITextColor, Font::Bold());
+
+    // The custom style.
+    Label(labels, UITextIndex::CustomColor,
+          PillButton(panel, "CustomBtn", {0, 0}, {900, 132}, icons::Palette, Chinese(UITextIndex::CustomColor),
+                     true, 48));
+
+    // The three board options.
+    RoundButton(panel, "ShadowBtn", {-300, -190}, icons::DarkMode);
+    RoundButton(panel, "GridBtn", {0, -190}, icons::GridOn);
+    RoundButton(panel, "FontSizeBtn", {300, -190}, icons::FormatSize);
+    return panel;
+}
+
+// ---- the custom-colour menu --------------------------------------------------------
+
+namespace {
+
+struct RoleButton {
+    const char* name;
+    ColorTypeEnum role;
+    UITextIndex caption;
+};
+
+// In reading order: the board first, then the frame around it.
+constexpr std::array<RoleButton, 7> kRoleButtons{{
+    {"DefaultNumColorBtn", ColorTypeEnum::DefaultNumColor, UITextIndex::Num1},
+    {"NumColorBtn", ColorTypeEnum::NumColor, UITextIndex::Num2},
+    {"HighLightColorBtn", ColorTypeEnum::HighLightColor, UITextIndex::HighLight},
+    {"ZoneColorBtn", ColorTypeEnum::ZoneColor, UITextIndex::SudokuMap},
+    {"PanelColorBtn", ColorTypeEnum::PanelColor, UITextIndex::Wallpaper},
+    {"MenuColorBtn", ColorTypeEnum::MenuColor, UITextIndex::Menu},
+    {"UITextColorBtn", ColorTypeEnum::UITextColor, UITextIndex::Text},
+}};
+
+}  // namespace
+
+SceneObject* BuildCustomMenu(SceneObject* panel, std::vector<Text*>& labels) {
+    panel->Add<CustomMenu>();
+    RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
+    SceneObject* titleIcon = Child(panel, "Icon", {-110, kTopRowY}, {100, 100});
+    AddText(titleIcon, icons::Palette, 64, StyleManager::UITextColor, Font::Icons());
+    Label(labels, UITextIndex::RandomAll,
+          PillButton(panel, "RandomAllBtn", {290, kTopRowY}, {380, 120}, icons::Casino,
+                     Chinese(UITextIndex::RandomAll), false, 38));
+
+    // Seven role buttons, four and three, each with a swatch of its colour.
+    constexpr Vec2 kSize{226, 132};
+    constexpr float kStep = 246;
+    for (size_t i = 0; i < kRoleButtons.size(); ++i) {
+        const bool firstRow = i < 4;
+        const float x = firstRow ? (float(i) - 1.5f) * kStep : (float(i - 4) - 1.0f) * kStep;
+        const float y = firstRow ? 20 : -170;
+        SceneObject* o = Child(panel, kRoleButtons[i].name, {x, y}, kSize);
+        AddImage(o, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.55f), true);
+        o->Add<Button>();
+        SceneObject* swatch = Child(o, "Swatch", {-76, 0}, {56, 56});
+        AddImage(swatch, sprites::Circle(), StyleManager::CurrentColor(kRoleButtons[i].role));
+        SceneObject* ring = Child(swatch, "Ring", {0, 0}, {60, 60});
+        AddImage(ring, SwatchRing(), Color(0, 0, 0, 0.22f));
+        SceneObject* text = Child(o, "Text", {30, 0}, {150, 110});
+        Text* t = AddText(text, Chinese(kRoleButtons[i].caption), 26, StyleManager::UITextColor);
+        t->wrap = true;
+        Label(labels, kRoleButtons[i].caption, t);
+    }
+    return panel;
+}
+
+// ---- the colour editor -------------------------------------------------------------
+
+SceneObject* BuildColorMenu(SceneObject* panel, std::vector<Text*>& labels) {
+    panel->Add<ColorMenu>();
+    RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
+    SceneObject* tune = Child(panel, "Icon", {-110, kTopRowY}, {100, 100});
+    AddText(tune, icons::Tune, 64, StyleManager::UITextColor, Font::Icons());
+    Label(labels, UITextIndex::Random,
+          PillButton(panel, "RandomBtn", {290, kTopRowY}, {380, 120}, icons::Casino, Chinese(UITextIndex::Random),
+                     false, 44));
+    HsvSlider(panel, "HSlider", "H", "HText", 40, true);
+    HsvSlider(panel, "SSlider", "S", "SText", -80, false);
+    HsvSlider(panel, "VSlider", "V", "VText", -200, false);
+    return panel;
+}
+
+// ---- the style manager ---------------------------------------------------------------
+
+StyleManager* BuildStyleMaster(Scene& scene) {
+    auto* sm = scene.AddRoot("StyleMaster")->Add<StyleManager>();
+    sm->styles = BuiltInStyles();
+
+    SceneObject* game = scene.Find("Game");
+    if (!game) return sm;
+    std::set<const Component*> listed;  // widgets already in a group
+    auto image = [](SceneObject* o) { return o ? o->Get<Image>() : nullptr; };
+
+    // Background and, just above it, the wallpaper.
+    SceneObject* background = game->Child("Background");
+    sm->panel = image(background);
+    SceneObject* wallpaper = game->AddChild("Wallpaper");
+    wallpaper->fillParent = true;
+    wallpaper->size = {0, 0};
+    if (background) wallpaper->SetSiblingIndex(background->SiblingIndex() + 1);
+    sm->wallPaper = AddImage(wallpaper, nullptr, Color(1, 1, 1, 1));
+    wallpaper->SetActive(false);
+    listed.insert(sm->panel);
+    listed.insert(sm->wallPaper);
+
+    // The board: its zones and its shadow.
+    SceneObject* boardObj = scene.Find("Game/SudokuPanel/SudokuGrid");
+    if (auto* board = boardObj ? boardObj->Get<SudokuGrid>() : nullptr) {
+        for (SceneObject* zone : board->zones)
+            if (Image* img = image(zone)) {
+                sm->zones.push_back(img);
+                listed.insert(img);
+            }
+        if (board->sudokuGridShadow) sm->gridShadow = board->sudokuGridShadow->Object();
+    }
+
+    // The menu panels, with one shadow under the container for all of them.
+    if (SceneObject* menuObj = scene.Find("Game/SudokuPanel/NewMenu")) {
+        for (const auto& child : menuObj->Children()) {
+            if (Image* img = image(child.get()); img && SameRgb(img->color, StyleManager::InitialMenuColor)) {
+                sm->menu.push_back(img);
+                listed.insert(img);
+                if (auto* own = child->Get<Shadow>()) own->SetEnabled(false);
+            }
+        }
+        SceneObject* shadow = menuObj->AddChild("MenuShadow");
+        shadow->SetSiblingIndex(0);
+        shadow->fillParent = true;
+        constexpr float kBlur = 26;
+        shadow->size = {2 * kBlur, 2 * kBlur};
+        shadow->position = {0, -10};
+        AddImage(shadow, Sprite::SoftShadow(kCardRadius, kBlur), Color(0, 0, 0, 0.18f));
+        sm->menuShadow = shadow;
+    }
+
+    // The long-press picker: its base and, on the picker, its labels.
+    if (SceneObject* picker = scene.Find("Game/SudokuPanel/LPParent/LPGrid")) {
+        sm->lpGrid = image(picker->Child("Base"));
+        listed.insert(sm->lpGrid);
+        auto* lpColor = picker->Add<LPColor>();
+        for (int d = 1; d <= 9; ++d)
+            if (SceneObject* digit = picker->Child(std::to_string(d)))
+                if (Text* t = digit->Get<Text>()) {
+                    lpColor->texts.push_back(t);
+                    listed.insert(t);
+                }
+    }
+
+    // The swatches of the custom-colour menu show their own role.
+    if (SceneObject* custom = scene.Find("Game/SudokuPanel/NewMenu/CustomMenu"))
+        for (const RoleButton& rb : kRoleButtons)
+            if (Image* img = image(custom->Child(std::string(rb.name) + "/Swatch"))) {
+                sm->tinted.emplace_back(img, rb.role);
+                listed.insert(img);
+            }
+
+    // The hue track shows fixed colours.
+    if (Image* hue = image(scene.Find("Game/SudokuPanel/NewMenu/ColorMenu/HSlider/Track"))) listed.insert(hue);
+
+    // Everything else drawn in a role's colour: opaque interface icons and
+    // labels in the interface colour form their groups; the rest keep their alpha.
+    for (Graphic* g : game->GetAllBelow<Graphic>()) {
+        if (listed.count(g)) continue;
+        ColorTypeEnum role;
+        if (!RoleOf(g->color, role)) continue;
+        if (role == ColorTypeEnum::UITextColor && g->color.a == 1) {
+            if (auto* t = dynamic_cast<Text*>(g)) {
+                sm->uiText.push_back(t);
+                continue;
+            }
+            if (auto* img = dynamic_cast<Image*>(g)) {
+                sm->uiIcon.push_back(img);
+                continue;
+            }
+        }
+        sm->tinted.emplace_back(g, role);
+    }
+    return sm;
+}
+
+}  // namespace tess

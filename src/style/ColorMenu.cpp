@@ -1,0 +1,173 @@
+#include "style/ColorMenu.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "game/SaveLoad.h"
+#include "menus/Menu.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Widgets.h"
+#include "style/StyleManager.h"
+
+namespace tess {
+
+namespace {
+
+Button* ButtonAt(SceneObject* self, const char* path) {
+    SceneObject* o = self->Child(path);
+    return o ? o->Get<Button>() : nullptr;
+}
+
+Slider* SliderAt(SceneObject* self, const char* path) {
+    SceneObject* o = self->Child(path);
+    return o ? o->Get<Slider>() : nullptr;
+}
+
+Text* TextAt(SceneObject* self, const char* path) {
+    SceneObject* o = self->Child(path);
+    return o ? o->Get<Text>() : nullptr;
+}
+
+std::string F2(float value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value));
+    return buf;
+}
+
+std::string G(float value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
+    return buf;
+}
+
+// A slider position to a fraction: the whole part, in hundredths.
+float FromSlider(float value) { return std::trunc(value) / 100.0f; }
+
+}  // namespace
+
+void ColorMenu::SetHValue(float value) {
+    hValue = value;
+    if (HTxt) HTxt->text = F2(value);
+}
+
+void ColorMenu::SetSValue(float value) {
+    sValue = value;
+    if (STxt) STxt->text = F2(value);
+}
+
+void ColorMenu::SetVValue(float value) {
+    vValue = value;
+    if (VTxt) VTxt->text = F2(value);
+}
+
+void ColorMenu::OnShown() {
+    SceneObject* self = Object();
+    menu = self->FindAbove<Menu>();
+    SceneObject* styleObj = Find("StyleMaster");
+    styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
+    backBtn = ButtonAt(self, "BackBtn");
+    randomBtn = ButtonAt(self, "RandomBtn");
+    HSlider = SliderAt(self, "HSlider");
+    SSlider = SliderAt(self, "SSlider");
+    VSlider = SliderAt(self, "VSlider");
+    HTxt = TextAt(self, "HSlider/HText");
+    STxt = TextAt(self, "SSlider/SText");
+    VTxt = TextAt(self, "VSlider/VText");
+    LoadColorData();
+    // The sliders are set before the handlers are attached: opening recolours nothing.
+    AddLisener();
+    if (styleManager) styleManager->CancelSelect();
+}
+
+void ColorMenu::OnHidden() {
+    RemoveLisener();
+    menu = nullptr;
+    styleManager = nullptr;
+    backBtn = randomBtn = nullptr;
+    HSlider = SSlider = VSlider = nullptr;
+    HTxt = STxt = VTxt = nullptr;
+}
+
+void ColorMenu::LoadColorData() {
+    float h = 1, s = 1, v = 1;
+    const std::string_view key = StyleManager::ColorKey(colorType);
+    if (key.empty()) {
+        Log::Error("ColorMenu: unknown colour role " + std::to_string(static_cast<int>(colorType)));
+    } else {
+        SaveLoad::LoadColor(key, h, s, v);
+    }
+    SetHValue(h);
+    SetSValue(s);
+    SetVValue(v);
+    Log::Info("读取的值" + G(h) + " " + G(s) + " " + G(v) + " ");
+    if (HSlider) HSlider->SetValue(h * 100);
+    if (SSlider) SSlider->SetValue(s * 100);
+    if (VSlider) VSlider->SetValue(v * 100);
+}
+
+void ColorMenu::SaveColorData() {
+    const std::string_view key = StyleManager::ColorKey(colorType);
+    if (key.empty()) return;
+    SaveLoad::SaveColor(key, hValue, sValue, vValue);
+}
+
+void ColorMenu::SendColor() {
+    Log::Info(G(hValue));
+    Log::Info(G(sValue));
+    Log::Info(G(vValue));
+    if (styleManager) styleManager->SetRoleColor(colorType, HSVToRGB(hValue, sValue, vValue));
+}
+
+void ColorMenu::HValueChange(float value) {
+    SetHValue(FromSlider(value));
+    SendColor();
+}
+
+void ColorMenu::SValueChange(float value) {
+    SetSValue(FromSlider(value));
+    SendColor();
+}
+
+void ColorMenu::VValueChange(float value) {
+    SetVValue(FromSlider(value));
+    SendColor();
+}
+
+void ColorMenu::RandomOnclick() {
+    if (menu) menu->ButtonSound();
+    // Each draw happens before its slider moves, in the order hue, saturation, value.
+    if (HSlider) HSlider->SetValue(static_cast<float>(Random::Range(0, 101)));
+    if (SSlider) SSlider->SetValue(static_cast<float>(Random::Range(0, 101)));
+    if (VSlider) VSlider->SetValue(static_cast<float>(Random::Range(0, 101)));
+}
+
+void ColorMenu::Back() {
+    SaveColorData();
+    if (menu) menu->PopMenu(Object());
+}
+
+void ColorMenu::AddLisener() {
+    RemoveLisener();
+    auto addButton = [this](Button* b, std::function<void()> fn) {
+        if (b) buttonHandles_.emplace_back(b, b->onClick.Add(std::move(fn)));
+    };
+    auto addSlider = [this](Slider* s, std::function<void(float)> fn) {
+        if (s) sliderHandles_.emplace_back(s, s->onValueChanged.Add(std::move(fn)));
+    };
+    addButton(backBtn, [this] { Back(); });
+    addButton(randomBtn, [this] { RandomOnclick(); });
+    addSlider(HSlider, [this](float v) { HValueChange(v); });
+    addSlider(SSlider, [this](float v) { SValueChange(v); });
+    addSlider(VSlider, [this](float v) { VValueChange(v); });
+}
+
+void ColorMenu::RemoveLisener() {
+    for (auto [button, handle] : buttonHandles_) button->onClick.Remove(handle);
+    for (auto [slider, handle] : sliderHandles_) slider->onValueChanged.Remove(handle);
+    buttonHandles_.clear();
+    sliderHandles_.clear();
+}
+
+}  // namespace tess

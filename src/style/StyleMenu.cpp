@@ -1,0 +1,177 @@
+#include "style/StyleMenu.h"
+
+#include "board/NumButton.h"
+#include "board/SudokuGrid.h"
+#include "game/SaveLoad.h"
+#include "menus/Menu.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Widgets.h"
+#include "style/StyleManager.h"
+
+namespace tess {
+
+namespace {
+
+constexpr const char* kCustomInfo = "\u00B7\u00B7\u00B7";  // "···"
+
+Button* ButtonAt(SceneObject* self, const char* path) {
+    SceneObject* o = self->Child(path);
+    return o ? o->Get<Button>() : nullptr;
+}
+
+bool IsOn(std::string_view key) { return PreferenceStore::GetInt(key, 1) == 1; }
+
+SceneObject* FirstChild(Button* b) {
+    if (!b || b->Object()->ChildCount() == 0) return nullptr;
+    return b->Object()->ChildAt(0);
+}
+
+}  // namespace
+
+void StyleMenu::OnShown() {
+    SceneObject* self = Object();
+    menu = self->FindAbove<Menu>();
+    SceneObject* styleObj = Find("StyleMaster");
+    styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
+    backBtn = ButtonAt(self, "BackBtn");
+    customBtn = ButtonAt(self, "CustomBtn");
+    lastBtn = ButtonAt(self, "StyleInfo/LastBtn");
+    nextBtn = ButtonAt(self, "StyleInfo/NextBtn");
+    shadowBtn = ButtonAt(self, "ShadowBtn");
+    gridBtn = ButtonAt(self, "GridBtn");
+    fontSizeBtn = ButtonAt(self, "FontSizeBtn");
+    SceneObject* info = self->Child("StyleInfo/StyleInfoTxt");
+    styleInfoTxt = info ? info->Get<Text>() : nullptr;
+
+    SetShadowEffect(IsOn(SaveLoad::ShadowKey));
+    SetGridIcon(IsOn(SaveLoad::GriddingKey));
+    if (styleInfoTxt && styleManager) styleInfoTxt->text = styleManager->ColorDataInfo();
+    AddLisener();
+    // Level 3 is shown a little smaller here than right after the click that reached it.
+    switch (PreferenceStore::GetInt(SaveLoad::FontSizeLevelKey, 2)) {
+        case 1: SetFontIconScale(0.75f); break;
+        case 3: SetFontIconScale(1.25f); break;
+        default: SetFontIconScale(1.0f); break;
+    }
+}
+
+void StyleMenu::OnHidden() {
+    RemoveLisener();
+    menu = nullptr;
+    styleManager = nullptr;
+    backBtn = customBtn = lastBtn = nextBtn = shadowBtn = gridBtn = fontSizeBtn = nullptr;
+    styleInfoTxt = nullptr;
+}
+
+void StyleMenu::AddLisener() {
+    const std::pair<Button*, void (StyleMenu::*)()> table[] = {
+        {backBtn, &StyleMenu::Back},           {customBtn, &StyleMenu::Custom},
+        {lastBtn, &StyleMenu::LastStyle},      {nextBtn, &StyleMenu::NextStyle},
+        {shadowBtn, &StyleMenu::SetShadow},    {gridBtn, &StyleMenu::SetGrid},
+        {fontSizeBtn, &StyleMenu::FontSizeClick},
+    };
+    RemoveLisener();
+    for (auto [button, handler] : table)
+        if (button) handles_.emplace_back(button, button->onClick.Add([this, h = handler] { (this->*h)(); }));
+}
+
+void StyleMenu::RemoveLisener() {
+    for (auto [button, handle] : handles_) button->onClick.Remove(handle);
+    handles_.clear();
+}
+
+// ---- helpers ------------------------------------------------------------------
+
+void StyleMenu::SetShadowEffect(bool on) const {
+    if (!shadowBtn) return;
+    // The effect sits on the button or on one of its children.
+    auto shadows = shadowBtn->Object()->GetAllBelow<Shadow>();
+    if (!shadows.empty()) shadows.front()->SetEnabled(on);
+}
+
+void StyleMenu::SetGridIcon(bool gridOn) const {
+    SceneObject* icon = FirstChild(gridBtn);
+    if (Text* t = icon ? icon->Get<Text>() : nullptr) t->text = gridOn ? gridOnImg : pointOnImg;
+}
+
+void StyleMenu::SetFontIconScale(float s) const {
+    if (SceneObject* icon = FirstChild(fontSizeBtn)) icon->scale = {s, s};
+}
+
+// ---- handlers -----------------------------------------------------------------
+
+void StyleMenu::Back() {
+    if (styleManager) styleManager->DisInit();
+    if (menu) menu->PopMenu(Object());
+}
+
+void StyleMenu::Custom() {
+    if (styleInfoTxt) styleInfoTxt->text = kCustomInfo;
+    if (styleManager) {
+        styleManager->ChangeCustomStyle();
+        styleManager->CancelSelect();
+    }
+    if (menu) menu->PushMenu(menu->CustomMenu, true);
+}
+
+void StyleMenu::LastStyle() {
+    if (menu) menu->ButtonSound();
+    if (!styleManager) return;
+    const std::string info = styleManager->ChangeLastStyle();
+    if (styleInfoTxt) styleInfoTxt->text = info;
+    if (menu) menu->PushAnim();
+}
+
+void StyleMenu::NextStyle() {
+    if (menu) menu->ButtonSound();
+    if (!styleManager) return;
+    const std::string info = styleManager->ChangeNextStyle();
+    if (styleInfoTxt) styleInfoTxt->text = info;
+    if (menu) menu->PushAnim();
+}
+
+void StyleMenu::SetShadow() {
+    if (menu) menu->ButtonSound();
+    const bool on = !IsOn(SaveLoad::ShadowKey);
+    PreferenceStore::SetInt(SaveLoad::ShadowKey, on ? 1 : 0);
+    SetShadowEffect(on);
+    if (styleManager) {
+        if (styleManager->gridShadow) styleManager->gridShadow->SetActive(on);
+        if (styleManager->menuShadow) styleManager->menuShadow->SetActive(on);
+    }
+}
+
+void StyleMenu::SetGrid() {
+    if (menu) menu->ButtonSound();
+    const bool wasOn = IsOn(SaveLoad::GriddingKey);
+    PreferenceStore::SetInt(SaveLoad::GriddingKey, wasOn ? 0 : 1);
+    SetGridIcon(!wasOn);
+    if (!styleManager) return;
+    if (wasOn) {
+        styleManager->GridOff();
+    } else {
+        styleManager->GridOn();
+    }
+}
+
+void StyleMenu::FontSizeClick() {
+    if (menu) menu->ButtonSound();
+    int level = PreferenceStore::GetInt(SaveLoad::FontSizeLevelKey, 2) + 1;
+    if (level >= 4) level = 1;
+    int size = NumButton::fontSize2;
+    float scale = 1.0f;
+    if (level == 1) {
+        size = NumButton::fontSize1;
+        scale = 0.75f;
+    } else if (level == 3) {
+        size = NumButton::fontSize3;
+        scale = 1.3f;
+    } else {
+        level = 2;
+    }
+    if (styleManager) styleManager->ChangeFontSize(size);
+    SetFontIconScale(scale);
+    PreferenceStore::SetInt(SaveLoad::FontSizeLevelKey, level);
+}
+
+}  // namespace tess

@@ -1,0 +1,75 @@
+#include "text/LanguageMenu.h"
+
+#include <string>
+
+#include "menus/GameDataText.h"
+#include "menus/Menu.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+#include "text/UITextConfig.h"
+
+namespace tess {
+
+namespace {
+Button* ButtonAt(SceneObject* panel, const char* name) {
+    SceneObject* o = panel->Child(name);
+    Button* b = o ? o->Get<Button>() : nullptr;
+    if (!b) Log::Error(std::string("LanguageMenu: missing button ") + name);
+    return b;
+}
+}  // namespace
+
+void LanguageMenu::OnShown() {
+    SceneObject* self = Object();
+    menu = self->FindAbove<Menu>();
+    SceneObject* manager = Find("LanguageManager");
+    config = manager ? manager->Get<UITextConfig>() : nullptr;
+    backBtn = ButtonAt(self, "BackBtn");
+    SCBtn = ButtonAt(self, "SCBtn");
+    ENBtn = ButtonAt(self, "ENBtn");
+    TCBtn = ButtonAt(self, "TCBtn");
+    JPBtn = ButtonAt(self, "JPBtn");
+    KRBtn = ButtonAt(self, "KRBtn");
+    SPBtn = ButtonAt(self, "SPBtn");
+    FRBtn = ButtonAt(self, "FRBtn");
+    POBtn = ButtonAt(self, "POBtn");
+    AddLisener();
+}
+
+void LanguageMenu::OnHidden() {
+    RemoveLisener();
+    menu = nullptr;
+    config = nullptr;
+    backBtn = SCBtn = ENBtn = TCBtn = JPBtn = KRBtn = SPBtn = FRBtn = POBtn = nullptr;
+}
+
+void LanguageMenu::AddLisener() {
+    const std::pair<Button*, void (LanguageMenu::*)()> table[] = {
+        {SCBtn, &LanguageMenu::SetSC}, {ENBtn, &LanguageMenu::SetEN}, {TCBtn, &LanguageMenu::SetTC},
+        {JPBtn, &LanguageMenu::SetJP}, {KRBtn, &LanguageMenu::SetKR}, {SPBtn, &LanguageMenu::SetSP},
+        {FRBtn, &LanguageMenu::SetFR}, {POBtn, &LanguageMenu::SetPO}, {backBtn, &LanguageMenu::Back},
+    };
+    RemoveLisener();
+    for (auto [button, handler] : table)
+        if (button) handles_.emplace_back(button, button->onClick.Add([this, h = handler] { (this->*h)(); }));
+}
+
+void LanguageMenu::RemoveLisener() {
+    for (auto [button, handle] : handles_) button->onClick.Remove(handle);
+    handles_.clear();
+}
+
+void LanguageMenu::SetLanguage(UITextLanguage language) {
+    if (menu) menu->ButtonSound();
+    if (config) config->SetSelectLanguage(language);
+    else Log::Error("LanguageMenu: no text configuration on LanguageManager");
+    SceneObject* line = Find("GameDataTxt");
+    if (GameDataText* info = line ? line->Get<GameDataText>() : nullptr) info->UpdateText();
+    Back();
+}
+
+void LanguageMenu::Back() {
+    if (menu) menu->PopMenu(Object());
+}
+
+}  // namespace tess

@@ -1,0 +1,201 @@
+// The new-game menu as a player meets it from the main menu: stepping
+// through levels and reached puzzles, the lock of the generate mode, and
+// what each start button hands to the game.
+#include "menus/NewGameMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/Bank.h"
+#include "menus/Menu.h"
+#include "platform/Widgets.h"
+#include "scene/Clips.h"
+#include "support/PlayHarness.h"
+
+namespace tess {
+namespace {
+
+const std::string kMenu = "Game/SudokuPanel/NewMenu/";
+const std::string kPanel = kMenu + "NewGameMenu/";
+const std::string kLevel = kPanel + "StandardSelect/LevelImg/";
+const std::string kIndex = kPanel + "StandardSelect/IndexImg/";
+
+class NewGameMenuTest : public ::testing::Test {
+protected:
+    void Open(std::map<std::string, StoreValue> store = {}) {
+        store["FirstGame"] = 1;
+        play_.reset();  // one harness at a time: it is the whole process
+        play_ = std::make_unique<PlayHarness>(PlayOptions{.store = store});
+        menu_ = play_->Get<Menu>("Game/SudokuPanel/NewMenu");
+        play_->RunFor(1.7f);
+        play_->Tap(kMenu + "DoubleNumMenu/Buttons/MenuBtn");
+        play_->Tap(kMenu + "MainMenu/NewGameBtn");
+        ASSERT_EQ(menu_->Top(), menu_->NewGameMenu);
+        play_->ClearPlayed();
+    }
+    bool Shown(const std::string& path) const {
+        SceneObject* o = play_->Find(path);
+        return o && o->ActiveInHierarchy();
+    }
+    std::string IndexText() const { return play_->Get<Text>(kIndex + "IndexTxt")->text; }
+    // Level arrows (last, next) and index arrows (last, next) that show.
+    std::array<bool, 4> Arrows() const {
+        return {Shown(kLevel + "LastLevelBtn"), Shown(kLevel + "NextLevelBtn"), Shown(kIndex + "LastIndexBtn"),
+                Shown(kIndex + "NextIndexBtn")};
+    }
+    int ButtonSounds() const {
+        int n = 0;
+        for (const auto& name : play_->PlayedNames()) n += name == Clips().menuBtnClip->name;
+        return n;
+    }
+
+    std::unique_ptr<PlayHarness> play_;
+    Menu* menu_ = nullptr;
+};
+
+struct StepCase {
+    const char* name;
+    std::map<std::string, StoreValue> store;
+    std::vector<std::string> taps;  // below the panel, in order
+    std::string wantText;
+    std::array<bool, 4> wantArrows;
+    int wantSounds;
+};
+
+class NewGameMenuStep : public NewGameMenuTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(NewGameMenuStep, ShowsThePuzzleAndOnlyTheArrowsThatLeadSomewhere) {
+    const StepCase& p = GetParam();
+    Open(p.store);
+    for (const std::string& tap : p.taps) play_->Tap(kPanel + tap);
+    EXPECT_EQ(IndexText(), p.wantText);
+    EXPECT_EQ(Arrows(), p.wantArrows);
+    EXPECT_EQ(ButtonSounds(), p.wantSounds);
+}
+
+const std::string kEasyN = std::to_string(Bank::GetLength(StandardLevel::Easy));
+const std::string kMediumN = std::to_string(Bank::GetLength(StandardLevel::Medium));
+const std::string kExtremeN = std::to_string(Bank::GetLength(StandardLevel::Extreme));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewGameMenuStep,
+    ::testing::Values(
+        // A fresh game: nothing to step to but the next level; a press where
+        // the hidden previous-level arrow was does nothing.
+        StepCase{"FreshEasy", {}, {"StandardSelect/LevelImg/LastLevelBtn"}, "1/" + kEasyN + "Level",
+                 {false, true, false, false}, 0},
+        StepCase{"ExtremeHasNoNextLevel",
+                 {{"StandardLevel", 5}, {"CurrentBankIndex5", 2}, {"MaxBankIndex5", 2}},
+                 {},
+                 "3/" + kExtremeN + "Level",
+                 {true, false, true, false},
+                 0},
+        // No Medium puzzle finished yet: 1/n and neither index arrow.
+        StepCase{"MediumUntouched",
+                 {{"CurrentBankIndex1", 3}, {"MaxBankIndex1", 10}},
+                 {"StandardSelect/LevelImg/NextLevelBtn"},
+                 "1/" + kMediumN + "Level",
+                 {true, true, false, false},
+                 1},
+        // A level starts at its own stored position, not at the one shown before.
+        StepCase{"LevelKeepsItsOwnIndex",
+                 {{"CurrentBankIndex1", 3}, {"MaxBankIndex1", 10}, {"CurrentBankIndex2", 7}, {"MaxBankIndex2", 9}},
+                 {"StandardSelect/IndexImg/NextIndexBtn", "StandardSelect/LevelImg/NextLevelBtn"},
+                 "8/" + kMediumN + "Level",
+                 {true, true, true, true},
+                 2},
+        StepCase{"AtTheFurthestPuzzle",
+                 {{"CurrentBankIndex1", 4}, {"MaxBankIndex1", 4}},
+                 {"StandardSelect/IndexImg/LastIndexBtn"},
+                 "4/" + kEasyN + "Level",
+                 {false, true, true, true},
+                 1},
+        StepCase{"NeverBeyondTheFurthest",
+                 {{"CurrentBankIndex1", 3}, {"MaxBankIndex1", 4}},
+                 {"StandardSelect/IndexImg/NextIndexBtn", "StandardSelect/IndexImg/NextIndexBtn"},
+                 "5/" + kEasyN + "Level",
+                 {false, true, true, false},
+                 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewGameMenuTest, ShownAgainItStartsFromTheGameDataWithAllArrowsReset) {
+    Open({{"CurrentBankIndex1", 3}, {"MaxBankIndex1", 10}});
+    play_->Tap(kLevel + "NextLevelBtn");
+    play_->Tap(kPanel + "BackBtn");
+    EXPECT_EQ(menu_->Top(), menu_->MainMenu);
+    play_->Tap(kMenu + "MainMenu/NewGameBtn");
+    EXPECT_EQ(IndexText(), "4/" + kEasyN + "Level");
+    EXPECT_EQ(Arrows(), (std::array<bool, 4>{false, true, true, true}));
+}
+
+struct MaskCase {
+    int finished;  // spread over two levels
+    bool maskShown;
+};
+
+class NewGameMenuMask : public NewGameMenuTest, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(NewGameMenuMask, CoversTheGenerateButtonsBelowFiftyFinishedPuzzles) {
+    const MaskCase& p = GetParam();
+    Open({{"MaxBankIndex1", 30}, {"MaxBankIndex4", p.finished - 30}});
+    EXPECT_EQ(Shown(kPanel + "GenerateSelect/GenerateMask"), p.maskShown);
+    EXPECT_TRUE(play_->Logs().Contains("已完成关卡:" + std::to_string(p.finished)));
+    play_->Tap(kPanel + "GenerateSelect/Generate42Btn");
+    EXPECT_EQ(Shown(kMenu + "CreatingField"), !p.maskShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, NewGameMenuMask, ::testing::Values(MaskCase{49, true}, MaskCase{50, false}));
+
+struct GenerateCase {
+    const char* button;
+    int storedLevel;
+    const char* wantText;
+};
+
+class NewGameMenuGenerate : public NewGameMenuTest, public ::testing::WithParamInterface<GenerateCase> {};
+
+TEST_P(NewGameMenuGenerate, StartsOneGeneratedGameWithItsWaitingText) {
+    const GenerateCase& p = GetParam();
+    Open({{"MaxBankIndex1", 50}});
+    // Shown and hidden a few times: the handlers must not pile up.
+    for (int i = 0; i < 3; ++i) {
+        play_->Tap(kPanel + "BackBtn");
+        play_->Tap(kMenu + "MainMenu/NewGameBtn");
+    }
+    play_->ClearPlayed();
+    play_->Tap(kPanel + "GenerateSelect/" + p.button);
+    EXPECT_EQ(ButtonSounds(), 1);
+    EXPECT_EQ(play_->PlayedNames().size(), 1u);
+    EXPECT_EQ(play_->Get<Text>(kMenu + "CreatingField/CreatingImg/CreatingTxt")->text, p.wantText);
+    EXPECT_EQ(play_->StoreInt("Mode"), 1);
+    EXPECT_EQ(play_->StoreInt("GenerateLevel"), p.storedLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NewGameMenuGenerate,
+                         ::testing::Values(GenerateCase{"Generate42Btn", 1, "Creating"},
+                                           GenerateCase{"Generate36Btn", 2, "Creating"},
+                                           GenerateCase{"Generate30Btn", 3, "Creating"},
+                                           GenerateCase{"Generate26Btn", 4, "Creating (Slow) "}));
+
+TEST_F(NewGameMenuTest, StartLoadsTheChosenPuzzleOfTheChosenLevel) {
+    Open({{"MaxBankIndex2", 5}, {"CurrentBankIndex2", 5}});
+    play_->Tap(kLevel + "NextLevelBtn");
+    play_->Tap(kIndex + "LastIndexBtn");
+    play_->Tap(kIndex + "LastIndexBtn");
+    play_->Tap(kPanel + "StartStandardBtn");
+    EXPECT_TRUE(play_->Logs().Contains("下一局Medium难度3关"));
+    EXPECT_EQ(play_->Get<Text>(kMenu + "CreatingField/CreatingImg/CreatingTxt")->text, "Loading");
+    play_->RunFrames(1);  // the reload
+    EXPECT_EQ(play_->StoreInt("Mode"), 0);
+    EXPECT_EQ(play_->StoreInt("StandardLevel"), 2);
+    EXPECT_EQ(play_->StoreInt("CurrentBankIndex2"), 3);
+    const std::string puzzle(Bank::MediumSudoku().at(3));
+    std::string givens;
+    for (char ch : puzzle) givens += ch == '.' ? '0' : ch;
+    EXPECT_EQ(play_->StoreString("Sudoku"), givens);
+    EXPECT_FALSE(Shown(kMenu + "CreatingField"));
+}
+
+}  // namespace
+}  // namespace tess
