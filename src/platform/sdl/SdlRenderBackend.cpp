@@ -15,9 +15,18 @@ namespace tess {
 namespace {
 
 constexpr int kMaxTextureSide = 4096;
-// Nine-slices up to this many pixels are composed into one texture per size.
+// Nine-slices not drawn as fills (too small for their corners, or with uneven
+// edges), up to this many pixels, are composed into one texture per size.
 constexpr int kComposeArea = 320 * 320;
 constexpr int kNineSliceMiddle = Sprite::kNineSliceMiddlePx;
+// Solid tiles: their largest side, and how many are kept.
+constexpr int kSolidTile = 128;
+constexpr size_t kSolidTiles = 1024;
+constexpr size_t kSolidPixels = 64 * kSolidTile * kSolidTile;
+// Pixels each texture cache may hold (4 bytes each), beside its count.
+constexpr size_t kSpritePixels = 16u << 20;
+constexpr size_t kTextPixels = 4u << 20;
+constexpr size_t kTintedPixels = 4u << 20;
 
 Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -28,7 +37,13 @@ void Tint(SDL_Texture* t, Color c) {
 
 SDL_FRect ToF(PixelRect r) { return {r.x, r.y, r.w, r.h}; }
 
-// Text is drawn in white and tinted per draw, so one texture serves every colour.
+// The address alone could be reused by a later sprite; the name guards that.
+std::string SpriteKey(const Sprite& sprite, int w, int h) {
+    return std::to_string(reinterpret_cast<uintptr_t>(&sprite)) + '|' + sprite.name + '|' + std::to_string(w) + 'x' +
+           std::to_string(h);
+}
+
+// Text is drawn in white and tinted when drawn, so one texture serves every colour.
 SDL_Surface* RenderWhite(TTF_Font* font, const std::string& utf8, TextAlign align, int wrapWidth) {
     const SDL_Color white{255, 255, 255, 255};
     const bool multiLine = wrapWidth > 0 || utf8.find('\n') != std::string::npos;
@@ -36,7 +51,10 @@ SDL_Surface* RenderWhite(TTF_Font* font, const std::string& utf8, TextAlign alig
     TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
-    return TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, Uint32(std::max(0, wrapWidth)));
+    // SDL_ttf breaks at '\r' and at '\n' alike; "\r\n" is one break.
+    std::string text = utf8;
+    std::erase(text, '\r');
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(std::max(0, wrapWidth)));
 }
 
 }  // namespace
@@ -51,8 +69,11 @@ SdlRenderBackend::Cached* SdlRenderBackend::TextureCache::Find(const std::string
 SdlRenderBackend::Cached& SdlRenderBackend::TextureCache::Insert(const std::string& key, Cached value) {
     entries.emplace_front(key, value);
     index[key] = entries.begin();
-    while (entries.size() > capacity) {
-        SDL_DestroyTexture(entries.back().second.texture);
+    pixels += size_t(std::max(0, value.w)) * size_t(std::max(0, value.h));
+    while (entries.size() > 1 && (entries.size() > capacity || pixels > maxPixels)) {
+        const Cached& old = entries.back().second;
+        pixels -= size_t(std::max(0, old.w)) * size_t(std::max(0, old.h));
+        SDL_DestroyTexture(old.texture);
         index.erase(entries.back().first);
         entries.pop_back();
     }
@@ -63,19 +84,27 @@ void SdlRenderBackend::TextureCache::Clear() {
     for (auto& [key, c] : entries) SDL_DestroyTexture(c.texture);
     entries.clear();
     index.clear();
+    pixels = 0;
 }
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, size_t maxSpriteTextures, size_t maxTextTextures)
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, size_t maxSpriteTextures, size_t maxTextTextures,
+                                   size_t maxTintedTextures)
     : renderer_(renderer),
-      sprites_{std::max<size_t>(maxSpriteTextures, 1), {}, {}},
-      texts_{std::max<size_t>(maxTextTextures, 1), {}, {}} {
+      sprites_{std::max<size_t>(maxSpriteTextures, 1), kSpritePixels},
+      texts_{std::max<size_t>(maxTextTextures, 1), kTextPixels},
+      solids_{kSolidTiles, kSolidPixels},
+      tinted_{std::max<size_t>(maxTintedTextures, 1), kTintedPixels} {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("fonts: SDL_ttf cannot start: ") + TTF_GetError());
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
     sprites_.Clear();
     texts_.Clear();
+    solids_.Clear();
+    tinted_.Clear();
 }
 
 void SdlRenderBackend::Begin(int widthPx, int heightPx, Color clear) {
@@ -83,19 +112,32 @@ void SdlRenderBackend::Begin(int widthPx, int heightPx, Color clear) {
     height_ = heightPx;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    clear_ = clear;
+    clearPending_ = true;
 }
 
 void SdlRenderBackend::End() {
+    FlushClear();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderBackend::DrawRect(PixelRect dst, Color color) {
     if (color.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    const int x0 = int(std::floor(dst.x)), y0 = int(std::floor(dst.y));
+    if (!Visible(x0, y0, int(std::ceil(dst.x + dst.w)) - x0, int(std::ceil(dst.y + dst.h)) - y0)) return;
     // An opaque fill needs no blending (several times faster in software).
     const bool opaque = Channel(color.a) == 255;
+    // An opaque backdrop over the whole window makes the clear needless.
+    if (clearPending_ && opaque && clips_.empty() && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= float(width_) &&
+        dst.y + dst.h >= float(height_))
+        clearPending_ = false;
+    FlushClear();
+    if (software_) {
+        // Whole pixels as the software renderer takes them: truncated, at least one.
+        return Fill(int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1), Channel(color.r),
+                    Channel(color.g), Channel(color.b), Channel(color.a));
+    }
     SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_FRect r = ToF(dst);
@@ -103,9 +145,7 @@ void SdlRenderBackend::DrawRect(PixelRect dst, Color color) {
 }
 
 SdlRenderBackend::Cached* SdlRenderBackend::SpriteTexture(const Sprite& sprite, int w, int h, int nineSliceCorner) {
-    // The address alone could be reused by a later sprite; the name guards that.
-    std::string key = std::to_string(reinterpret_cast<uintptr_t>(&sprite)) + '|' + sprite.name + '|' +
-                      std::to_string(w) + 'x' + std::to_string(h);
+    const std::string key = SpriteKey(sprite, w, h);
     if (Cached* c = sprites_.Find(key)) return c;
     if (!sprite.paint) return nullptr;
     scratch_.assign(size_t(w) * size_t(h), 0u);
@@ -129,6 +169,20 @@ SdlRenderBackend::Cached* SdlRenderBackend::SpriteTexture(const Sprite& sprite, 
                     c.uniformMiddle = false;
                     break;
                 }
+        // Each edge row (top, bottom) or column (left, right) must hold one
+        // texel along the whole stretched middle.
+        auto at = [&](int x, int y) { return scratch_[size_t(y) * size_t(w) + size_t(x)]; };
+        c.uniformEdges = c.uniformMiddle;
+        for (int i = 0; i < b && c.uniformEdges; ++i) {
+            c.top.push_back(at(b, i));
+            c.bottom.push_back(at(b, h - 1 - i));
+            c.left.push_back(at(i, b));
+            c.right.push_back(at(w - 1 - i, b));
+            for (int j = b; j < w - b && c.uniformEdges; ++j)
+                c.uniformEdges = at(j, i) == c.top.back() && at(j, h - 1 - i) == c.bottom.back() &&
+                                 at(i, j) == c.left.back() && at(w - 1 - i, j) == c.right.back();
+        }
+        if (!c.uniformEdges) c.top = c.bottom = c.left = c.right = {};
     }
     return &sprites_.Insert(key, c);
 }
@@ -141,8 +195,6 @@ void SdlRenderBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
         // Corners painted at the size they are shown: one texture pixel per screen pixel.
         const int b = std::clamp(int(std::lround(borderPx)), 1, kMaxTextureSide / 2 - kNineSliceMiddle);
         const int side = 2 * b + kNineSliceMiddle;
-        Cached* c = SpriteTexture(*sprite, side, side, b);
-        if (!c) return;
         // The nine pieces meet on whole pixels: pieces placed at fractions are
         // rounded one by one and leave seams. Corners keep their size unless
         // the rectangle is too small to hold two.
@@ -151,6 +203,12 @@ void SdlRenderBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
         const int w = x3 - x0, h = y3 - y0;
         if (w <= 0 || h <= 0) return;
         const int cx = std::min(b, w / 2), cy = std::min(b, h / 2);
+        if (!Visible(x0, y0, w, h)) return;
+        FlushClear();
+        Cached* c = SpriteTexture(*sprite, side, side, b);
+        if (!c) return;
+        if (cx == b && cy == b && c->uniformEdges)
+            return DrawSliced(*c, SpriteKey(*sprite, side, side), side, b, x0, y0, w, h, tint);
         if (w * h <= kComposeArea && SDL_RenderTargetSupported(renderer_)) {
             // Small ones (cells, buttons) are put together once per size: one
             // copy a frame instead of nine.
@@ -175,9 +233,9 @@ void SdlRenderBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
                 }
             }
             if (whole) {
-                Tint(whole->texture, tint);
+                SDL_Texture* t = Tinted(*whole, key, tint);
                 SDL_Rect d{x0, y0, w, h};
-                SDL_RenderCopy(renderer_, whole->texture, nullptr, &d);
+                SDL_RenderCopy(renderer_, t, nullptr, &d);
                 return;
             }
             c = SpriteTexture(*sprite, side, side, b);
@@ -189,11 +247,167 @@ void SdlRenderBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
 
     const int w = std::clamp(int(std::lround(dst.w)), 1, kMaxTextureSide);
     const int h = std::clamp(int(std::lround(dst.h)), 1, kMaxTextureSide);
+    const int x = int(std::lround(dst.x)), y = int(std::lround(dst.y));
+    if (!Visible(x, y, w, h)) return;
+    FlushClear();
     Cached* c = SpriteTexture(*sprite, w, h);
     if (!c) return;
-    Tint(c->texture, tint);
-    SDL_Rect d{int(std::lround(dst.x)), int(std::lround(dst.y)), w, h};
-    SDL_RenderCopy(renderer_, c->texture, nullptr, &d);
+    SDL_Texture* t = Tinted(*c, SpriteKey(*sprite, w, h), tint);
+    SDL_Rect d{x, y, w, h};
+    SDL_RenderCopy(renderer_, t, nullptr, &d);
+}
+
+void SdlRenderBackend::FillTexel(int x, int y, int w, int h, uint32_t texel, const uint8_t mod[4]) {
+    // The integer tint of SDL's modulated copy, so fills and copies agree.
+    const Uint8 a = Uint8((texel >> 24) * mod[3] / 255);
+    if (a == 0 || w <= 0 || h <= 0) return;
+    Fill(x, y, w, h, Uint8(((texel >> 16) & 0xFF) * mod[0] / 255), Uint8(((texel >> 8) & 0xFF) * mod[1] / 255),
+         Uint8((texel & 0xFF) * mod[2] / 255), a);
+}
+
+void SdlRenderBackend::Fill(int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (a == 0 || w <= 0 || h <= 0) return;
+    // In software every fill is tiled. Opaque: SDL's fill writes past the
+    // cache, so the blending that follows reads the picture back from memory;
+    // a copy does not. Translucent, small ones too: SDL's blended fill is slow
+    // and rounds differently from its copies, which would show as faint lines
+    // where a fill meets a copied corner or a tiled band.
+    if (software_) {
+        const uint32_t rgb = (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+        // Thin fills (the lines of a soft edge, each its own colour) get thin
+        // tiles, so many colours fit in little memory.
+        auto tileSide = [](int n) {
+            int s = 1;
+            while (s < n && s < kSolidTile) s *= 2;
+            return s;
+        };
+        const int sideX = tileSide(w), sideY = tileSide(h);
+        const std::string key = std::to_string(rgb) + '|' + std::to_string(sideX) + 'x' + std::to_string(sideY);
+        Cached* tile = solids_.Find(key);
+        if (!tile) {
+            // No alpha channel: SDL then blends by the alpha mod alone, its fast path.
+            // One column more: rows that are not a multiple of 16 bytes keep
+            // SDL's copy off its cache-bypassing path too.
+            SDL_Texture* t =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, sideX + 1, sideY);
+            if (t) {
+                scratch_.assign(size_t(sideX + 1) * size_t(sideY), 0xFF000000u | rgb);
+                SDL_UpdateTexture(t, nullptr, scratch_.data(), (sideX + 1) * 4);
+                tile = &solids_.Insert(key, {t, sideX + 1, sideY});
+            }
+        }
+        if (tile) {
+            SDL_SetTextureBlendMode(tile->texture, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(tile->texture, a);
+            for (int ty = y; ty < y + h; ty += sideY)
+                for (int tx = x; tx < x + w; tx += sideX) {
+                    const int tw = std::min(sideX, x + w - tx), th = std::min(sideY, y + h - ty);
+                    const SDL_Rect s{0, 0, tw, th}, d{tx, ty, tw, th};
+                    SDL_RenderCopy(renderer_, tile->texture, &s, &d);
+                }
+            return;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    const SDL_Rect rect{x, y, w, h};
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void SdlRenderBackend::DrawSliced(const Cached& c, const std::string& key, int side, int b, int x, int y, int w, int h,
+                                  Color tint) {
+    const uint8_t mod[4] = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    const uint32_t m = c.middle;
+    // Edge lines equal to the middle, from the inside out, join the middle's fill.
+    auto inner = [&](const std::vector<uint32_t>& edge) {
+        int k = b;
+        while (k > 0 && edge[size_t(k) - 1] == m) --k;
+        return k;
+    };
+    const int kt = inner(c.top), kb = inner(c.bottom), kl = inner(c.left), kr = inner(c.right);
+    // The middle as three disjoint bands, so nothing is blended twice.
+    FillTexel(x + kl, y + b, w - kl - kr, h - 2 * b, m, mod);
+    FillTexel(x + b, y + kt, w - 2 * b, b - kt, m, mod);
+    FillTexel(x + b, y + h - b, w - 2 * b, b - kb, m, mod);
+    // The outer edge lines, runs of one texel at a time.
+    auto lines = [&](const std::vector<uint32_t>& edge, int k, auto&& fill) {
+        for (int i = 0; i < k;) {
+            int j = i + 1;
+            while (j < k && edge[size_t(j)] == edge[size_t(i)]) ++j;
+            fill(i, j - i, edge[size_t(i)]);
+            i = j;
+        }
+    };
+    lines(c.top, kt, [&](int i, int n, uint32_t t) { FillTexel(x + b, y + i, w - 2 * b, n, t, mod); });
+    lines(c.bottom, kb, [&](int i, int n, uint32_t t) { FillTexel(x + b, y + h - i - n, w - 2 * b, n, t, mod); });
+    lines(c.left, kl, [&](int i, int n, uint32_t t) { FillTexel(x + i, y + b, n, h - 2 * b, t, mod); });
+    lines(c.right, kr, [&](int i, int n, uint32_t t) { FillTexel(x + w - i - n, y + b, n, h - 2 * b, t, mod); });
+    // The corners, unscaled.
+    SDL_Texture* corners = Tinted(c, key, tint);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col) {
+            const SDL_Rect s{col ? side - b : 0, row ? side - b : 0, b, b};
+            const SDL_Rect d{col ? x + w - b : x, row ? y + h - b : y, b, b};
+            SDL_RenderCopy(renderer_, corners, &s, &d);
+        }
+}
+
+SDL_Texture* SdlRenderBackend::Tinted(const Cached& base, const std::string& key, Color tint) {
+    const uint8_t mod[4] = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    // A GPU tints for free; only the software renderer gains.
+    if (!software_ || (mod[0] == 255 && mod[1] == 255 && mod[2] == 255 && mod[3] == 255)) {
+        Tint(base.texture, tint);
+        return base.texture;
+    }
+    char rgba[10];
+    std::snprintf(rgba, sizeof rgba, "%02x%02x%02x%02x", mod[0], mod[1], mod[2], mod[3]);
+    const std::string tintedKey = key + '#' + rgba;
+    if (Cached* c = tinted_.Find(tintedKey)) return c->texture;
+    SDL_Texture* t = nullptr;
+    if (SDL_RenderTargetSupported(renderer_))
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, base.w, base.h);
+    if (!t) {
+        Tint(base.texture, tint);
+        return base.texture;
+    }
+    // An unblended modulated copy writes the tinted texels, alpha included.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Tint(base.texture, tint);
+    SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, base.texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return tinted_.Insert(tintedKey, {t, base.w, base.h}).texture;
+}
+
+bool SdlRenderBackend::Visible(int x, int y, int w, int h) const {
+    float x0 = 0, y0 = 0, x1 = float(width_), y1 = float(height_);
+    if (!clips_.empty()) {
+        const PixelRect& c = clips_.back();
+        x0 = std::max(x0, std::floor(c.x));
+        y0 = std::max(y0, std::floor(c.y));
+        x1 = std::min(x1, std::ceil(c.x + c.w));
+        y1 = std::min(y1, std::ceil(c.y + c.h));
+    }
+    return w > 0 && h > 0 && float(x) < x1 && float(y) < y1 && float(x + w) > x0 && float(y + h) > y0;
+}
+
+void SdlRenderBackend::FlushClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int w = 0, h = 0;
+    if (software_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+        Fill(0, 0, w, h, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), 255);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+    ApplyClip();
 }
 
 void SdlRenderBackend::DrawNineSlice(const Cached& c, int side, int b, std::array<int, 4> xs, std::array<int, 4> ys,
@@ -224,12 +438,12 @@ void SdlRenderBackend::DrawNineSlice(const Cached& c, int side, int b, std::arra
 }
 
 SdlRenderBackend::Cached* SdlRenderBackend::TextTexture(const std::string& utf8, const Font* font, int pixelSize,
-                                                        TextAlign align, int wrapWidth) {
+                                                        TextAlign align, int wrapWidth, std::string& key) {
     if (!font) font = Font::Chinese();
     // Alignment changes the picture only of text on several lines.
     const bool multiLine = wrapWidth > 0 || utf8.find('\n') != std::string::npos;
-    std::string key = (font ? font->pattern : std::string()) + '|' + std::to_string(pixelSize) + '|' +
-                      std::to_string(wrapWidth) + '|' + std::to_string(multiLine ? int(align) : 0) + '|' + utf8;
+    key = (font ? font->pattern : std::string()) + '|' + std::to_string(pixelSize) + '|' + std::to_string(wrapWidth) +
+          '|' + std::to_string(multiLine ? int(align) : 0) + '|' + utf8;
     if (Cached* c = texts_.Find(key)) return c;
     TTF_Font* face = fonts_.Get(font, pixelSize);
     if (!face) return nullptr;
@@ -252,15 +466,18 @@ void SdlRenderBackend::DrawText(const std::string& utf8, const Font* font, float
     if (utf8.empty() || color.a <= 0) return;
     const int px = std::max(1, int(std::lround(pixelSize)));
     const int wrapWidth = wrap ? std::max(1, int(std::lround(box.w))) : 0;
-    Cached* c = TextTexture(utf8, font, px, align, wrapWidth);
+    std::string key;
+    Cached* c = TextTexture(utf8, font, px, align, wrapWidth, key);
     if (!c || !c->texture) return;
-    Tint(c->texture, color);
     float x = box.x + (box.w - float(c->w)) * 0.5f;
     if (align == TextAlign::Left) x = box.x;
     if (align == TextAlign::Right) x = box.x + box.w - float(c->w);
     // Whole pixels keep glyph edges as crisp as SDL_ttf made them.
     SDL_FRect d{std::round(x), std::round(box.y + (box.h - float(c->h)) * 0.5f), float(c->w), float(c->h)};
-    SDL_RenderCopyF(renderer_, c->texture, nullptr, &d);
+    if (!Visible(int(d.x), int(d.y), c->w, c->h)) return;
+    FlushClear();
+    SDL_Texture* t = Tinted(*c, key, color);
+    SDL_RenderCopyF(renderer_, t, nullptr, &d);
 }
 
 void SdlRenderBackend::MeasureText(const std::string& utf8, const Font* font, float pixelSize, float* w, float* h) {
@@ -323,6 +540,7 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
         Log::Error(std::string("screenshot: ") + SDL_GetError());
         return false;
     }
+    FlushClear();
     // The clip rectangle would limit what is read back.
     SDL_RenderSetClipRect(renderer_, nullptr);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;

@@ -6,7 +6,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "platform/Icons.h"
 #include "platform/Log.h"
@@ -64,14 +66,16 @@ TEST_F(SdlRenderBackendTest, TintsSpritesAndKeepsRoundedCornersOpen) {
     EXPECT_EQ(Pixel(12, 12), 0xFFFFFFu);   // inside the corner's curve: nothing drawn
     EXPECT_EQ(Pixel(70, 11), 0xFF0000u);   // an edge away from the corners is filled
     EXPECT_EQ(Pixel(170, 30), 0x0000FFu);
-    // The corners once, plus the small rectangle put together once per size.
-    EXPECT_EQ(b.SpriteTextures(), 2u);
+    // The corners once serve every size that holds them; a rectangle too
+    // small for two corners is put together once for its size.
+    EXPECT_EQ(b.SpriteTextures(), 1u);
     b.Begin(200, 100, kWhite);
     b.DrawSprite(rounded.get(), {10, 10, 120, 80}, Color(0, 1, 0), 20);
-    EXPECT_EQ(b.SpriteTextures(), 2u);
+    b.DrawSprite(rounded.get(), {10, 10, 90, 50}, Color(0, 1, 0), 20);
+    EXPECT_EQ(b.SpriteTextures(), 1u);
     b.DrawSprite(rounded.get(), {10, 10, 60, 30}, Color(0, 1, 0), 20);
     b.End();
-    EXPECT_EQ(b.SpriteTextures(), 3u);
+    EXPECT_EQ(b.SpriteTextures(), 2u);
 }
 
 TEST_F(SdlRenderBackendTest, NineSlicesAtFractionalPixelsHaveNoSeams) {
@@ -85,6 +89,76 @@ TEST_F(SdlRenderBackendTest, NineSlicesAtFractionalPixelsHaveNoSeams) {
         const int midY = int(r.y + r.h / 2), midX = int(r.x + r.w / 2);
         EXPECT_EQ(Differing(int(r.x) + 2, midY, int(r.x + r.w) - 2, midY + 1, 0xFF0000), 0);
         EXPECT_EQ(Differing(midX, int(r.y) + 2, midX + 1, int(r.y + r.h) - 2, 0xFF0000), 0);
+    }
+}
+
+// Translucent and soft sprites at fractional rectangles and corner sizes (as
+// at 720x1600 or 900x1200): every row and column through the middle is even,
+// with no line where two pieces overlap (blended twice) or leave a gap.
+TEST_F(SdlRenderBackendTest, TranslucentNineSlicesAtFractionalScalesHaveNoLines) {
+    auto& b = Backend();
+    const Color backdrop(0.2f, 0.4f, 0.6f);
+    struct Case {
+        SpriteRef sprite;
+        PixelRect rect;
+        float border;
+        Color tint;
+        int inset;  // pixels from the edge to where the picture is even
+    };
+    const Case cases[] = {
+        {Sprite::RoundedRect(10), {20.6f, 30.3f, 52.7f, 52.7f}, 5.3f, Color(0.65f, 0.98f, 1, 0.44f), 1},
+        {Sprite::RoundedRect(30), {15.4f, 100.5f, 310.3f, 250.6f}, 15.4f, Color(0, 0.16f, 0.2f, 0.18f), 1},
+        {Sprite::RoundedRect(44), {10.5f, 10.5f, 370.5f, 200.5f}, 22.6f, Color(1, 1, 1), 1},
+        {Sprite::SoftShadow(30, 26), {2.3f, 93.7f, 380.4f, 290.2f}, 41.4f, Color(0, 0.08f, 0.12f, 0.27f), 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite->name);
+        b.Begin(400, 400, backdrop);
+        b.DrawSprite(c.sprite.get(), c.rect, c.tint, c.border);
+        b.End();
+        const int x0 = int(std::ceil(c.rect.x)) + c.inset, x1 = int(c.rect.x + c.rect.w) - c.inset;
+        const int y0 = int(std::ceil(c.rect.y)) + c.inset, y1 = int(c.rect.y + c.rect.h) - c.inset;
+        const int midX = int(c.rect.x + c.rect.w / 2), midY = int(c.rect.y + c.rect.h / 2);
+        const uint32_t middle = Pixel(midX, midY);
+        EXPECT_NE(middle, Pixel(1, 399));  // it was drawn
+        EXPECT_EQ(Differing(x0, midY, x1, midY + 1, middle), 0);
+        EXPECT_EQ(Differing(midX, y0, midX + 1, y1, middle), 0);
+        // Each edge row is the same all along: no piece ends inside it.
+        for (int y = int(c.rect.y); y < y0; ++y)
+            EXPECT_EQ(Differing(midX - 20, y, midX + 20, y + 1, Pixel(midX, y)), 0) << "row " << y;
+        for (int x = int(c.rect.x); x < x0; ++x)
+            EXPECT_EQ(Differing(x, midY - 20, x + 1, midY + 20, Pixel(x, midY)), 0) << "column " << x;
+    }
+}
+
+// The edges and middle are filled rather than copied; on every side they
+// must match the sprite painted as one square (outer line first).
+TEST_F(SdlRenderBackendTest, FilledNineSlicesMatchThePaintedPicture) {
+    auto& b = Backend();
+    auto sprite = Sprite::SoftShadow(10, 8);  // a soft edge: many different lines
+    const int corner = 26, side = 2 * corner + Sprite::kNineSliceMiddlePx;
+    const int w = side + 100, h = side + 60;
+    std::vector<uint32_t> painted(size_t(side) * side);
+    sprite->paint(painted.data(), side, side);
+    auto texel = [&](int x, int y) { return painted[size_t(y) * side + size_t(x)]; };
+    for (Color tint : {Color(1, 1, 1), Color(0.3f, 0.6f, 0.9f, 0.5f)}) {
+        b.Begin(400, 400, kWhite);
+        b.DrawSprite(sprite.get(), {0, 0, float(w), float(h)}, tint, float(corner));
+        b.End();
+        // The red channel of a texel drawn over white.
+        auto expected = [&](uint32_t t) {
+            const float alpha = float(t >> 24) / 255 * tint.a;
+            return (float((t >> 16) & 0xFF) / 255 * tint.r * alpha + (1 - alpha)) * 255;
+        };
+        auto red = [&](int x, int y) { return float((Pixel(x, y) >> 16) & 0xFF); };
+        const int m = side / 2;
+        for (int i = 0; i < corner; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(red(i, h / 2), expected(texel(i, m)), 2.5f);                   // left
+            EXPECT_NEAR(red(w - 1 - i, h / 2), expected(texel(side - 1 - i, m)), 2.5f);  // right
+            EXPECT_NEAR(red(w / 2, i), expected(texel(m, i)), 2.5f);                   // top
+            EXPECT_NEAR(red(w / 2, h - 1 - i), expected(texel(m, side - 1 - i)), 2.5f);  // bottom
+        }
     }
 }
 
