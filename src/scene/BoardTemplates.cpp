@@ -11,11 +11,14 @@
 #include "board/SudokuGrid.h"
 #include "platform/Icons.h"
 #include "platform/Widgets.h"
+#include "scene/SceneKit.h"
+#include "scene/Sprites.h"
 #include "style/StyleManager.h"
 
 namespace tess {
 
 using namespace board_layout;
+using namespace kit;
 
 namespace {
 
@@ -44,10 +47,6 @@ SpriteRef PickerSprite() {
 }
 SpriteRef BoardShadowSprite() {
     static const SpriteRef s = Sprite::SoftShadow(kFrameRadius, 26);
-    return s;
-}
-SpriteRef DotSprite() {
-    static const SpriteRef s = Sprite::Circle();
     return s;
 }
 
@@ -84,23 +83,6 @@ constexpr Color kBoardShadow = Color::Bytes(0, 20, 30, 70);
 constexpr Color kErrorTint = Color::Bytes(253, 223, 223);
 constexpr Color kClearTint = Color::Bytes(252, 230, 230);  // opaque: no seams between slices
 
-Image* AddImage(SceneObject* o, SpriteRef sprite, Color color, bool blocks = false) {
-    auto* img = o->Add<Image>();
-    img->sprite = std::move(sprite);
-    img->color = color;
-    img->raycastTarget = blocks;
-    return img;
-}
-
-Text* AddText(SceneObject* o, std::string text, int size, Color color, const Font* font = Font::Default()) {
-    auto* t = o->Add<Text>();
-    t->text = std::move(text);
-    t->fontSize = size;
-    t->color = color;
-    t->font = font;
-    return t;
-}
-
 // Offset of slot i (0..8, row-major) in a 3 x 3 layout of pitch `pitch`.
 Vec2 Slot(int i, float pitch) { return {float(i % 3 - 1) * pitch, float(1 - i / 3) * pitch}; }
 
@@ -126,7 +108,7 @@ SceneObject* BuildCell(SceneObject* parent) {
         AddImage(tint, BackdropSprite(), kErrorTint);
         SceneObject* mark = error->AddChild("Mark");
         mark->size = {12, 12};
-        AddImage(mark, DotSprite(), Color::Bytes(220, 60, 60));
+        AddImage(mark, sprites::Circle(), Color::Bytes(220, 60, 60));
     }
     AddText(error, "", 26, StyleManager::DefaultNumColor, Font::Bold());
     error->SetActive(false);
@@ -139,7 +121,7 @@ SceneObject* BuildCell(SceneObject* parent) {
     const float markPitch = kCellSize * 0.29f;
     SceneObject* tagOn = cell->AddChild("TagOn");
     tagOn->size = {markPitch * 0.98f, markPitch * 0.98f};
-    AddImage(tagOn, DotSprite(), StyleManager::HighLightColor);
+    AddImage(tagOn, sprites::Circle(), StyleManager::HighLightColor);
     tagOn->SetActive(false);
 
     SceneObject* tags = cell->AddChild("Tags");
@@ -156,12 +138,12 @@ SceneObject* BuildCell(SceneObject* parent) {
     SceneObject* num = cell->AddChild("NumTxt");
     num->fillParent = true;
     num->size = {0, 0};
-    AddText(num, "", NumButton::pointSize, StyleManager::NumColor);
+    AddText(num, "", NumButton::pointSize, StyleManager::NumColor, Font::Default());
 
     SceneObject* given = cell->AddChild("DefaultTxt");
     given->fillParent = true;
     given->size = {0, 0};
-    AddText(given, "", NumButton::fontSize, StyleManager::DefaultNumColor);
+    AddText(given, "", NumButton::fontSize, StyleManager::DefaultNumColor, Font::Default());
 
     cell->Add<NumButton>();
     return cell;

@@ -29,12 +29,15 @@
 #include "scene/BoardTemplates.h"
 #include "scene/Clips.h"
 #include "scene/MenuPanels.h"
+#include "scene/SceneKit.h"
 #include "scene/Sprites.h"
 #include "scene/StylePanels.h"
 #include "style/StyleManager.h"
 #include "text/UITextConfig.h"
 
 namespace tess {
+
+using namespace kit;
 
 namespace {
 
@@ -48,43 +51,11 @@ constexpr Vec2 kGroupSize{474, 372};      // digit and mark groups of the pad
 constexpr float kGroupX = 253, kGroupY = 86;
 constexpr Vec2 kKeySize{146, 112};        // a digit or mark key
 constexpr float kButtonsY = -200;         // the row of function buttons
-constexpr float kFunctionSize = sprites::kRoundButtonSize;
 constexpr float kFunctionStep = 200;
 
 constexpr float kKeyHighlightAlpha = 0.45f;
 
 // ---- small builders ----------------------------------------------------------
-
-SceneObject* Child(SceneObject* parent, const char* name, Vec2 position, Vec2 size) {
-    SceneObject* o = parent->AddChild(name);
-    o->position = position;
-    o->size = size;
-    return o;
-}
-
-Image* AddImage(SceneObject* o, SpriteRef sprite, Color color, bool raycast = false) {
-    auto* img = o->Add<Image>();
-    img->sprite = std::move(sprite);
-    img->color = color;
-    img->raycastTarget = raycast;
-    return img;
-}
-
-Text* AddText(SceneObject* o, std::string text, int fontSize, Color color, const Font* font = nullptr) {
-    auto* t = o->Add<Text>();
-    t->text = std::move(text);
-    t->fontSize = fontSize;
-    t->color = color;
-    t->font = font;
-    return t;
-}
-
-void AddShadow(SceneObject* o, float distance, float blur, float alpha) {
-    auto* s = o->Add<Shadow>();
-    s->effectDistance = {0, -distance};
-    s->blur = blur;
-    s->effectColor = Color(0, 0, 0, alpha);
-}
 
 // A panel of the menu container: fills it, hidden unless told.
 SceneObject* Panel(SceneObject* menu, const char* name, bool active = false) {
@@ -121,20 +92,8 @@ Template KeyTemplate(bool isTag) {
     };
 }
 
-// A round function button with an icon.
-Button* FunctionButton(SceneObject* parent, const char* name, float x, const char* icon) {
-    SceneObject* o = Child(parent, name, {x, 0}, {kFunctionSize, kFunctionSize});
-    AddImage(o, sprites::RoundButton(), StyleManager::NumColor, true);
-    AddShadow(o, 5, 12, 0.20f);
-    auto* b = o->Add<Button>();
-    b->pressedScale = 0.9f;
-    SceneObject* glyph = Child(o, "Icon", {0, 0}, {kFunctionSize, kFunctionSize});
-    AddText(glyph, icon, 60, StyleManager::ZoneColor, Font::Icons());
-    return b;
-}
-
-// A wide button with an icon and a label.
-Text* PillButton(SceneObject* parent, const char* name, Vec2 position, const char* icon, const std::string& label,
+// A wide button of the win menu with an icon and a label.
+Text* WinButton(SceneObject* parent, const char* name, Vec2 position, const char* icon, const std::string& label,
                  bool primary) {
     SceneObject* o = Child(parent, name, position, {440, 136});
     const Color fill = primary ? StyleManager::NumColor : StyleManager::HighLightColor.WithAlpha(0.55f);
@@ -167,11 +126,11 @@ DoubleNumMenu* BuildPad(SceneObject* menuObj) {
     AddImage(tags, pad->RightImg, groupTint);
 
     SceneObject* buttons = Child(padObj, "Buttons", {0, kButtonsY}, {kMenuSize.x - 40, 150});
-    FunctionButton(buttons, "MenuBtn", -2 * kFunctionStep, icons::Menu);
-    FunctionButton(buttons, "TagAllBtn", -kFunctionStep, icons::AutoFixHigh);
-    FunctionButton(buttons, "DeleteBtn", 0, icons::Backspace);
-    FunctionButton(buttons, "UndoBtn", kFunctionStep, icons::Undo);
-    FunctionButton(buttons, "RedoBtn", 2 * kFunctionStep, icons::Redo);
+    RoundButton(buttons, "MenuBtn", {-2 * kFunctionStep, 0}, icons::Menu);
+    RoundButton(buttons, "TagAllBtn", {-kFunctionStep, 0}, icons::AutoFixHigh);
+    RoundButton(buttons, "DeleteBtn", {0, 0}, icons::Backspace);
+    RoundButton(buttons, "UndoBtn", {kFunctionStep, 0}, icons::Undo);
+    RoundButton(buttons, "RedoBtn", {2 * kFunctionStep, 0}, icons::Redo);
     return pad;
 }
 
@@ -190,9 +149,9 @@ SceneObject* BuildWinMenu(SceneObject* menuObj, std::vector<Text*>& labels) {
     AddText(timer, "", 84, StyleManager::DefaultNumColor, Font::Default());
 
     labels[static_cast<size_t>(UITextIndex::NewGame)] =
-        PillButton(win, "GameModeBtn", {-240, -170}, icons::GridView, "新的 游戏", false);
+        WinButton(win, "GameModeBtn", {-240, -170}, icons::GridView, "新的 游戏", false);
     labels[static_cast<size_t>(UITextIndex::Start)] =
-        PillButton(win, "NextGameBtn", {240, -170}, icons::PlayArrow, "开    始", true);
+        WinButton(win, "NextGameBtn", {240, -170}, icons::PlayArrow, "开    始", true);
     return win;
 }
 

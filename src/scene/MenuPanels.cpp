@@ -8,107 +8,30 @@
 #include "menus/NewGameMenu.h"
 #include "platform/Icons.h"
 #include "platform/Widgets.h"
+#include "scene/SceneKit.h"
 #include "scene/Sprites.h"
 #include "style/StyleManager.h"
 #include "text/LanguageMenu.h"
-#include "text/UITextDefine.h"
 #include "text/UITextIndex.h"
 
 namespace tess {
+
+using namespace kit;
 
 namespace {
 
 // ---- layout, in the panel's units (the menu container is 1020 x 600) -----------
 
-constexpr float kRound = sprites::kRoundButtonSize;
 constexpr float kTopRowY = 195;
 constexpr float kBackX = -400;
 constexpr float kColumnStep = 200;  // the round buttons of a row
 constexpr Vec2 kFieldSize{1000, 540};
 constexpr float kFieldY = 300 + 20 + kFieldSize.y / 2;  // just above the panel, over the board
 
-// ---- small builders ------------------------------------------------------------
+// The pill buttons of these panels.
+constexpr kit::PillLayout kPill{70, 60, 50, 24};
 
-SceneObject* Child(SceneObject* parent, const char* name, Vec2 position, Vec2 size) {
-    SceneObject* o = parent->AddChild(name);
-    o->position = position;
-    o->size = size;
-    return o;
-}
-
-Image* AddImage(SceneObject* o, SpriteRef sprite, Color color, bool raycast = false) {
-    auto* img = o->Add<Image>();
-    img->sprite = std::move(sprite);
-    img->color = color;
-    img->raycastTarget = raycast;
-    return img;
-}
-
-Text* AddText(SceneObject* o, std::string text, int fontSize, Color color, const Font* font = nullptr) {
-    auto* t = o->Add<Text>();
-    t->text = std::move(text);
-    t->fontSize = fontSize;
-    t->color = color;
-    t->font = font;
-    return t;
-}
-
-void AddShadow(SceneObject* o, float distance, float blur, float alpha) {
-    auto* s = o->Add<Shadow>();
-    s->effectDistance = {0, -distance};
-    s->blur = blur;
-    s->effectColor = Color(0, 0, 0, alpha);
-}
-
-// Authored in Simplified Chinese; the text configuration relabels it.
-Text* Label(std::vector<Text*>& labels, UITextIndex index, Text* t) {
-    const auto i = static_cast<size_t>(index);
-    if (i < labels.size() && !labels[i]) labels[i] = t;
-    return t;
-}
-
-const std::string& Chinese(UITextIndex index) {
-    return UITextDefine::UIText[0][static_cast<size_t>(index)];
-}
-
-// A round icon button; the glyph is the child `iconName`.
-SceneObject* RoundButton(SceneObject* parent, const char* name, Vec2 position, const char* icon,
-                         const char* iconName = "Icon", float size = kRound) {
-    SceneObject* o = Child(parent, name, position, {size, size});
-    AddImage(o, sprites::RoundButton(), StyleManager::NumColor, true);
-    AddShadow(o, 5, 12, 0.20f);
-    o->Add<Button>()->pressedScale = 0.9f;
-    SceneObject* glyph = Child(o, iconName, {0, 0}, {size, size});
-    AddText(glyph, icon, int(size * 0.52f), StyleManager::ZoneColor, Font::Icons());
-    return o;
-}
-
-// A quiet round button for stepping (arrows inside a card).
-SceneObject* StepButton(SceneObject* parent, const char* name, Vec2 position, const char* icon) {
-    SceneObject* o = Child(parent, name, position, {104, 104});
-    AddImage(o, sprites::Circle(), StyleManager::ZoneColor.WithAlpha(0.85f), true);
-    o->Add<Button>()->pressedScale = 0.88f;
-    SceneObject* glyph = Child(o, "Icon", {0, 0}, {104, 104});
-    AddText(glyph, icon, 66, StyleManager::NumColor, Font::Icons());
-    return o;
-}
-
-// A wide button with an icon and the caption child "Text".
-Text* PillButton(SceneObject* parent, const char* name, Vec2 position, Vec2 size, const char* icon,
-                 const std::string& caption, bool primary, int fontSize = 46) {
-    SceneObject* o = Child(parent, name, position, size);
-    const Color fill = primary ? StyleManager::NumColor : StyleManager::HighLightColor.WithAlpha(0.55f);
-    const Color ink = primary ? StyleManager::ZoneColor : StyleManager::UITextColor;
-    AddImage(o, sprites::Pill(), fill, true);
-    if (primary) AddShadow(o, 6, 14, 0.2f);
-    o->Add<Button>();
-    const float iconX = -size.x / 2 + 70;
-    SceneObject* glyph = Child(o, "Icon", {iconX, 0}, {80, 80});
-    AddText(glyph, icon, 60, ink, Font::Icons());
-    const float textLeft = iconX + 50, textRight = size.x / 2 - 24;
-    SceneObject* text = Child(o, "Text", {(textLeft + textRight) / 2, 0}, {textRight - textLeft, size.y - 16});
-    return AddText(text, caption, fontSize, ink);
-}
+// ---- builders of these panels --------------------------------------------------
 
 // A card that pops up above the panel, over the lower part of the board.
 SceneObject* Field(SceneObject* panel, const char* name) {
@@ -197,7 +120,7 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     // Top row: back, new game, restart (its confirmation pops up above it).
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
     PillButton(panel, "NewGameBtn", {0, kTopRowY}, {560, 130}, icons::GridView, Chinese(UITextIndex::NewGame),
-               true, 48);
+               true, 48, kPill);
     RoundButton(panel, "RestartBtn", {-kBackX, kTopRowY}, icons::RestartAlt);
 
     // Middle row: style, language, music, effects, pencil-mark side.
@@ -214,7 +137,7 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     RoundButton(panel, "StatisticBtn", {-2 * kColumnStep, lowY}, icons::Leaderboard);
     RoundButton(panel, "AboutBtn", {-kColumnStep, lowY}, icons::Info);
     Text* hint = PillButton(panel, "HintBtn", {200, lowY}, {516, 130}, icons::Lightbulb, Chinese(UITextIndex::Hint),
-                            false, 44);
+                            false, 44, kPill);
     Label(labels, UITextIndex::Hint, hint);
     SceneObject* hintBtn = hint->Object()->Parent();
     hint->Object()->position.x -= 60;
@@ -266,7 +189,7 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
 
     // The caption is shared with the win menu's start button: set when shown.
     PillButton(panel, "StartStandardBtn", {292, 50}, {356, 124}, icons::PlayArrow, Chinese(UITextIndex::Start), true,
-               38);
+               38, kPill);
 
     SceneObject* generate = Child(panel, "GenerateSelect", {0, -168}, {960, 214});
     AddImage(generate, sprites::Card(), StyleManager::HighLightColor.WithAlpha(0.28f));

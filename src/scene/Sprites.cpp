@@ -8,7 +8,6 @@ namespace tess::sprites {
 
 namespace {
 
-constexpr float kCardRadius = 44;
 constexpr float kButtonRadius = 26;
 constexpr float kPillRadius = 48;
 constexpr float kGroupRadius = 40;
@@ -66,10 +65,7 @@ SpriteRef RoundButton() {
     static const SpriteRef s = Sprite::RoundedRect(kRoundButtonSize * 0.5f);
     return s;
 }
-SpriteRef TagOn() {
-    static const SpriteRef s = Sprite::Circle();
-    return s;
-}
+SpriteRef TagOn() { return Circle(); }
 SpriteRef TagOff() {
     static const SpriteRef s = Sprite::Ring(0.3f);
     return s;

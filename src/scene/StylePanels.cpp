@@ -9,6 +9,7 @@
 #include "board/SudokuGrid.h"
 #include "platform/Icons.h"
 #include "platform/Widgets.h"
+#include "scene/SceneKit.h"
 #include "scene/Sprites.h"
 #include "scene/Styles.h"
 #include "style/ColorMenu.h"
@@ -16,99 +17,23 @@
 #include "style/LPColor.h"
 #include "style/StyleManager.h"
 #include "style/StyleMenu.h"
-#include "text/UITextDefine.h"
 #include "text/UITextIndex.h"
 
 namespace tess {
+
+using namespace kit;
 
 namespace {
 
 // ---- layout, in the panel's units (the menu container is 1020 x 600) -----------
 
-constexpr float kRound = sprites::kRoundButtonSize;
 constexpr float kTopRowY = 195;
 constexpr float kBackX = -400;
-constexpr float kCardRadius = 44;  // the panels' corners (sprites::Card)
 
-// ---- small builders ------------------------------------------------------------
+// The pill buttons of these panels: a smaller icon than the main menu's.
+constexpr kit::PillLayout kPill{64, 56, 44, 20};
 
-SceneObject* Child(SceneObject* parent, const char* name, Vec2 position, Vec2 size) {
-    SceneObject* o = parent->AddChild(name);
-    o->position = position;
-    o->size = size;
-    return o;
-}
-
-Image* AddImage(SceneObject* o, SpriteRef sprite, Color color, bool raycast = false) {
-    auto* img = o->Add<Image>();
-    img->sprite = std::move(sprite);
-    img->color = color;
-    img->raycastTarget = raycast;
-    return img;
-}
-
-Text* AddText(SceneObject* o, std::string text, int fontSize, Color color, const Font* font = nullptr) {
-    auto* t = o->Add<Text>();
-    t->text = std::move(text);
-    t->fontSize = fontSize;
-    t->color = color;
-    t->font = font;
-    return t;
-}
-
-void AddShadow(SceneObject* o, float distance, float blur, float alpha) {
-    auto* s = o->Add<Shadow>();
-    s->effectDistance = {0, -distance};
-    s->blur = blur;
-    s->effectColor = Color(0, 0, 0, alpha);
-}
-
-// Authored in Simplified Chinese; the text configuration relabels it.
-Text* Label(std::vector<Text*>& labels, UITextIndex index, Text* t) {
-    const auto i = static_cast<size_t>(index);
-    if (i < labels.size() && !labels[i]) labels[i] = t;
-    return t;
-}
-
-const std::string& Chinese(UITextIndex index) { return UITextDefine::UIText[0][static_cast<size_t>(index)]; }
-
-// A round icon button; the glyph is its first child "Icon".
-SceneObject* RoundButton(SceneObject* parent, const char* name, Vec2 position, const char* icon) {
-    SceneObject* o = Child(parent, name, position, {kRound, kRound});
-    AddImage(o, sprites::RoundButton(), StyleManager::NumColor, true);
-    AddShadow(o, 5, 12, 0.20f);
-    o->Add<Button>()->pressedScale = 0.9f;
-    SceneObject* glyph = Child(o, "Icon", {0, 0}, {kRound, kRound});
-    AddText(glyph, icon, int(kRound * 0.52f), StyleManager::ZoneColor, Font::Icons());
-    return o;
-}
-
-// A quiet round button for stepping (arrows inside a card).
-SceneObject* StepButton(SceneObject* parent, const char* name, Vec2 position, const char* icon) {
-    SceneObject* o = Child(parent, name, position, {104, 104});
-    AddImage(o, sprites::Circle(), StyleManager::ZoneColor.WithAlpha(0.85f), true);
-    o->Add<Button>()->pressedScale = 0.88f;
-    SceneObject* glyph = Child(o, "Icon", {0, 0}, {104, 104});
-    AddText(glyph, icon, 66, StyleManager::NumColor, Font::Icons());
-    return o;
-}
-
-// A wide button with an icon and the caption child "Text".
-Text* PillButton(SceneObject* parent, const char* name, Vec2 position, Vec2 size, const char* icon,
-                 const std::string& caption, bool primary, int fontSize = 46) {
-    SceneObject* o = Child(parent, name, position, size);
-    const Color fill = primary ? StyleManager::NumColor : StyleManager::HighLightColor.WithAlpha(0.55f);
-    const Color ink = primary ? StyleManager::ZoneColor : StyleManager::UITextColor;
-    AddImage(o, sprites::Pill(), fill, true);
-    if (primary) AddShadow(o, 6, 14, 0.2f);
-    o->Add<Button>();
-    const float iconX = -size.x / 2 + 64;
-    SceneObject* glyph = Child(o, "Icon", {iconX, 0}, {80, 80});
-    AddText(glyph, icon, 56, ink, Font::Icons());
-    const float textLeft = iconX + 44, textRight = size.x / 2 - 20;
-    SceneObject* text = Child(o, "Text", {(textLeft + textRight) / 2, 0}, {textRight - textLeft, size.y - 16});
-    return AddText(text, caption, fontSize, ink);
-}
+// ---- builders of these panels --------------------------------------------------
 
 // A thin outline that keeps a swatch of any colour apart from its background.
 SpriteRef SwatchRing() {
@@ -217,7 +142,7 @@ SceneObject* BuildStyleMenu(SceneObject* panel, std::vector<Text*>& labels) {
     // The custom style.
     Label(labels, UITextIndex::CustomColor,
           PillButton(panel, "CustomBtn", {0, 0}, {900, 132}, icons::Palette, Chinese(UITextIndex::CustomColor),
-                     true, 48));
+                     true, 48, kPill));
 
     // The three board options.
     RoundButton(panel, "ShadowBtn", {-300, -190}, icons::DarkMode);
@@ -256,7 +181,7 @@ SceneObject* BuildCustomMenu(SceneObject* panel, std::vector<Text*>& labels) {
     AddText(titleIcon, icons::Palette, 64, StyleManager::UITextColor, Font::Icons());
     Label(labels, UITextIndex::RandomAll,
           PillButton(panel, "RandomAllBtn", {290, kTopRowY}, {380, 120}, icons::Casino,
-                     Chinese(UITextIndex::RandomAll), false, 38));
+                     Chinese(UITextIndex::RandomAll), false, 38, kPill));
 
     // Seven role buttons, four and three, each with a swatch of its colour.
     constexpr Vec2 kSize{226, 132};
@@ -289,7 +214,7 @@ SceneObject* BuildColorMenu(SceneObject* panel, std::vector<Text*>& labels) {
     AddText(tune, icons::Tune, 64, StyleManager::UITextColor, Font::Icons());
     Label(labels, UITextIndex::Random,
           PillButton(panel, "RandomBtn", {290, kTopRowY}, {380, 120}, icons::Casino, Chinese(UITextIndex::Random),
-                     false, 44));
+                     false, 44, kPill));
     HsvSlider(panel, "HSlider", "H", "HText", 40, true);
     HsvSlider(panel, "SSlider", "S", "SText", -80, false);
     HsvSlider(panel, "VSlider", "V", "VText", -200, false);
@@ -345,7 +270,7 @@ StyleManager* BuildStyleMaster(Scene& scene) {
         constexpr float kBlur = 26;
         shadow->size = {2 * kBlur, 2 * kBlur};
         shadow->position = {0, -10};
-        AddImage(shadow, Sprite::SoftShadow(kCardRadius, kBlur), Color(0, 0, 0, 0.18f));
+        AddImage(shadow, Sprite::SoftShadow(sprites::kCardRadius, kBlur), Color(0, 0, 0, 0.18f));
         sm->menuShadow = shadow;
     }
 
