@@ -14,6 +14,7 @@ void PrintUsage(std::ostream& out) {
            "      the same seed always gives the same puzzles\n"
            "  solve   read puzzles from standard input, print each solution\n"
            "  check   read puzzles from standard input, print unique, multiple or none\n"
+           "  rate    read puzzles from standard input, print the hardest technique and the score\n"
            "  --help  show this text\n"
            "\n"
            "solve and check name every line they cannot handle on standard error and\n"
