@@ -34,6 +34,14 @@ void Seed(const CommandLine& options) {
         Random::SeedFromClock();
 }
 
+// The window at the size the command line asks for.
+SdlWindow::Options WindowOptions(const CommandLine& options) {
+    SdlWindow::Options w;
+    w.width = options.width;
+    w.height = options.height;
+    return w;
+}
+
 // Loads the first scene; false (with an error line) when no scene has that name.
 bool LoadFirstScene(Runtime& runtime, const std::string& name, std::ostream& err) {
     RegisterScenes();
@@ -87,9 +95,7 @@ int App::RunWindow(const CommandLine& options) {
     }
     Seed(options);
 
-    SdlWindow::Options w;
-    w.width = options.width;
-    w.height = options.height;
+    SdlWindow::Options w = WindowOptions(options);
     w.screenshotDir = dir;
     auto window = SdlWindow::Open(w);
     if (!window) return kRunFailed;
@@ -115,9 +121,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
         OpenStore(options.dataDir);
     Seed(options);
 
-    SdlWindow::Options w;
-    w.width = options.width;
-    w.height = options.height;
+    SdlWindow::Options w = WindowOptions(options);
     w.offscreen = true;
     auto window = SdlWindow::Open(w);
     if (!window) return kRunFailed;

@@ -2,15 +2,8 @@
 # Kill and resume: enter digits and pencil marks, let the timer write the
 # store, kill the process hard in the middle of play, start again with the
 # same data folder: digits, marks and the time (to the last ten seconds) are back.
-set -euo pipefail
-BUILD=$(cd "$1" && pwd)
-SRC=$(cd "$2" && pwd)
-BIN=$BUILD/tessaroo
-PUZZLE=$BUILD/tessaroo-puzzle
-[ -x "$PUZZLE" ] || { echo "game_resume: $PUZZLE is missing"; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 # A fresh data folder plays Easy 0; its first three empty cells.
 easy0=$(sed -n 1p "$SRC/data/bank/easy.txt" | cut -c1-81)

@@ -2,15 +2,8 @@
 # A whole game through the headless runner, from a fresh data folder: fill
 # Easy 0 on the pad to the win, check the store (progress, statistics, no
 # game in progress), then the win menu's next game loads Easy 1.
-set -euo pipefail
-BUILD=$(cd "$1" && pwd)
-SRC=$(cd "$2" && pwd)
-BIN=$BUILD/tessaroo
-PUZZLE=$BUILD/tessaroo-puzzle
-[ -x "$PUZZLE" ] || { echo "game_whole: $PUZZLE is missing"; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 easy0=$(sed -n 1p "$SRC/data/bank/easy.txt" | cut -c1-81)
 easy1=$(sed -n 2p "$SRC/data/bank/easy.txt" | cut -c1-81 | tr . 0)

@@ -18,6 +18,7 @@
 #include "sound/SoundEffectManager.h"
 #include "style/StyleManager.h"
 #include "support/BoardDriver.h"
+#include "support/MenuFixture.h"
 #include "support/PlayHarness.h"
 
 namespace tess {
@@ -26,33 +27,23 @@ namespace {
 const std::string kMenu = "Game/SudokuPanel/NewMenu/";
 const std::string kMain = kMenu + "MainMenu/";
 
-class MainMenuTest : public ::testing::Test {
+class MainMenuTest : public MenuFixture {
 protected:
     void Open(std::map<std::string, StoreValue> store = {}) {
-        store["FirstGame"] = 1;
-        play_.reset();  // one harness at a time: it is the whole process
-        play_ = std::make_unique<PlayHarness>(PlayOptions{.store = store});
-        menu_ = play_->Get<Menu>("Game/SudokuPanel/NewMenu");
-        play_->RunFor(1.7f);
-        play_->Tap(kMenu + "DoubleNumMenu/Buttons/MenuBtn");
+        OpenMainMenu(std::move(store));
         play_->RunFor(0.6f);
         ASSERT_EQ(menu_->Top(), menu_->MainMenu);
         play_->ClearPlayed();
     }
-    bool Shown(const std::string& path) const {
-        SceneObject* o = play_->Find(path);
-        return o && o->ActiveInHierarchy();
-    }
-    int Played(const ClipRef& clip) const {
-        int n = 0;
-        for (const auto& name : play_->PlayedNames()) n += name == clip->name;
-        return n;
-    }
     std::string Glyph(const std::string& path) const { return play_->Get<Text>(path)->text; }
     DoubleNumMenu* Pad() const { return menu_->DoubleNumMenu->Get<DoubleNumMenu>(); }
-
-    std::unique_ptr<PlayHarness> play_;
-    Menu* menu_ = nullptr;
+    // Closes the menu and enters an allowed digit in the first empty cell.
+    void BackAndPlayADigit(BoardDriver& board) {
+        play_->Tap(kMain + "BackBtn");
+        const CellPos cell = board.FirstEmpty();
+        board.TapCell(cell.row, cell.col);
+        board.PadDigit(board.FreeDigit(cell.row, cell.col));
+    }
 };
 
 struct ToggleCase {
@@ -148,11 +139,8 @@ TEST_F(MainMenuTest, HintStoredAsOddValueShowsOffAndOnePressSwitchesTheAidOn) {
 
 TEST_F(MainMenuTest, RestartThenBackLeavesThePuzzleAndHidesTheConfirmation) {
     Open();
-    play_->Tap(kMain + "BackBtn");
     BoardDriver board(*play_);
-    const CellPos cell = board.FirstEmpty();
-    board.TapCell(cell.row, cell.col);
-    board.PadDigit(board.FreeDigit(cell.row, cell.col));
+    BackAndPlayADigit(board);
     const Grid before = board.DrawArr();
     play_->Tap(kMenu + "DoubleNumMenu/Buttons/MenuBtn");
     play_->Tap(kMain + "RestartBtn");
@@ -166,11 +154,8 @@ TEST_F(MainMenuTest, RestartThenBackLeavesThePuzzleAndHidesTheConfirmation) {
 
 TEST_F(MainMenuTest, ConfirmedRestartClearsTheBoardAndHistoryAndKeepsTheMenuOpen) {
     Open();
-    play_->Tap(kMain + "BackBtn");
     BoardDriver board(*play_);
-    const CellPos cell = board.FirstEmpty();
-    board.TapCell(cell.row, cell.col);
-    board.PadDigit(board.FreeDigit(cell.row, cell.col));
+    BackAndPlayADigit(board);
     ASSERT_TRUE(Pad()->undoBtn->interactable);
     play_->Tap(kMenu + "DoubleNumMenu/Buttons/MenuBtn");
     play_->RunFor(0.6f);

@@ -8,16 +8,16 @@
 
 #include "platform/Widgets.h"
 #include "scene/Clips.h"
+#include "support/MenuFixture.h"
 #include "support/PlayHarness.h"
 
 namespace tess {
 namespace {
 
-class MenuStack : public ::testing::Test {
+class MenuStack : public MenuFixture {
 protected:
     void SetUp() override {
-        play_ = std::make_unique<PlayHarness>(PlayOptions{.store = {{"FirstGame", 1}}});
-        menu_ = play_->Get<Menu>("Game/SudokuPanel/NewMenu");
+        Start();
         play_->RunFor(1.0f);
         play_->ClearPlayed();
     }
@@ -30,15 +30,7 @@ protected:
             if (p->ActiveInHierarchy()) out.push_back(p);
         return out;
     }
-    int Played(const ClipRef& clip) const {
-        int n = 0;
-        for (const auto& name : play_->PlayedNames()) n += name == clip->name;
-        return n;
-    }
     float Y() const { return menu_->Object()->position.y; }
-
-    std::unique_ptr<PlayHarness> play_;
-    Menu* menu_ = nullptr;
 };
 
 TEST_F(MenuStack, StartsWithOnlyThePadAndEveryOtherPanelHidden) {

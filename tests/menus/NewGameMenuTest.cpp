@@ -11,6 +11,7 @@
 #include "menus/Menu.h"
 #include "platform/Widgets.h"
 #include "scene/Clips.h"
+#include "support/MenuFixture.h"
 #include "support/PlayHarness.h"
 
 namespace tess {
@@ -21,22 +22,13 @@ const std::string kPanel = kMenu + "NewGameMenu/";
 const std::string kLevel = kPanel + "StandardSelect/LevelImg/";
 const std::string kIndex = kPanel + "StandardSelect/IndexImg/";
 
-class NewGameMenuTest : public ::testing::Test {
+class NewGameMenuTest : public MenuFixture {
 protected:
     void Open(std::map<std::string, StoreValue> store = {}) {
-        store["FirstGame"] = 1;
-        play_.reset();  // one harness at a time: it is the whole process
-        play_ = std::make_unique<PlayHarness>(PlayOptions{.store = store});
-        menu_ = play_->Get<Menu>("Game/SudokuPanel/NewMenu");
-        play_->RunFor(1.7f);
-        play_->Tap(kMenu + "DoubleNumMenu/Buttons/MenuBtn");
+        OpenMainMenu(std::move(store));
         play_->Tap(kMenu + "MainMenu/NewGameBtn");
         ASSERT_EQ(menu_->Top(), menu_->NewGameMenu);
         play_->ClearPlayed();
-    }
-    bool Shown(const std::string& path) const {
-        SceneObject* o = play_->Find(path);
-        return o && o->ActiveInHierarchy();
     }
     std::string IndexText() const { return play_->Get<Text>(kIndex + "IndexTxt")->text; }
     // Level arrows (last, next) and index arrows (last, next) that show.
@@ -44,14 +36,7 @@ protected:
         return {Shown(kLevel + "LastLevelBtn"), Shown(kLevel + "NextLevelBtn"), Shown(kIndex + "LastIndexBtn"),
                 Shown(kIndex + "NextIndexBtn")};
     }
-    int ButtonSounds() const {
-        int n = 0;
-        for (const auto& name : play_->PlayedNames()) n += name == Clips().menuBtnClip->name;
-        return n;
-    }
-
-    std::unique_ptr<PlayHarness> play_;
-    Menu* menu_ = nullptr;
+    int ButtonSounds() const { return Played(Clips().menuBtnClip); }
 };
 
 struct StepCase {

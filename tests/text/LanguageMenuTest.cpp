@@ -9,6 +9,7 @@
 #include "platform/Sprite.h"
 #include "platform/Widgets.h"
 #include "scene/Clips.h"
+#include "support/MenuFixture.h"
 #include "support/PlayHarness.h"
 #include "text/UITextConfig.h"
 
@@ -20,22 +21,15 @@ const std::string kMain = kMenu + "MainMenu/";
 const std::string kHint = kMain + "HintBtn/Text";
 const std::string kInfo = "GameDataTxt";
 
-class LanguageMenuTest : public ::testing::Test {
+class LanguageMenuTest : public MenuFixture {
 protected:
     void Open() {
-        play_.reset();  // one harness at a time: it is the whole process
-        play_ = std::make_unique<PlayHarness>(PlayOptions{.store = {{"FirstGame", 1}}});
-        menu_ = play_->Get<Menu>("Game/SudokuPanel/NewMenu");
-        play_->RunFor(1.7f);
-        play_->Tap(kMenu + "DoubleNumMenu/Buttons/MenuBtn");
+        OpenMainMenu();
         play_->Tap(kMain + "LanguageBtn");
         ASSERT_EQ(menu_->Top(), menu_->LanguageMenu);
         play_->ClearPlayed();
     }
     Text* Label(const std::string& path) const { return play_->Get<Text>(path); }
-
-    std::unique_ptr<PlayHarness> play_;
-    Menu* menu_ = nullptr;
 };
 
 struct ChoiceCase {
