@@ -3,16 +3,19 @@
 // clock-seeded engine per shuffle would repeat the same draws within one clock
 // tick, so every SudokuCore owns one of these instead.
 //
-// The engine (SplitMix64) and the draws are our own, not <random>'s: a seed
-// gives the same puzzle with every standard library. A 26-givens puzzle takes
-// millions of draws; SplitMix64's outputs do not depend on each other, so the
-// shuffle loop overlaps them, and each 64-bit output serves two picks.
+// The engine (wyrand: a Weyl sequence mixed by one 64 x 64 -> 128-bit
+// multiply) and the draws are our own, not <random>'s: a seed gives the same
+// puzzle with every standard library. A 26-givens puzzle takes millions of
+// draws; wyrand's outputs depend on each other only through an addition, so
+// the shuffle loop overlaps them, and each 64-bit output serves two picks.
 
 #include <cstdint>
 #include <iterator>
 #include <utility>
 
 class PuzzleRandom {
+    __extension__ typedef unsigned __int128 Wide;
+
 public:
     // Seeded from the clock and the random device.
     PuzzleRandom();
@@ -47,12 +50,11 @@ public:
     }
 
 private:
-    // SplitMix64: advance the state, return a mix of it.
+    // wyrand: advance the state, return a mix of it.
     static std::uint64_t Mix(std::uint64_t& state) {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
+        state += 0xa0761d6478bd642fULL;
+        const Wide t = static_cast<Wide>(state) * (state ^ 0xe7037ed1a0b428dbULL);
+        return static_cast<std::uint64_t>(t >> 64) ^ static_cast<std::uint64_t>(t);
     }
 
     // Lemire's multiply-and-reject: uniform in [0, n) from a 32-bit draw,

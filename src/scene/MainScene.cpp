@@ -96,8 +96,8 @@ Template KeyTemplate(bool isTag) {
 Text* WinButton(SceneObject* parent, const char* name, Vec2 position, const char* icon, const std::string& label,
                  bool primary) {
     SceneObject* o = Child(parent, name, position, {440, 136});
-    const Color fill = primary ? StyleManager::NumColor : StyleManager::HighLightColor.WithAlpha(0.55f);
-    const Color ink = primary ? StyleManager::ZoneColor : StyleManager::UITextColor;
+    const Tint fill = primary ? Tint{ColorTypeEnum::NumColor} : Tint{ColorTypeEnum::HighLightColor, 0.55f};
+    const Tint ink = primary ? Tint{ColorTypeEnum::ZoneColor} : Tint{ColorTypeEnum::UITextColor};
     AddImage(o, sprites::Pill(), fill, true);
     if (primary) AddShadow(o, 6, 14, 0.2f);
     o->Add<Button>();
@@ -119,7 +119,7 @@ DoubleNumMenu* BuildPad(SceneObject* menuObj) {
     pad->tagOnImg = sprites::TagOn();
     pad->tagOffImg = sprites::TagOff();
 
-    const Color groupTint = StyleManager::HighLightColor.WithAlpha(0.18f);
+    const Tint groupTint{ColorTypeEnum::HighLightColor, 0.18f};
     SceneObject* nums = Child(padObj, "Nums", {-kGroupX, kGroupY}, kGroupSize);
     AddImage(nums, pad->LeftImg, groupTint);
     SceneObject* tags = Child(padObj, "Tags", {kGroupX, kGroupY}, kGroupSize);
@@ -140,13 +140,13 @@ SceneObject* BuildWinMenu(SceneObject* menuObj, std::vector<Text*>& labels) {
     SceneObject* win = Panel(menuObj, "WinMenu");
     win->Add<WinMenu>();
     SceneObject* img = Child(win, "WinImg", {0, 130}, {940, 260});
-    AddImage(img, sprites::Card(), StyleManager::HighLightColor.WithAlpha(0.35f));
+    AddImage(img, sprites::Card(), Tint{ColorTypeEnum::HighLightColor, 0.35f});
     SceneObject* trophy = Child(img, "Trophy", {-340, 0}, {180, 180});
-    AddText(trophy, icons::EmojiEvents, 150, StyleManager::NumColor, Font::Icons());
+    AddText(trophy, icons::EmojiEvents, 150, Tint{ColorTypeEnum::NumColor}, Font::Icons());
     SceneObject* timerIcon = Child(img, "TimerIcon", {-150, 0}, {80, 80});
-    AddText(timerIcon, icons::Timer, 60, StyleManager::UITextColor, Font::Icons());
+    AddText(timerIcon, icons::Timer, 60, Tint{ColorTypeEnum::UITextColor}, Font::Icons());
     SceneObject* timer = Child(img, "TimerTxt", {150, 0}, {520, 120});
-    AddText(timer, "", 84, StyleManager::DefaultNumColor, Font::Default());
+    AddText(timer, "", 84, Tint{ColorTypeEnum::DefaultNumColor}, Font::Default());
 
     labels[static_cast<size_t>(UITextIndex::NewGame)] =
         WinButton(win, "GameModeBtn", {-240, -170}, icons::GridView, "新的 游戏", false);
@@ -158,9 +158,9 @@ SceneObject* BuildWinMenu(SceneObject* menuObj, std::vector<Text*>& labels) {
 SceneObject* BuildCreatingField(SceneObject* menuObj) {
     SceneObject* field = Panel(menuObj, "CreatingField");
     SceneObject* img = Child(field, "CreatingImg", {0, 0}, {900, 220});
-    AddImage(img, sprites::Card(), StyleManager::HighLightColor.WithAlpha(0.35f));
+    AddImage(img, sprites::Card(), Tint{ColorTypeEnum::HighLightColor, 0.35f});
     SceneObject* txt = Child(img, "CreatingTxt", {0, 0}, {860, 160});
-    AddText(txt, "", 56, StyleManager::UITextColor);
+    AddText(txt, "", 56, Tint{ColorTypeEnum::UITextColor});
     return field;
 }
 
@@ -168,15 +168,15 @@ SceneObject* BuildClearNumPanel(SceneObject* menuObj, std::vector<Text*>& labels
     SceneObject* panel = Panel(menuObj, "ClearNumField");
     // The current choice of the picker, on the left.
     SceneObject* img = Child(panel, "SelectImg", {-310, 20}, {240, 240});
-    AddImage(img, sprites::Circle(), StyleManager::HighLightColor.WithAlpha(0.6f));
+    AddImage(img, sprites::Circle(), Tint{ColorTypeEnum::HighLightColor, 0.6f});
     SceneObject* txt = Child(img, "SelectTxt", {0, 0}, {240, 240});
-    AddText(txt, "", 130, StyleManager::NumColor, Font::Default());
+    AddText(txt, "", 130, Tint{ColorTypeEnum::NumColor}, Font::Default());
     // The clear field on the right; it scales its parent, so it gets a wrapper of its own.
     SceneObject* wrap = Child(panel, "ClearFieldParent", {170, 40}, {560, 380});
     BuildClearField(wrap, wrap->size);
     SceneObject* hint = Child(panel, "DragTxt", {170, -215}, {560, 80});
     labels[static_cast<size_t>(UITextIndex::DragThereDelete)] =
-        AddText(hint, "划至此处清除", 44, StyleManager::UITextColor);
+        AddText(hint, "划至此处清除", 44, Tint{ColorTypeEnum::UITextColor});
     return panel;
 }
 
@@ -241,7 +241,7 @@ void BuildMainScene(Scene& scene) {
 
     // Over the board once it is solved: takes every touch, shows a soft veil.
     SceneObject* winMask = Child(panel, "WinMask", board->Object()->position, board->Object()->size);
-    AddImage(winMask, sprites::Card(), StyleManager::ZoneColor.WithAlpha(0.12f), true);
+    AddImage(winMask, sprites::Card(), Tint{ColorTypeEnum::ZoneColor, 0.12f}, true);
     winMask->SetActive(false);
 
     BuildLongPressPicker(panel, board);

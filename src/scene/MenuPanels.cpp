@@ -36,7 +36,7 @@ constexpr kit::PillLayout kPill{70, 60, 50, 24};
 // A card that pops up above the panel, over the lower part of the board.
 SceneObject* Field(SceneObject* panel, const char* name) {
     SceneObject* f = Child(panel, name, {0, kFieldY}, kFieldSize);
-    AddImage(f, sprites::Card(), StyleManager::ZoneColor, true);
+    AddImage(f, sprites::Card(), Tint{ColorTypeEnum::ZoneColor}, true);
     AddShadow(f, 10, 30, 0.25f);
     f->SetActive(false);
     return f;
@@ -47,7 +47,7 @@ SceneObject* Field(SceneObject* panel, const char* name) {
 SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* field = Field(panel, "StatisticField");
     auto* stats = field->Add<StatisticData>();
-    const Color ink = StyleManager::DefaultNumColor;
+    const Tint ink{ColorTypeEnum::DefaultNumColor};
 
     constexpr float kHeadX = -390, kHeadW = 170;
     constexpr std::array<float, 3> kColX{-160, 100, 360};
@@ -64,10 +64,10 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
         Label(labels, columns[c], t);
     }
     SceneObject* icon = Child(header, "Icon", {kHeadX, 0}, {90, 90});
-    AddText(icon, icons::Leaderboard, 60, StyleManager::NumColor, Font::Icons());
+    AddText(icon, icons::Leaderboard, 60, Tint{ColorTypeEnum::NumColor}, Font::Icons());
 
     SceneObject* rule = Child(field, "Rule", {0, kHeaderY - 56}, {kFieldSize.x - 80, 3});
-    AddImage(rule, nullptr, StyleManager::HighLightColor);
+    AddImage(rule, nullptr, Tint{ColorTypeEnum::HighLightColor});
 
     const std::array<UITextIndex, 6> rows{UITextIndex::Total, UITextIndex::Star1, UITextIndex::Star2,
                                           UITextIndex::Star3, UITextIndex::Star4, UITextIndex::Star5};
@@ -82,7 +82,7 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
     for (size_t r = 0; r < rows.size(); ++r) {
         const float y = kRowY0 - kRowStep * float(r);
         SceneObject* row = Child(field, ("Row" + std::to_string(r)).c_str(), {0, y}, {kFieldSize.x - 60, 60});
-        if (r % 2 == 0) AddImage(row, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.22f));
+        if (r % 2 == 0) AddImage(row, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.22f});
         SceneObject* head = Child(row, "Head", {kHeadX, 0}, {kHeadW, 60});
         Label(labels, rows[r], AddText(head, Chinese(rows[r]), 32, ink));
         for (size_t c = 0; c < 3; ++c) {
@@ -96,9 +96,9 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
 SceneObject* BuildAboutField(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* field = Field(panel, "AboutField");
     SceneObject* icon = Child(field, "Icon", {-430, 215}, {80, 80});
-    AddText(icon, icons::Info, 56, StyleManager::NumColor, Font::Icons());
+    AddText(icon, icons::Info, 56, Tint{ColorTypeEnum::NumColor}, Font::Icons());
     SceneObject* text = Child(field, "AboutTxt", {30, -10}, {kFieldSize.x - 150, kFieldSize.y - 60});
-    Text* t = AddText(text, Chinese(UITextIndex::About), 30, StyleManager::DefaultNumColor);
+    Text* t = AddText(text, Chinese(UITextIndex::About), 30, Tint{ColorTypeEnum::DefaultNumColor});
     t->wrap = true;
     t->alignment = TextAlign::Left;
     t->lineSpacing = 1.15f;
@@ -146,13 +146,13 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     auto* toggle = hintBtn->Add<Toggle>();
     toggle->interactable = false;  // the button's click drives it
     SceneObject* track = Child(hintBtn, "Track", {165, 0}, {120, 64});
-    AddImage(track, sprites::Pill(), StyleManager::UITextColor.WithAlpha(0.35f));
+    AddImage(track, sprites::Pill(), Tint{ColorTypeEnum::UITextColor, 0.35f});
     SceneObject* knobOff = Child(track, "Knob", {-28, 0}, {52, 52});
-    AddImage(knobOff, sprites::Circle(), StyleManager::ZoneColor);
+    AddImage(knobOff, sprites::Circle(), Tint{ColorTypeEnum::ZoneColor});
     SceneObject* on = Child(hintBtn, "Checkmark", {165, 0}, {120, 64});
-    AddImage(on, sprites::Pill(), StyleManager::NumColor);
+    AddImage(on, sprites::Pill(), Tint{ColorTypeEnum::NumColor});
     SceneObject* knobOn = Child(on, "Knob", {28, 0}, {52, 52});
-    AddImage(knobOn, sprites::Circle(), StyleManager::ZoneColor);
+    AddImage(knobOn, sprites::Circle(), Tint{ColorTypeEnum::ZoneColor});
 
     mm->statisticField = BuildStatisticField(panel, labels);
     mm->aboutField = BuildAboutField(panel, labels);
@@ -174,17 +174,17 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
 
     SceneObject* standard = Child(panel, "StandardSelect", {0, 120}, {1020, 300});
     SceneObject* level = Child(standard, "LevelImg", {80, kTopRowY - 120}, {740, 124});
-    AddImage(level, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.4f));
+    AddImage(level, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.4f});
     StepButton(level, "LastLevelBtn", {-306, 0}, icons::ChevronLeft);
     SceneObject* stars = Child(level, "LevelIndexImg", {0, 0}, {520, 110});
-    AddText(stars, ng->levelSprites[0], 68, StyleManager::NumColor, Font::Icons());
+    AddText(stars, ng->levelSprites[0], 68, Tint{ColorTypeEnum::NumColor}, Font::Icons());
     StepButton(level, "NextLevelBtn", {306, 0}, icons::ChevronRight);
 
     SceneObject* index = Child(standard, "IndexImg", {-140, -70}, {500, 124});
-    AddImage(index, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.4f));
+    AddImage(index, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.4f});
     StepButton(index, "LastIndexBtn", {-186, 0}, icons::ChevronLeft);
     SceneObject* txt = Child(index, "IndexTxt", {0, 0}, {270, 100});
-    AddText(txt, "1/100" + Chinese(UITextIndex::Level), 42, StyleManager::UITextColor, Font::Default());
+    AddText(txt, "1/100" + Chinese(UITextIndex::Level), 42, Tint{ColorTypeEnum::UITextColor}, Font::Default());
     StepButton(index, "NextIndexBtn", {186, 0}, icons::ChevronRight);
 
     // The caption is shared with the win menu's start button: set when shown.
@@ -192,32 +192,32 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
                38, kPill);
 
     SceneObject* generate = Child(panel, "GenerateSelect", {0, -168}, {960, 214});
-    AddImage(generate, sprites::Card(), StyleManager::HighLightColor.WithAlpha(0.28f));
+    AddImage(generate, sprites::Card(), Tint{ColorTypeEnum::HighLightColor, 0.28f});
     const std::array<std::pair<const char*, const char*>, 4> buttons{
         {{"Generate42Btn", "42"}, {"Generate36Btn", "36"}, {"Generate30Btn", "30"}, {"Generate26Btn", "26"}}};
     for (size_t i = 0; i < buttons.size(); ++i) {
         SceneObject* b = Child(generate, buttons[i].first, {-345 + 230 * float(i), 0}, {206, 170});
-        AddImage(b, sprites::Button(), StyleManager::NumColor, true);
+        AddImage(b, sprites::Button(), Tint{ColorTypeEnum::NumColor}, true);
         AddShadow(b, 5, 12, 0.2f);
         b->Add<Button>()->pressedScale = 0.92f;
         SceneObject* num = Child(b, "Text", {0, 22}, {200, 90});
-        AddText(num, buttons[i].second, 62, StyleManager::ZoneColor, Font::Bold());
+        AddText(num, buttons[i].second, 62, Tint{ColorTypeEnum::ZoneColor}, Font::Bold());
         std::string starRow;
         for (size_t s = 0; s <= i; ++s) starRow += icons::Star;
         SceneObject* row = Child(b, "Stars", {0, -42}, {200, 44});
-        AddText(row, starRow, 32, StyleManager::ZoneColor.WithAlpha(0.85f), Font::Icons());
+        AddText(row, starRow, 32, Tint{ColorTypeEnum::ZoneColor, 0.85f}, Font::Icons());
     }
     // Drawn last, so it takes every press meant for the buttons under it.
     SceneObject* mask = Child(generate, "GenerateMask", {0, 0}, {0, 0});
     mask->fillParent = true;
-    AddImage(mask, sprites::Card(), StyleManager::MenuColor, true);
+    AddImage(mask, sprites::Card(), Tint{ColorTypeEnum::MenuColor}, true);
     SceneObject* tint = Child(mask, "Tint", {0, 0}, {0, 0});
     tint->fillParent = true;
-    AddImage(tint, sprites::Card(), StyleManager::HighLightColor.WithAlpha(0.28f));
+    AddImage(tint, sprites::Card(), Tint{ColorTypeEnum::HighLightColor, 0.28f});
     SceneObject* lock = Child(mask, "Icon", {-390, 0}, {100, 100});
-    AddText(lock, icons::Lock, 72, StyleManager::NumColor, Font::Icons());
+    AddText(lock, icons::Lock, 72, Tint{ColorTypeEnum::NumColor}, Font::Icons());
     SceneObject* unlock = Child(mask, "UnlockTxt", {50, 0}, {740, 180});
-    Text* u = AddText(unlock, Chinese(UITextIndex::UnlockRandomMode), 40, StyleManager::UITextColor);
+    Text* u = AddText(unlock, Chinese(UITextIndex::UnlockRandomMode), 40, Tint{ColorTypeEnum::UITextColor});
     u->wrap = true;
     Label(labels, UITextIndex::UnlockRandomMode, u);
     return panel;
@@ -227,7 +227,7 @@ SceneObject* BuildLanguageMenu(SceneObject* panel) {
     panel->Add<LanguageMenu>();
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
     SceneObject* globe = Child(panel, "Icon", {0, kTopRowY}, {120, 120});
-    AddText(globe, icons::Language, 84, StyleManager::NumColor, Font::Icons());
+    AddText(globe, icons::Language, 84, Tint{ColorTypeEnum::NumColor}, Font::Icons());
 
     // Each language is named in itself.
     struct Entry {
@@ -248,10 +248,10 @@ SceneObject* BuildLanguageMenu(SceneObject* panel) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const Vec2 pos{-348 + 232 * float(i % 4), i < 4 ? 20.0f : -160.0f};
         SceneObject* b = Child(panel, entries[i].button, pos, {212, 132});
-        AddImage(b, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.55f), true);
+        AddImage(b, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.55f}, true);
         b->Add<Button>()->pressedScale = 0.92f;
         SceneObject* t = Child(b, "Text", {0, 0}, {200, 110});
-        AddText(t, entries[i].caption, 42, StyleManager::UITextColor, entries[i].font);
+        AddText(t, entries[i].caption, 42, Tint{ColorTypeEnum::UITextColor}, entries[i].font);
     }
     return panel;
 }

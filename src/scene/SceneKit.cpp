@@ -1,6 +1,7 @@
 #include "scene/SceneKit.h"
 
 #include "platform/Widgets.h"
+#include "style/ColorRole.h"
 #include "style/StyleManager.h"
 #include "text/UITextDefine.h"
 
@@ -30,6 +31,23 @@ Text* AddText(SceneObject* o, std::string text, int fontSize, Color color, const
     return t;
 }
 
+namespace {
+
+Color Mark(SceneObject* o, Tint tint) {
+    o->Add<ColorRole>(tint.role, tint.alpha < 1);
+    return StyleManager::CurrentColor(tint.role).WithAlpha(tint.alpha);
+}
+
+}  // namespace
+
+Image* AddImage(SceneObject* o, SpriteRef sprite, Tint tint, bool raycast) {
+    return AddImage(o, std::move(sprite), Mark(o, tint), raycast);
+}
+
+Text* AddText(SceneObject* o, std::string text, int fontSize, Tint tint, const Font* font) {
+    return AddText(o, std::move(text), fontSize, Mark(o, tint), font);
+}
+
 void AddShadow(SceneObject* o, float distance, float blur, float alpha) {
     auto* s = o->Add<Shadow>();
     s->effectDistance = {0, -distance};
@@ -48,28 +66,28 @@ const std::string& Chinese(UITextIndex index) { return UITextDefine::UIText[0][s
 SceneObject* RoundButton(SceneObject* parent, const char* name, Vec2 position, const char* icon, const char* iconName,
                          float size) {
     SceneObject* o = Child(parent, name, position, {size, size});
-    AddImage(o, sprites::RoundButton(), StyleManager::NumColor, true);
+    AddImage(o, sprites::RoundButton(), Tint{ColorTypeEnum::NumColor}, true);
     AddShadow(o, 5, 12, 0.20f);
     o->Add<Button>()->pressedScale = 0.9f;
     SceneObject* glyph = Child(o, iconName, {0, 0}, {size, size});
-    AddText(glyph, icon, int(size * 0.52f), StyleManager::ZoneColor, Font::Icons());
+    AddText(glyph, icon, int(size * 0.52f), Tint{ColorTypeEnum::ZoneColor}, Font::Icons());
     return o;
 }
 
 SceneObject* StepButton(SceneObject* parent, const char* name, Vec2 position, const char* icon) {
     SceneObject* o = Child(parent, name, position, {104, 104});
-    AddImage(o, sprites::Circle(), StyleManager::ZoneColor.WithAlpha(0.85f), true);
+    AddImage(o, sprites::Circle(), Tint{ColorTypeEnum::ZoneColor, 0.85f}, true);
     o->Add<Button>()->pressedScale = 0.88f;
     SceneObject* glyph = Child(o, "Icon", {0, 0}, {104, 104});
-    AddText(glyph, icon, 66, StyleManager::NumColor, Font::Icons());
+    AddText(glyph, icon, 66, Tint{ColorTypeEnum::NumColor}, Font::Icons());
     return o;
 }
 
 Text* PillButton(SceneObject* parent, const char* name, Vec2 position, Vec2 size, const char* icon,
                  const std::string& caption, bool primary, int fontSize, const PillLayout& layout) {
     SceneObject* o = Child(parent, name, position, size);
-    const Color fill = primary ? StyleManager::NumColor : StyleManager::HighLightColor.WithAlpha(0.55f);
-    const Color ink = primary ? StyleManager::ZoneColor : StyleManager::UITextColor;
+    const Tint fill = primary ? Tint{ColorTypeEnum::NumColor} : Tint{ColorTypeEnum::HighLightColor, 0.55f};
+    const Tint ink = primary ? Tint{ColorTypeEnum::ZoneColor} : Tint{ColorTypeEnum::UITextColor};
     AddImage(o, sprites::Pill(), fill, true);
     if (primary) AddShadow(o, 6, 14, 0.2f);
     o->Add<Button>();

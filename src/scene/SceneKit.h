@@ -2,15 +2,16 @@
 // The small widget builders the scene "Main" is put together with: a sized
 // child, an image, a text, a drop shadow, the registration of a label of the
 // text table, and the buttons the menu panels share (round icon button, quiet
-// step button, wide pill button). Colours and sprites come in as arguments or
-// from the style roles, so the style manager later finds each widget by its
-// colour.
+// step button, wide pill button). Colours and sprites come in as arguments;
+// a widget in a style role's colour is built from a Tint, which marks it with
+// its role so that the style manager recolours it.
 #include <string>
 #include <vector>
 
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "scene/Sprites.h"
+#include "style/ColorTypeEnum.h"
 #include "text/UITextIndex.h"
 
 namespace tess {
@@ -23,11 +24,19 @@ namespace kit {
 // A child `name` of `parent`, centred at `position` (local), of `size`.
 SceneObject* Child(SceneObject* parent, const char* name, Vec2 position, Vec2 size);
 
+// A style role's current colour at `alpha`; the widget follows the role.
+struct Tint {
+    ColorTypeEnum role;
+    float alpha = 1;
+};
+
 // `raycast`: the image takes touches (buttons, masks, cards that block the board).
 Image* AddImage(SceneObject* o, SpriteRef sprite, Color color, bool raycast = false);
+Image* AddImage(SceneObject* o, SpriteRef sprite, Tint tint, bool raycast = false);
 
 // No font = the label face, which the text configuration switches with the language.
 Text* AddText(SceneObject* o, std::string text, int fontSize, Color color, const Font* font = nullptr);
+Text* AddText(SceneObject* o, std::string text, int fontSize, Tint tint, const Font* font = nullptr);
 
 // A shadow straight below, `distance` down, black at `alpha`.
 void AddShadow(SceneObject* o, float distance, float blur, float alpha);

@@ -13,6 +13,7 @@
 #include "scene/Sprites.h"
 #include "scene/Styles.h"
 #include "style/ColorMenu.h"
+#include "style/ColorRole.h"
 #include "style/CustomMenu.h"
 #include "style/LPColor.h"
 #include "style/StyleManager.h"
@@ -67,7 +68,7 @@ SpriteRef HueTrack() {
 void HsvSlider(SceneObject* panel, const char* name, const char* letter, const char* textName, float y, bool hue) {
     constexpr float kWidth = 640, kHeight = 84, kTrack = 28, kHandle = 64;
     SceneObject* caption = Child(panel, (std::string(name) + "Letter").c_str(), {-390, y}, {80, 80});
-    AddText(caption, letter, 46, StyleManager::UITextColor, Font::Bold());
+    AddText(caption, letter, 46, Tint{ColorTypeEnum::UITextColor}, Font::Bold());
 
     SceneObject* o = Child(panel, name, {10, y}, {kWidth, kHeight});
     auto* slider = o->Add<Slider>();
@@ -77,19 +78,19 @@ void HsvSlider(SceneObject* panel, const char* name, const char* letter, const c
     if (hue) {
         AddImage(track, HueTrack(), Color(1, 1, 1, 1));
     } else {
-        AddImage(track, sprites::Pill(), StyleManager::UITextColor.WithAlpha(0.18f));
+        AddImage(track, sprites::Pill(), Tint{ColorTypeEnum::UITextColor, 0.18f});
         SceneObject* fill = Child(o, "Fill", {0, 0}, {0, kTrack});
-        AddImage(fill, sprites::Pill(), StyleManager::NumColor);
+        AddImage(fill, sprites::Pill(), Tint{ColorTypeEnum::NumColor});
     }
     SceneObject* handle = Child(o, "Handle", {0, 0}, {kHandle, kHandle});
-    AddImage(handle, sprites::Circle(), StyleManager::ZoneColor);
+    AddImage(handle, sprites::Circle(), Tint{ColorTypeEnum::ZoneColor});
     SceneObject* edge = Child(handle, "Edge", {0, 0}, {kHandle, kHandle});
     AddImage(edge, SwatchRing(), Color(0, 0, 0, 0.22f));
     SceneObject* ring = Child(handle, "Ring", {0, 0}, {kHandle - 22, kHandle - 22});
-    AddImage(ring, sprites::Circle(), StyleManager::NumColor);
+    AddImage(ring, sprites::Circle(), Tint{ColorTypeEnum::NumColor});
 
     SceneObject* value = Child(o, textName, {kWidth / 2 + 90, 0}, {140, 70});
-    AddText(value, "0.00", 42, StyleManager::UITextColor, Font::Default());
+    AddText(value, "0.00", 42, Tint{ColorTypeEnum::UITextColor}, Font::Default());
 }
 
 // ---- scanning the built scene ---------------------------------------------------
@@ -97,26 +98,6 @@ void HsvSlider(SceneObject* panel, const char* name, const char* letter, const c
 bool SameRgb(Color a, Color b) {
     constexpr float e = 1.0f / 512;
     return std::fabs(a.r - b.r) < e && std::fabs(a.g - b.g) < e && std::fabs(a.b - b.b) < e;
-}
-
-// The role a widget was built with, judged by its colour. White is both the
-// zone and the menu colour at first; panels are listed apart, so every other
-// white widget is taken for the zone colour.
-bool RoleOf(Color c, ColorTypeEnum& role) {
-    const std::array<std::pair<Color, ColorTypeEnum>, 6> roles{{
-        {StyleManager::InitialUITextColor, ColorTypeEnum::UITextColor},
-        {StyleManager::InitialDefaultNumColor, ColorTypeEnum::DefaultNumColor},
-        {StyleManager::InitialNumColor, ColorTypeEnum::NumColor},
-        {StyleManager::InitialPanelColor, ColorTypeEnum::PanelColor},
-        {StyleManager::InitialHighLightColor, ColorTypeEnum::HighLightColor},
-        {StyleManager::InitialZoneColor, ColorTypeEnum::ZoneColor},
-    }};
-    for (auto [colour, r] : roles)
-        if (SameRgb(c, colour)) {
-            role = r;
-            return true;
-        }
-    return false;
 }
 
 }  // namespace
@@ -131,13 +112,13 @@ SceneObject* BuildStyleMenu(SceneObject* panel, std::vector<Text*>& labels) {
     // Top row: back, and where the current style stands, between its arrows.
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
     SceneObject* info = Child(panel, "StyleInfo", {90, kTopRowY}, {700, 136});
-    AddImage(info, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.55f));
+    AddImage(info, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.55f});
     StepButton(info, "LastBtn", {-282, 0}, icons::ChevronLeft);
     StepButton(info, "NextBtn", {282, 0}, icons::ChevronRight);
     SceneObject* brush = Child(info, "Icon", {-120, 0}, {80, 80});
-    AddText(brush, icons::Brush, 54, StyleManager::UITextColor, Font::Icons());
+    AddText(brush, icons::Brush, 54, Tint{ColorTypeEnum::UITextColor}, Font::Icons());
     SceneObject* txt = Child(info, "StyleInfoTxt", {30, 0}, {260, 110});
-    AddText(txt, "1/" + std::to_string(BuiltInStyles().size()), 60, StyleManager::UITextColor, Font::Bold());
+    AddText(txt, "1/" + std::to_string(BuiltInStyles().size()), 60, Tint{ColorTypeEnum::UITextColor}, Font::Bold());
 
     // The custom style.
     Label(labels, UITextIndex::CustomColor,
@@ -178,7 +159,7 @@ SceneObject* BuildCustomMenu(SceneObject* panel, std::vector<Text*>& labels) {
     panel->Add<CustomMenu>();
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
     SceneObject* titleIcon = Child(panel, "Icon", {-110, kTopRowY}, {100, 100});
-    AddText(titleIcon, icons::Palette, 64, StyleManager::UITextColor, Font::Icons());
+    AddText(titleIcon, icons::Palette, 64, Tint{ColorTypeEnum::UITextColor}, Font::Icons());
     Label(labels, UITextIndex::RandomAll,
           PillButton(panel, "RandomAllBtn", {290, kTopRowY}, {380, 120}, icons::Casino,
                      Chinese(UITextIndex::RandomAll), false, 38, kPill));
@@ -191,14 +172,14 @@ SceneObject* BuildCustomMenu(SceneObject* panel, std::vector<Text*>& labels) {
         const float x = firstRow ? (float(i) - 1.5f) * kStep : (float(i - 4) - 1.0f) * kStep;
         const float y = firstRow ? 20 : -170;
         SceneObject* o = Child(panel, kRoleButtons[i].name, {x, y}, kSize);
-        AddImage(o, sprites::Pill(), StyleManager::HighLightColor.WithAlpha(0.55f), true);
+        AddImage(o, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.55f}, true);
         o->Add<Button>();
         SceneObject* swatch = Child(o, "Swatch", {-76, 0}, {56, 56});
-        AddImage(swatch, sprites::Circle(), StyleManager::CurrentColor(kRoleButtons[i].role));
+        AddImage(swatch, sprites::Circle(), Tint{kRoleButtons[i].role});
         SceneObject* ring = Child(swatch, "Ring", {0, 0}, {60, 60});
         AddImage(ring, SwatchRing(), Color(0, 0, 0, 0.22f));
         SceneObject* text = Child(o, "Text", {30, 0}, {150, 110});
-        Text* t = AddText(text, Chinese(kRoleButtons[i].caption), 26, StyleManager::UITextColor);
+        Text* t = AddText(text, Chinese(kRoleButtons[i].caption), 26, Tint{ColorTypeEnum::UITextColor});
         t->wrap = true;
         Label(labels, kRoleButtons[i].caption, t);
     }
@@ -211,7 +192,7 @@ SceneObject* BuildColorMenu(SceneObject* panel, std::vector<Text*>& labels) {
     panel->Add<ColorMenu>();
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
     SceneObject* tune = Child(panel, "Icon", {-110, kTopRowY}, {100, 100});
-    AddText(tune, icons::Tune, 64, StyleManager::UITextColor, Font::Icons());
+    AddText(tune, icons::Tune, 64, Tint{ColorTypeEnum::UITextColor}, Font::Icons());
     Label(labels, UITextIndex::Random,
           PillButton(panel, "RandomBtn", {290, kTopRowY}, {380, 120}, icons::Casino, Chinese(UITextIndex::Random),
                      false, 44, kPill));
@@ -287,24 +268,12 @@ StyleManager* BuildStyleMaster(Scene& scene) {
                 }
     }
 
-    // The swatches of the custom-colour menu show their own role.
-    if (SceneObject* custom = scene.Find("Game/SudokuPanel/NewMenu/CustomMenu"))
-        for (const RoleButton& rb : kRoleButtons)
-            if (Image* img = image(custom->Child(std::string(rb.name) + "/Swatch"))) {
-                sm->tinted.emplace_back(img, rb.role);
-                listed.insert(img);
-            }
-
-    // The hue track shows fixed colours.
-    if (Image* hue = image(scene.Find("Game/SudokuPanel/NewMenu/ColorMenu/HSlider/Track"))) listed.insert(hue);
-
-    // Everything else drawn in a role's colour: opaque interface icons and
-    // labels in the interface colour form their groups; the rest keep their alpha.
-    for (Graphic* g : game->GetAllBelow<Graphic>()) {
-        if (listed.count(g)) continue;
-        ColorTypeEnum role;
-        if (!RoleOf(g->color, role)) continue;
-        if (role == ColorTypeEnum::UITextColor && g->color.a == 1) {
+    // Everything else built in a role's colour carries its role: opaque
+    // interface icons and labels form their groups; the rest keep their alpha.
+    for (ColorRole* mark : game->GetAllBelow<ColorRole>()) {
+        Graphic* g = mark->Get<Graphic>();
+        if (!g || listed.count(g)) continue;
+        if (mark->role == ColorTypeEnum::UITextColor && !mark->keepAlpha) {
             if (auto* t = dynamic_cast<Text*>(g)) {
                 sm->uiText.push_back(t);
                 continue;
@@ -314,7 +283,7 @@ StyleManager* BuildStyleMaster(Scene& scene) {
                 continue;
             }
         }
-        sm->tinted.emplace_back(g, role);
+        sm->tinted.emplace_back(g, mark->role);
     }
     return sm;
 }

@@ -76,7 +76,8 @@ public:
     std::vector<Image*> uiIcon;
     std::vector<Text*> uiText;
     // Further widgets the scene draws in a role's colour (button fills, icons
-    // on buttons, soft tints); they keep their own alpha. Coloured after the
+    // on buttons, soft tints), each marked with its ColorRole where it is
+    // built; they keep their own alpha. Coloured after the
     // fifteen groups, and by the role setters with their role.
     std::vector<std::pair<Graphic*, ColorTypeEnum>> tinted;
 
