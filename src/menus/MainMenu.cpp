@@ -125,12 +125,11 @@ void MainMenu::AddLisener() {
     };
     RemoveLisener();
     for (auto [button, handler] : table)
-        if (button) handles_.emplace_back(button, button->onClick.Add([this, h = handler] { (this->*h)(); }));
+        subscriptions_.Add(button, [this, h = handler] { (this->*h)(); });
 }
 
 void MainMenu::RemoveLisener() {
-    for (auto [button, handle] : handles_) button->onClick.Remove(handle);
-    handles_.clear();
+    subscriptions_.Clear();
 }
 
 void MainMenu::Back() {

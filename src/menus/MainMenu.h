@@ -12,14 +12,12 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/Widgets.h"
 
 namespace tess {
 
-class Button;
 class Menu;
 class StyleManager;
-class Text;
-class Toggle;
 
 class MainMenu : public Component {
 public:
@@ -73,7 +71,7 @@ public:
 private:
     Toggle* HintToggle() const;
     Text* TagSideImg() const;
-    std::vector<std::pair<Button*, int>> handles_;
+    Subscriptions subscriptions_;
 };
 
 }  // namespace tess

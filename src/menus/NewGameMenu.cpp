@@ -80,9 +80,7 @@ void NewGameMenu::OnHidden() {
 
 void NewGameMenu::AddLisener() {
     RemoveLisener();
-    auto add = [this](Button* b, std::function<void()> f) {
-        if (b) handles_.emplace_back(b, b->onClick.Add(std::move(f)));
-    };
+    auto add = [this](Button* b, std::function<void()> fn) { subscriptions_.Add(b, std::move(fn)); };
     add(generate42Btn, [this] { StartGenerate(GenerateLevel::G42); });
     add(generate36Btn, [this] { StartGenerate(GenerateLevel::G36); });
     add(generate30Btn, [this] { StartGenerate(GenerateLevel::G30); });
@@ -96,8 +94,7 @@ void NewGameMenu::AddLisener() {
 }
 
 void NewGameMenu::RemoveLisener() {
-    for (auto [button, handle] : handles_) button->onClick.Remove(handle);
-    handles_.clear();
+    subscriptions_.Clear();
 }
 
 void NewGameMenu::ShowLevel() {

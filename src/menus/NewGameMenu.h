@@ -14,13 +14,12 @@
 
 #include "game/GameTypes.h"
 #include "platform/Scene.h"
+#include "platform/Widgets.h"
 
 namespace tess {
 
-class Button;
 class GameController;
 class Menu;
-class Text;
 
 class NewGameMenu : public Component {
 public:
@@ -67,7 +66,7 @@ public:
 
 private:
     void ShowLevel();
-    std::vector<std::pair<Button*, int>> handles_;
+    Subscriptions subscriptions_;
 };
 
 }  // namespace tess

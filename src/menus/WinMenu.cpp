@@ -37,14 +37,12 @@ void WinMenu::OnHidden() {
 }
 
 void WinMenu::AddLisener() {
-    if (gameModeBtn) gameModeHandle_ = gameModeBtn->onClick.Add([this] { GameModeOnClick(); });
-    if (nextGameBtn) nextGameHandle_ = nextGameBtn->onClick.Add([this] { NextGame(); });
+    subscriptions_.Add(gameModeBtn, [this] { GameModeOnClick(); });
+    subscriptions_.Add(nextGameBtn, [this] { NextGame(); });
 }
 
 void WinMenu::RemoveLisener() {
-    if (gameModeBtn && gameModeHandle_) gameModeBtn->onClick.Remove(gameModeHandle_);
-    if (nextGameBtn && nextGameHandle_) nextGameBtn->onClick.Remove(nextGameHandle_);
-    gameModeHandle_ = nextGameHandle_ = 0;
+    subscriptions_.Clear();
 }
 
 void WinMenu::GameModeOnClick() {

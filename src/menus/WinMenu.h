@@ -2,10 +2,10 @@
 // The win panel: the next game at once, or a choice of mode and level.
 // Everything is looked up when the panel is shown and forgotten when hidden.
 #include "platform/Scene.h"
+#include "platform/Widgets.h"
 
 namespace tess {
 
-class Button;
 class GameController;
 class Menu;
 
@@ -25,8 +25,7 @@ public:
     void NextGame();
 
 private:
-    int gameModeHandle_ = 0;
-    int nextGameHandle_ = 0;
+    Subscriptions subscriptions_;
 };
 
 }  // namespace tess

@@ -130,4 +130,14 @@ float CanvasScaler::ScaleFactor(float w, float h) const {
     return std::exp2(logW + (logH - logW) * match);
 }
 
+// ---- Subscriptions ----------------------------------------------------------
+
+void Subscriptions::Add(Button* button, std::function<void()> onClick) {
+    if (button) Add(button->onClick, std::move(onClick));
+}
+
+void Subscriptions::Add(Slider* slider, std::function<void(float)> onValueChanged) {
+    if (slider) Add(slider->onValueChanged, std::move(onValueChanged));
+}
+
 }  // namespace tess

@@ -29,6 +29,29 @@ private:
     int next_ = 1;
 };
 
+// Handlers subscribed to widget events and removed together: a menu
+// subscribes when it is shown and clears everything when it is hidden. A null
+// widget is skipped. The widgets must outlive the subscription or be cleared
+// first; nothing is removed on destruction.
+class Subscriptions {
+public:
+    template <class... Args>
+    void Add(Event<Args...>& event, typename Event<Args...>::Handler handler) {
+        const int id = event.Add(std::move(handler));
+        removers_.push_back([&event, id] { event.Remove(id); });
+    }
+    void Add(class Button* button, std::function<void()> onClick);
+    void Add(class Slider* slider, std::function<void(float)> onValueChanged);
+    void Clear() {
+        for (auto& remove : removers_) remove();
+        removers_.clear();
+    }
+    size_t Count() const { return removers_.size(); }
+
+private:
+    std::vector<std::function<void()>> removers_;
+};
+
 // Something drawn with a colour: the target of fades.
 class Graphic : public Component {
 public:

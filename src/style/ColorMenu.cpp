@@ -150,24 +150,15 @@ void ColorMenu::Back() {
 
 void ColorMenu::AddLisener() {
     RemoveLisener();
-    auto addButton = [this](Button* b, std::function<void()> fn) {
-        if (b) buttonHandles_.emplace_back(b, b->onClick.Add(std::move(fn)));
-    };
-    auto addSlider = [this](Slider* s, std::function<void(float)> fn) {
-        if (s) sliderHandles_.emplace_back(s, s->onValueChanged.Add(std::move(fn)));
-    };
-    addButton(backBtn, [this] { Back(); });
-    addButton(randomBtn, [this] { RandomOnclick(); });
-    addSlider(HSlider, [this](float v) { HValueChange(v); });
-    addSlider(SSlider, [this](float v) { SValueChange(v); });
-    addSlider(VSlider, [this](float v) { VValueChange(v); });
+    subscriptions_.Add(backBtn, [this] { Back(); });
+    subscriptions_.Add(randomBtn, [this] { RandomOnclick(); });
+    subscriptions_.Add(HSlider, [this](float v) { HValueChange(v); });
+    subscriptions_.Add(SSlider, [this](float v) { SValueChange(v); });
+    subscriptions_.Add(VSlider, [this](float v) { VValueChange(v); });
 }
 
 void ColorMenu::RemoveLisener() {
-    for (auto [button, handle] : buttonHandles_) button->onClick.Remove(handle);
-    for (auto [slider, handle] : sliderHandles_) slider->onValueChanged.Remove(handle);
-    buttonHandles_.clear();
-    sliderHandles_.clear();
+    subscriptions_.Clear();
 }
 
 }  // namespace tess

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/Widgets.h"
 #include "style/ColorTypeEnum.h"
 
 namespace tess {
 
-class Button;
 class Menu;
-class Slider;
 class StyleManager;
-class Text;
 
 class ColorMenu : public Component {
 public:
@@ -62,8 +60,7 @@ public:
     void RemoveLisener();
 
 private:
-    std::vector<std::pair<Button*, int>> buttonHandles_;
-    std::vector<std::pair<Slider*, int>> sliderHandles_;
+    Subscriptions subscriptions_;
 };
 
 }  // namespace tess

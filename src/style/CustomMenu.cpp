@@ -50,9 +50,7 @@ void CustomMenu::OnHidden() {
 
 void CustomMenu::AddListener() {
     RemoveListener();
-    auto add = [this](Button* b, std::function<void()> fn) {
-        if (b) handles_.emplace_back(b, b->onClick.Add(std::move(fn)));
-    };
+    auto add = [this](Button* b, std::function<void()> fn) { subscriptions_.Add(b, std::move(fn)); };
     add(backBtn, [this] { Back(); });
     const std::array<std::pair<Button*, ColorTypeEnum>, 7> roles{{
         {defaultNumColorBtn, ColorTypeEnum::DefaultNumColor},
@@ -68,8 +66,7 @@ void CustomMenu::AddListener() {
 }
 
 void CustomMenu::RemoveListener() {
-    for (auto [button, handle] : handles_) button->onClick.Remove(handle);
-    handles_.clear();
+    subscriptions_.Clear();
 }
 
 void CustomMenu::Back() {

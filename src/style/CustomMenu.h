@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/Widgets.h"
 #include "style/ColorTypeEnum.h"
 
 namespace tess {
 
-class Button;
 class Menu;
 class StyleManager;
 
@@ -40,7 +40,7 @@ public:
     void RandomAllColor();
 
 private:
-    std::vector<std::pair<Button*, int>> handles_;
+    Subscriptions subscriptions_;
 };
 
 }  // namespace tess

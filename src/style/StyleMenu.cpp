@@ -72,12 +72,11 @@ void StyleMenu::AddLisener() {
     };
     RemoveLisener();
     for (auto [button, handler] : table)
-        if (button) handles_.emplace_back(button, button->onClick.Add([this, h = handler] { (this->*h)(); }));
+        subscriptions_.Add(button, [this, h = handler] { (this->*h)(); });
 }
 
 void StyleMenu::RemoveLisener() {
-    for (auto [button, handle] : handles_) button->onClick.Remove(handle);
-    handles_.clear();
+    subscriptions_.Clear();
 }
 
 // ---- helpers ------------------------------------------------------------------

@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/Widgets.h"
 
 namespace tess {
 
-class Button;
 class Menu;
 class StyleManager;
-class Text;
 
 class StyleMenu : public Component {
 public:
@@ -55,7 +54,7 @@ private:
     void SetShadowEffect(bool on) const;
     void SetGridIcon(bool gridOn) const;
     void SetFontIconScale(float s) const;
-    std::vector<std::pair<Button*, int>> handles_;
+    Subscriptions subscriptions_;
 };
 
 }  // namespace tess

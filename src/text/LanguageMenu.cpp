@@ -51,12 +51,11 @@ void LanguageMenu::AddLisener() {
     };
     RemoveLisener();
     for (auto [button, handler] : table)
-        if (button) handles_.emplace_back(button, button->onClick.Add([this, h = handler] { (this->*h)(); }));
+        subscriptions_.Add(button, [this, h = handler] { (this->*h)(); });
 }
 
 void LanguageMenu::RemoveLisener() {
-    for (auto [button, handle] : handles_) button->onClick.Remove(handle);
-    handles_.clear();
+    subscriptions_.Clear();
 }
 
 void LanguageMenu::SetLanguage(UITextLanguage language) {

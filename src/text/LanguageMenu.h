@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/Widgets.h"
 #include "text/UITextLanguage.h"
 
 namespace tess {
 
-class Button;
 class Menu;
 class UITextConfig;
 
@@ -47,7 +47,7 @@ public:
     void Back();
 
 private:
-    std::vector<std::pair<Button*, int>> handles_;
+    Subscriptions subscriptions_;
 };
 
 }  // namespace tess

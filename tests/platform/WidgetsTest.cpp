@@ -48,6 +48,31 @@ protected:
     Runtime runtime;
 };
 
+TEST(SubscriptionsTest, ClearRemovesEveryHandlerAndSkipsMissingWidgets) {
+    Button a, b;
+    Slider slider;
+    Subscriptions subs;
+    int clicks = 0;
+    float value = -1;
+    subs.Add(&a, [&] { ++clicks; });
+    subs.Add(&b, [&] { clicks += 10; });
+    subs.Add(static_cast<Button*>(nullptr), [&] { clicks += 100; });
+    subs.Add(&slider, [&](float v) { value = v; });
+    EXPECT_EQ(subs.Count(), 3u);
+    a.onClick.Invoke();
+    b.onClick.Invoke();
+    slider.onValueChanged.Invoke(42.0f);
+    EXPECT_EQ(clicks, 11);
+    EXPECT_EQ(value, 42.0f);
+
+    subs.Clear();
+    a.onClick.Invoke();
+    slider.onValueChanged.Invoke(7.0f);
+    EXPECT_EQ(clicks, 11);
+    EXPECT_EQ(value, 42.0f);
+    EXPECT_EQ(a.onClick.Count() + b.onClick.Count() + slider.onValueChanged.Count(), 0u);
+}
+
 TEST_F(WidgetsTest, SliderFollowsThePointerAndDrivesFillAndHandle) {
     auto* slider = Find("Slider")->Get<Slider>();
     std::vector<float> changes;
