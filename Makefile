@@ -5,7 +5,12 @@ ASAN    ?= build-asan
 WERROR  := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: all deps build play test test-fast test-asan bench clean
+WEB     ?= build-web
+PORT    ?= 8080
+# Emscripten's optimiser needs Debian's acorn.
+EMENV   := NODE_PATH=/usr/share/nodejs
+
+.PHONY: all deps build play test test-fast test-web test-asan bench web serve-web clean
 
 all: build
 
@@ -21,7 +26,7 @@ play: build
 
 # Every test, then every test once more under AddressSanitizer and UBSan
 #.
-test: test-fast test-asan
+test: test-fast test-web test-asan
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -33,8 +38,22 @@ test-asan: deps
 	  UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
+# The browser build: the site in $(WEB)/site, with the desktop build's fonts and icon tool.
+web: build
+	@$(EMENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DTESS_WERROR=$(WERROR) \
+	  -DTESS_DESKTOP_BUILD=$(CURDIR)/$(BUILD) >/dev/null
+	@$(EMENV) cmake --build $(WEB) -j $(JOBS)
+
+serve-web: web
+	@echo "Tessaroo on http://127.0.0.1:$(PORT)/"
+	@node tests/web/serve.mjs $(WEB)/site $(PORT)
+
+# The browser tests: headless Chromium at a phone's size, once (not under the sanitisers).
+test-web: web
+	@bash tests/web/run.sh $(WEB)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(WEB)

@@ -1,7 +1,7 @@
 #include "app/App.h"
 
-#include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "app/ScriptRunner.h"
 #include "platform/Log.h"
@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr int kRunFailed = 3;
-
-void OpenStore(const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) Log::Error("store: cannot make the folder " + dir + ": " + ec.message());
-    PreferenceStore::OpenFile((std::filesystem::path(dir) / "tessaroo.db").string());
-}
 
 void Seed(const CommandLine& options) {
     if (options.seed)
@@ -86,17 +79,11 @@ int App::RunWindow(const CommandLine& options) {
     auto platform = SdlPlatform::Start(SdlPlatform::Video::Window);
     if (!platform) return kRunFailed;
     platform->StartAudio();
-    std::string dir = options.dataDir.empty() ? SdlPlatform::PrefPath() : options.dataDir;
-    if (dir.empty()) {
-        Log::Error("store: no user data folder, this game is not saved");
-        PreferenceStore::UseMemory();
-    } else {
-        OpenStore(dir);
-    }
+    SdlPlatform::OpenStore(options.dataDir);
     Seed(options);
 
     SdlWindow::Options w = WindowOptions(options);
-    w.screenshotDir = dir;
+    w.screenshotDir = SdlPlatform::ScreenshotDir(options.dataDir);
     auto window = SdlWindow::Open(w);
     if (!window) return kRunFailed;
 
@@ -104,7 +91,16 @@ int App::RunWindow(const CommandLine& options) {
     {
         Runtime runtime;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
+        // The live game's command handle (the browser page's window.tessaroo.command).
+        SdlPlatform::SetCommands([&runtime, &window](const std::string& line) {
+            std::ostringstream printed;
+            ScriptRunner runner(runtime, printed, printed);
+            runner.SetPixelsPerPoint(window->PixelsPerPoint());
+            runner.RunLine(line);
+            return printed.str();
+        });
         if (LoadFirstScene(runtime, options.scene, std::cerr)) code = window->Run(runtime);
+        SdlPlatform::SetCommands({});
         SceneManager::Unload();
     }
     PreferenceStore::Save();
@@ -118,7 +114,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
     if (options.dataDir.empty())
         PreferenceStore::UseMemory();
     else
-        OpenStore(options.dataDir);
+        SdlPlatform::OpenStore(options.dataDir);
     Seed(options);
 
     SdlWindow::Options w = WindowOptions(options);

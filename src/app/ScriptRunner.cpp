@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/Number.h"
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
@@ -55,11 +56,7 @@ std::optional<KeyEvent> KeyNamed(std::string_view name) {
 
 std::string StoreText(const StoreValue& v) {
     if (auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
-    if (auto* f = std::get_if<float>(&v)) {
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, *f);
-        return std::string(buf, r.ptr);
-    }
+    if (auto* f = std::get_if<float>(&v)) return FloatText(*f);
     return std::get<std::string>(v);
 }
 
@@ -144,6 +141,17 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                            s.Out() << a[0] << '=' << text->text << '\n';
                            return ScriptResult::Ok();
                        }};
+    t["rect"] = {1, 1, false, "rect PATH", [](ScriptContext& s, const Args& a) {
+                     SceneObject* o = s.Find(a[0]);
+                     if (!o) return ScriptContext::UnknownPath(a[0]);
+                     if (!o->ActiveInHierarchy()) return ScriptResult::Fail(a[0] + " is not shown");
+                     const PixelRect r = s.GetRuntime().Mapping().ToPixels(o->WorldRect());
+                     // Tenths of a point: enough to aim a finger, stable across runs.
+                     auto points = [&](float px) { return FloatText(std::round(px / s.PixelsPerPoint() * 10) / 10 + 0.0f); };
+                     s.Out() << a[0] << " x=" << points(r.x) << " y=" << points(r.y) << " w=" << points(r.w)
+                             << " h=" << points(r.h) << '\n';
+                     return ScriptResult::Ok();
+                 }};
     t["expect-store"] = {2, 2, true, "expect-store KEY VALUE", [](ScriptContext&, const Args& a) {
                              auto v = PreferenceStore::Backend().Get(a[0]);
                              if (!v) return ScriptResult::Fail("expected " + a[0] + "=" + a[1] + ", but it is missing");
@@ -197,13 +205,7 @@ std::optional<int> ScriptContext::ParseInt(std::string_view word) {
     return v;
 }
 
-std::optional<float> ScriptContext::ParseFloat(std::string_view word) {
-    float v = 0;
-    auto r = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (r.ec != std::errc() || r.ptr != word.data() + word.size() || word.empty() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
+std::optional<float> ScriptContext::ParseFloat(std::string_view word) { return tess::ParseFloat(word); }
 
 bool ScriptRunner::RegisterCommand(std::string name, Command command) {
     if (name.empty() || !command.run || command.minArgs < 0 || command.maxArgs < command.minArgs) return false;
@@ -226,6 +228,41 @@ int ScriptRunner::RunFile(const std::string& path) {
     return Run(text.str(), path);
 }
 
+namespace {
+
+// One line as a command and its arguments. False with *error for a line that
+// does not parse; a blank or comment line gives an empty name.
+bool ParseLine(std::string_view text, ParsedLine& line, std::string* error) {
+    text = Trim(text);
+    if (text.empty() || text.front() == '#') return true;
+    size_t cut = text.find_first_of(" \t");
+    line.name = std::string(text.substr(0, cut));
+    std::string_view rest = cut == std::string_view::npos ? std::string_view() : Trim(text.substr(cut));
+    auto it = Table().find(line.name);
+    if (it == Table().end()) {
+        *error = "unknown command '" + line.name + "'";
+        return false;
+    }
+    const ScriptRunner::Command& c = it->second;
+    while (!rest.empty()) {
+        if (c.restOfLine && int(line.args.size()) == c.maxArgs - 1) {
+            line.args.emplace_back(rest);
+            break;
+        }
+        size_t space = rest.find_first_of(" \t");
+        line.args.emplace_back(rest.substr(0, space));
+        rest = space == std::string_view::npos ? std::string_view() : Trim(rest.substr(space));
+    }
+    if (int(line.args.size()) < c.minArgs || int(line.args.size()) > c.maxArgs) {
+        *error = "usage: " + c.usage;
+        return false;
+    }
+    line.command = &c;
+    return true;
+}
+
+}  // namespace
+
 int ScriptRunner::Run(std::string_view script, const std::string& name) {
     // Check every line first: a typo on line 40 is reported before line 1 runs.
     std::vector<ParsedLine> lines;
@@ -234,49 +271,49 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
     while (start <= script.size()) {
         size_t end = script.find('\n', start);
         if (end == std::string_view::npos) end = script.size();
-        std::string_view line = Trim(script.substr(start, end - start));
+        ParsedLine line{++number, nullptr, {}, {}};
+        std::string error;
+        if (!ParseLine(script.substr(start, end - start), line, &error)) {
+            err_ << name << ':' << number << ": " << error << '\n';
+            return int(ScriptStatus::Malformed);
+        }
         start = end + 1;
-        ++number;
-        if (line.empty() || line.front() == '#') continue;
-
-        size_t cut = line.find_first_of(" \t");
-        std::string command(line.substr(0, cut));
-        std::string_view rest = cut == std::string_view::npos ? std::string_view() : Trim(line.substr(cut));
-        auto it = Table().find(command);
-        if (it == Table().end()) {
-            err_ << name << ':' << number << ": unknown command '" << command << "'\n";
-            return int(ScriptStatus::Malformed);
-        }
-        const Command& c = it->second;
-        std::vector<std::string> args;
-        while (!rest.empty()) {
-            if (c.restOfLine && int(args.size()) == c.maxArgs - 1) {
-                args.emplace_back(rest);
-                break;
-            }
-            size_t space = rest.find_first_of(" \t");
-            args.emplace_back(rest.substr(0, space));
-            rest = space == std::string_view::npos ? std::string_view() : Trim(rest.substr(space));
-        }
-        if (int(args.size()) < c.minArgs || int(args.size()) > c.maxArgs) {
-            err_ << name << ':' << number << ": usage: " << c.usage << '\n';
-            return int(ScriptStatus::Malformed);
-        }
-        lines.push_back({number, &c, command, std::move(args)});
+        if (line.command) lines.push_back(std::move(line));
     }
 
-    ScriptContext context(runtime_, out_, screenshot_);
     for (const ParsedLine& line : lines) {
-        ScriptResult r = line.command->run(context, line.args);
-        // The game asking to quit ends the script as `quit` would.
-        if (r.status == ScriptStatus::Quit || (r.status == ScriptStatus::Ok && Application::QuitRequested())) break;
-        if (r.status != ScriptStatus::Ok) {
-            err_ << name << ':' << line.number << ": " << line.name << ": " << r.message << '\n';
-            return int(r.status);
-        }
+        const ScriptStatus status = Execute(line.command, line.name, line.args, name + ':' + std::to_string(line.number));
+        if (status == ScriptStatus::Quit) break;
+        if (status != ScriptStatus::Ok) return int(status);
     }
     out_.flush();
     return 0;
+}
+
+int ScriptRunner::RunLine(std::string_view text) {
+    ParsedLine line{1, nullptr, {}, {}};
+    std::string error;
+    if (!ParseLine(text, line, &error)) {
+        err_ << error << '\n';
+        return int(ScriptStatus::Malformed);
+    }
+    if (!line.command) return 0;
+    const ScriptStatus status = Execute(line.command, line.name, line.args, {});
+    out_.flush();
+    return status == ScriptStatus::Quit ? 0 : int(status);
+}
+
+ScriptStatus ScriptRunner::Execute(const Command* command, const std::string& commandName,
+                                   const std::vector<std::string>& args, const std::string& where) {
+    ScriptContext context(runtime_, out_, screenshot_);
+    context.SetPixelsPerPoint(pixelsPerPoint_);
+    ScriptResult r = command->run(context, args);
+    // The game asking to quit ends the script as `quit` would.
+    if (r.status == ScriptStatus::Quit || (r.status == ScriptStatus::Ok && Application::QuitRequested()))
+        return ScriptStatus::Quit;
+    if (r.status != ScriptStatus::Ok)
+        err_ << (where.empty() ? "" : where + ": ") << commandName << ": " << r.message << '\n';
+    return r.status;
 }
 
 }  // namespace tess

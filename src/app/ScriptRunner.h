@@ -12,6 +12,8 @@
 //   screenshot FILE   draws the screen and writes it as PNG
 //   print-store KEY   prints "KEY=value" or "KEY missing"
 //   print-text PATH   prints "PATH=text" of the object's Text (or the first below it)
+//   rect PATH         prints "PATH x=X y=Y w=W h=H": the object's rectangle on
+//                     the screen in window points (CSS pixels in the browser)
 //   expect-store KEY VALUE   (VALUE is the rest of the line)
 //   expect-text PATH TEXT    (TEXT is the rest of the line)
 //   quit              ends the script here (so does the game calling Application::Quit)
@@ -61,6 +63,9 @@ public:
     std::ostream& Out() { return out_; }
     // Draws and writes the screen; false when there is no renderer or the write failed.
     bool Screenshot(const std::string& path) { return screenshot_ && screenshot_(path); }
+    // Window pixels per window point (CSS pixel in the browser).
+    float PixelsPerPoint() const { return pixelsPerPoint_; }
+    void SetPixelsPerPoint(float scale) { pixelsPerPoint_ = scale; }
 
     // The object at a scene path, or nullptr; UnknownPath gives the matching result.
     SceneObject* Find(const std::string& path) const;
@@ -73,6 +78,7 @@ private:
     Runtime& runtime_;
     std::ostream& out_;
     std::function<bool(const std::string&)> screenshot_;
+    float pixelsPerPoint_ = 1.0f;
 };
 
 class ScriptRunner {
@@ -98,12 +104,20 @@ public:
     // the first runs. `name` labels error lines.
     int Run(std::string_view script, const std::string& name = "script");
     int RunFile(const std::string& path);
+    // One line on its own (the live game's command handle): the same commands
+    // and exit codes; an error goes to `err` as "command: message".
+    int RunLine(std::string_view line);
+    // Window pixels per window point, for `rect` (2 on a 2x screen).
+    void SetPixelsPerPoint(float scale) { pixelsPerPoint_ = scale > 0 ? scale : 1.0f; }
 
 private:
+    ScriptStatus Execute(const Command* command, const std::string& commandName, const std::vector<std::string>& args,
+                         const std::string& where);
     Runtime& runtime_;
     std::ostream& out_;
     std::ostream& err_;
     std::function<bool(const std::string&)> screenshot_;
+    float pixelsPerPoint_ = 1.0f;
 };
 
 }  // namespace tess

@@ -1,25 +1,11 @@
 #include "platform/PreferenceStore.h"
 
-#include <algorithm>
-
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
-#include "platform/SqliteStore.h"
 
 namespace tess {
 
 std::unique_ptr<StoreBackend> MakeMemoryStore() { return std::make_unique<MemoryStore>(); }
-
-std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path) {
-    std::string error;
-    auto store = SqliteStore::Open(path, &error);
-    if (!store) {
-        std::replace(error.begin(), error.end(), '\n', ' ');  // one line in the log
-        Log::Error("preference store \"" + path + "\" cannot be used (" + error +
-                   "); play goes on with an in-memory store and the file is left as it is");
-    }
-    return store;
-}
 
 namespace {
 std::unique_ptr<StoreBackend>& Current() {
@@ -30,13 +16,6 @@ std::unique_ptr<StoreBackend>& Current() {
 
 void PreferenceStore::SetBackend(std::unique_ptr<StoreBackend> backend) {
     Current() = backend ? std::move(backend) : MakeMemoryStore();
-}
-
-bool PreferenceStore::OpenFile(const std::string& path) {
-    auto store = MakeSqliteStore(path);
-    const bool ok = store != nullptr;
-    SetBackend(ok ? std::move(store) : MakeMemoryStore());
-    return ok;
 }
 
 void PreferenceStore::UseMemory() { SetBackend(MakeMemoryStore()); }

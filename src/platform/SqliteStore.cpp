@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -245,6 +246,25 @@ std::vector<std::string> SqliteStore::Keys() const {
     keys.reserve(values_.size());
     for (auto& [k, v] : values_) keys.push_back(k);
     return keys;
+}
+
+// The file store of the desktop build (the browser keeps its own, see platform/web).
+std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path) {
+    std::string error;
+    auto store = SqliteStore::Open(path, &error);
+    if (!store) {
+        std::replace(error.begin(), error.end(), '\n', ' ');  // one line in the log
+        Log::Error("preference store \"" + path + "\" cannot be used (" + error +
+                   "); play goes on with an in-memory store and the file is left as it is");
+    }
+    return store;
+}
+
+bool PreferenceStore::OpenFile(const std::string& path) {
+    auto store = MakeSqliteStore(path);
+    const bool ok = store != nullptr;
+    SetBackend(ok ? std::move(store) : MakeMemoryStore());
+    return ok;
 }
 
 }  // namespace tess

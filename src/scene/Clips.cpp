@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/Log.h"
+#include "platform/System.h"
 #include "sound/AudioManager.h"
 #include "sound/PendingClip.h"
 #include "sound/SoundEffectManager.h"
@@ -331,6 +332,7 @@ const CalmPiece kCalm[] = {
 
 // Runs fn on a thread of its own; with no thread to spare, on demand instead.
 template <class Fn> std::shared_future<ClipRef> Launch(Fn fn) {
+    if (!Application::threadsAvailable) return std::async(std::launch::deferred, fn).share();
     try {
         return std::async(std::launch::async, fn).share();
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "platform/System.h"
@@ -134,6 +135,50 @@ TEST_F(ScriptRunnerTest, AMissingScriptFileIsABadArgument) {
     ScriptRunner runner(play.GetRuntime(), out, err);
     EXPECT_EQ(runner.RunFile("/nonexistent/script.txt"), 2);
     EXPECT_EQ(err.str(), "/nonexistent/script.txt: cannot read the script\n");
+}
+
+// The live game's command handle runs one line at a time against the same
+// runtime: state carries over from line to line, errors name no file.
+TEST_F(ScriptRunnerTest, OneLineAtATimeAgainstTheLiveGame) {
+    ScriptRunner runner(play.GetRuntime(), out, err);
+    EXPECT_EQ(runner.RunLine("tap Game/Board/Zone2/Cell08"), 0);
+    EXPECT_EQ(runner.RunLine("  tap Game/Board/Zone2/Cell08  "), 0);
+    EXPECT_EQ(runner.RunLine("# a comment"), 0);
+    EXPECT_EQ(runner.RunLine("print-store DemoTaps"), 0);
+    EXPECT_EQ(out.str(), "DemoTaps=2\n");
+    EXPECT_EQ(runner.RunLine("expect-store DemoTaps 3"), 1);
+    EXPECT_EQ(runner.RunLine("jump"), 2);
+    EXPECT_EQ(runner.RunLine("tap"), 2);
+    EXPECT_EQ(err.str(),
+              "expect-store: expected DemoTaps=3, got 2\nunknown command 'jump'\nusage: tap PATH\n");
+}
+
+// rect gives where the object is on the screen: a pointer at its centre hits
+// it, and the numbers are window points (pixels over the pixel ratio).
+TEST_F(ScriptRunnerTest, RectIsWhereTheObjectIsOnTheScreen) {
+    auto rectOf = [&](const std::string& path, float pixelsPerPoint) {
+        out.str("");
+        ScriptRunner runner(play.GetRuntime(), out, err);
+        runner.SetPixelsPerPoint(pixelsPerPoint);
+        EXPECT_EQ(runner.RunLine("rect " + path), 0) << err.str();
+        float x = 0, y = 0, w = 0, h = 0;
+        const std::string prefix = path + " x=%f y=%f w=%f h=%f";
+        EXPECT_EQ(std::sscanf(out.str().c_str(), prefix.c_str(), &x, &y, &w, &h), 4) << out.str();
+        return PixelRect{x, y, w, h};
+    };
+    for (const std::string path : {"Game/PlayButton", "Game/Board/Zone2/Cell08"}) {
+        const PixelRect r = rectOf(path, 1);
+        EXPECT_GT(r.w, 0) << path;
+        const Vec2 centre = play.GetRuntime().Mapping().ToCanvas(r.x + r.w / 2, r.y + r.h / 2);
+        EXPECT_EQ(play.GetRuntime().HitTest(centre), play.Find(path)) << path;
+        const PixelRect half = rectOf(path, 2);
+        EXPECT_NEAR(half.x, r.x / 2, 0.1f);
+        EXPECT_NEAR(half.h, r.h / 2, 0.1f);
+    }
+    play.Find("Game/PlayButton")->SetActive(false);
+    ScriptRunner runner(play.GetRuntime(), out, err);
+    EXPECT_EQ(runner.RunLine("rect Game/PlayButton"), 1);
+    EXPECT_EQ(runner.RunLine("rect Game/Nowhere"), 2);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ public:
         int index = 0;
         std::string family;  // as fontconfig reports the chosen face
     };
+    // "Noto Sans CJK TC" of "Noto Sans CJK TC:style=Regular".
+    static std::string FamilyOf(const std::string& pattern);
     // What fontconfig gives for a pattern; path is empty when nothing matched.
     static FaceFile Locate(const std::string& pattern);
     // Frees fontconfig's process-wide state; call once no library is left

@@ -55,6 +55,16 @@ std::string SdlPlatform::PrefPath() {
     return result;
 }
 
+namespace {
+SdlPlatform::CommandHandler& CommandSlot() {
+    static SdlPlatform::CommandHandler handler;
+    return handler;
+}
+}  // namespace
+
+void SdlPlatform::SetCommands(CommandHandler handler) { CommandSlot() = std::move(handler); }
+const SdlPlatform::CommandHandler& SdlPlatform::Commands() { return CommandSlot(); }
+
 std::string SdlPlatform::PreferredLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return {};

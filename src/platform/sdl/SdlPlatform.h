@@ -3,6 +3,7 @@
 // pictures, which SDL's software renderer draws in memory), SDL_ttf, the
 // system language provider, and on request the audio device. The app never
 // includes SDL; it goes through here.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,18 @@ public:
     void StartAudio();
     // The user's data folder for the app (SDL's pref path), "" when SDL has none.
     static std::string PrefPath();
+    // Installs the player's store: on the desktop tessaroo.db in dataDir (""
+    // = the user's data folder), in the browser its local storage; falls back
+    // to memory with an error line.
+    static void OpenStore(const std::string& dataDir);
+    // Where F12 screenshots go ("" = the current folder).
+    static std::string ScreenshotDir(const std::string& dataDir);
+    // One line of the script language run against the live game, returning
+    // what it printed. The app installs it; the browser page calls it
+    // (window.tessaroo.command) and tests drive the game through it.
+    using CommandHandler = std::function<std::string(const std::string& line)>;
+    static void SetCommands(CommandHandler handler);
+    static const CommandHandler& Commands();
     // The system language from SDL's preferred locales ("pt-br", "zh-tw"), "" when unknown.
     static std::string PreferredLanguage();
 

@@ -134,6 +134,7 @@ void SdlWindow::SaveState() {
 void SdlWindow::Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    SDL_PauseAudio(paused ? 1 : 0);  // the mixer's device; nothing when there is none
     if (paused) {
         Log::Info("window: in the background, frames stop");
         SaveState();
@@ -232,42 +233,39 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
     }
 }
 
-int SdlWindow::Run(Runtime& runtime) {
-    if (!window_) return 0;  // an offscreen picture has no events to wait for
+void SdlWindow::BeginLoop(Runtime& runtime) {
     runtime.SetWindowSize(WidthPx(), HeightPx());
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool neverSleep = !Screen::neverSleep;  // forces the first update below
-    while (!closed_ && !Application::QuitRequested()) {
-        SDL_Event e;
-        if (paused_ && SDL_WaitEvent(&e)) Handle(e, runtime);
-        while (SDL_PollEvent(&e)) Handle(e, runtime);
-        if (closed_) break;
-        if (paused_) {
-            last = SDL_GetPerformanceCounter();  // the pause is not frame time
-            continue;
-        }
-        if (neverSleep != Screen::neverSleep) {
-            neverSleep = Screen::neverSleep;
-            neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-        }
+    last_ = SDL_GetPerformanceCounter();
+    neverSleep_ = !Screen::neverSleep;  // forces the first update in Step
+}
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // A long stall (a debugger, a slow disk) is not allowed to jump every animation.
-        const float dt = std::min(float(double(now - last) / double(frequency)), 0.1f);
-        last = now;
-        runtime.Frame(dt);
-        Draw(runtime);
-        SDL_RenderPresent(renderer_);
-
-        if (Application::targetFrameRate > 0) {
-            const double period = 1.0 / Application::targetFrameRate;
-            const double spent = double(SDL_GetPerformanceCounter() - now) / double(frequency);
-            if (spent < period) SDL_Delay(Uint32((period - spent) * 1000.0));
-        }
+bool SdlWindow::Step(Runtime& runtime) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e, runtime);
+    if (closed_ || Application::QuitRequested()) return false;
+    if (paused_) {
+        last_ = SDL_GetPerformanceCounter();  // the pause is not frame time
+        return true;
     }
-    SaveState();
-    return 0;
+    if (neverSleep_ != Screen::neverSleep) {
+        neverSleep_ = Screen::neverSleep;
+        neverSleep_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // A long stall (a debugger, a slow disk, a throttled tab) is not allowed to jump every animation.
+    const float dt = std::min(float(double(now - last_) / double(SDL_GetPerformanceFrequency())), 0.1f);
+    last_ = now;
+    runtime.Frame(dt);
+    Draw(runtime);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+bool SdlWindow::WaitWhilePaused(Runtime& runtime) {
+    SDL_Event e;
+    if (!paused_ || !SDL_WaitEvent(&e)) return false;
+    Handle(e, runtime);
+    return true;
 }
 
 }  // namespace tess

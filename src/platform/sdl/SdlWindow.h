@@ -36,9 +36,16 @@ public:
     // Drawing size in pixels (larger than the window size on HiDPI screens).
     int WidthPx() const;
     int HeightPx() const;
+    // Pixels per window point (CSS pixel in the browser): 1, or 3 on a 3x phone.
+    float PixelsPerPoint() const { return PointScaleX(); }
 
-    // Runs frames until the window is closed or Application::Quit(); returns the exit code.
+    // Runs frames until the window is closed or Application::Quit(); returns
+    // the exit code. The desktop loops here; the browser hands Step to its
+    // animation frames and returns only when the page's game ends.
     int Run(Runtime& runtime);
+    // Stops frames, silences the sound and saves (minimised, in the
+    // background, a hidden page), or goes on.
+    void Pause(bool paused);
     // Draws the runtime's scene into the renderer (not presented).
     void Draw(Runtime& runtime);
     // Draws and writes the picture as PNG; false with an error line on failure.
@@ -51,7 +58,12 @@ public:
 private:
     SdlWindow() = default;
     void Handle(const SDL_Event& e, Runtime& runtime);
-    void Pause(bool paused);
+    // The loop's parts: before the first frame; one frame's events, update and
+    // drawing (false once the window closed or the game quit); while paused,
+    // blocks for the next event (false when not paused).
+    void BeginLoop(Runtime& runtime);
+    bool Step(Runtime& runtime);
+    bool WaitWhilePaused(Runtime& runtime);
     float PointScaleX() const;
     float PointScaleY() const;
     int FingerPointer(long long fingerId, bool create);
@@ -65,6 +77,8 @@ private:
     bool paused_ = false;
     bool closed_ = false;
     bool mouseDown_ = false;
+    bool neverSleep_ = false;
+    unsigned long long last_ = 0;  // performance counter at the last frame
     std::map<long long, int> fingers_;  // SDL finger id -> pointer id (1, 2, ...)
 };
 

@@ -1,0 +1,48 @@
+// What the desktop build does its own way (the browser's is in platform/web):
+// the main loop blocks in a loop of its own, and the store is an SQLite file.
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/System.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace tess {
+
+int SdlWindow::Run(Runtime& runtime) {
+    if (!window_) return 0;  // an offscreen picture has no events to wait for
+    BeginLoop(runtime);
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    for (;;) {
+        WaitWhilePaused(runtime);
+        const Uint64 start = SDL_GetPerformanceCounter();
+        if (!Step(runtime)) break;
+        if (Application::targetFrameRate > 0 && !paused_) {
+            const double period = 1.0 / Application::targetFrameRate;
+            const double spent = double(SDL_GetPerformanceCounter() - start) / frequency;
+            if (spent < period) SDL_Delay(Uint32((period - spent) * 1000.0));
+        }
+    }
+    SaveState();
+    return 0;
+}
+
+void SdlPlatform::OpenStore(const std::string& dataDir) {
+    const std::string dir = dataDir.empty() ? PrefPath() : dataDir;
+    if (dir.empty()) {
+        Log::Error("store: no user data folder, this game is not saved");
+        PreferenceStore::UseMemory();
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) Log::Error("store: cannot make the folder " + dir + ": " + ec.message());
+    PreferenceStore::OpenFile((std::filesystem::path(dir) / "tessaroo.db").string());
+}
+
+std::string SdlPlatform::ScreenshotDir(const std::string& dataDir) { return dataDir.empty() ? PrefPath() : dataDir; }
+
+}  // namespace tess

@@ -1,0 +1,121 @@
+// What the browser build does its own way (the desktop's is in
+// platform/sdl/DesktopHost.cpp): the main loop is the page's animation frame,
+// the store is local storage, a hidden page pauses and saves at once, the
+// back gesture is Escape, and the page reaches the game through a few
+// exported functions (window.tessaroo in index.html).
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/System.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/web/WebStore.h"
+
+namespace tess {
+
+namespace {
+
+// The page has one thread (no shared memory without cross-origin isolation).
+[[maybe_unused]] const bool kOneThread = (Application::threadsAvailable = false, true);
+
+struct Loop {
+    SdlWindow* window = nullptr;
+    Runtime* runtime = nullptr;
+};
+Loop gLoop;
+
+// Tells the page (and its tests) that the game has shown its first frame.
+EM_JS(void, tess_first_frame, (), {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+void OneFrame(void*) {
+    static bool first = true;
+    if (!gLoop.window) return;
+    if (!gLoop.window->Step(*gLoop.runtime)) {
+        SdlWindow::SaveState();
+        emscripten_cancel_main_loop();
+        gLoop = {};
+        return;
+    }
+    if (first) {
+        first = false;
+        tess_first_frame();
+    }
+}
+
+// Runs inside the browser's own event, before the page can go away: a hidden
+// page gets no animation frames, so waiting for the next one would be too late.
+int PageEvent(void*, SDL_Event* e) {
+    if (!gLoop.window) return 0;
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN) gLoop.window->Pause(true);
+    if (e->type == SDL_APP_TERMINATING) SdlWindow::SaveState();
+    return 0;
+}
+
+// The back gesture: an entry of our own in the page's history, taken back
+// by the gesture and put again at the next touch.
+EM_JS(void, tess_watch_back, (), {
+    var armed = false;
+    function arm() {
+        if (armed) return;
+        history.pushState({tessaroo: true}, '');
+        armed = true;
+    }
+    window.addEventListener('pointerup', arm, true);
+    window.addEventListener('keyup', arm, true);
+    window.addEventListener('popstate', function() {
+        armed = false;
+        Module._tess_back();
+    });
+});
+
+std::string gPrinted;
+
+}  // namespace
+
+int SdlWindow::Run(Runtime& runtime) {
+    BeginLoop(runtime);
+    gLoop = {this, &runtime};
+    SDL_AddEventWatch(PageEvent, nullptr);
+    tess_watch_back();
+    // Frames at the page's animation rate; this never returns (the page
+    // goes away with the game), so the caller's state stays alive.
+    emscripten_set_main_loop_arg(OneFrame, nullptr, 0, 1);
+    return 0;
+}
+
+void SdlPlatform::OpenStore(const std::string&) {
+    std::string error;
+    if (auto store = WebStore::Open(&error)) {
+        PreferenceStore::SetBackend(std::move(store));
+        return;
+    }
+    Log::Error("store: " + error + "; play goes on, unsaved");
+    PreferenceStore::UseMemory();
+}
+
+std::string SdlPlatform::ScreenshotDir(const std::string&) { return "/tmp"; }
+
+}  // namespace tess
+
+extern "C" {
+
+// Escape, as the back gesture of a phone.
+EMSCRIPTEN_KEEPALIVE void tess_back() {
+    if (tess::gLoop.runtime) tess::gLoop.runtime->Key({tess::Key::Escape});
+}
+
+// One line of the script language against the live game; what it printed
+// (and its error line), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tess_command(const char* line) {
+    const auto& run = tess::SdlPlatform::Commands();
+    tess::gPrinted = run ? run(line ? line : "") : "no game is running\n";
+    return tess::gPrinted.c_str();
+}
+
+}

@@ -1,0 +1,190 @@
+// The browser build in headless Chromium at a phone's size (390 x 844 CSS
+// pixels, 3x, touch), played with real touch events. One page goes through a
+// player's first visits in order: the first frame, taps, the long-press
+// picker, a reload that brings the game back, an offline start, rotation.
+// TESS_SITE is the site folder; TESS_OUT gets the screenshots and sizes.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+import {serve} from './serve.mjs';
+
+const site = process.env.TESS_SITE;
+const out = process.env.TESS_OUT || os.tmpdir();
+const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const PAD = 'Game/SudokuPanel/NewMenu/DoubleNumMenu';
+const cellPath = (r, c) => `Game/SudokuPanel/SudokuGrid/Zone${Math.floor(r / 3) * 3 + Math.floor(c / 3)}/base/Cell${r}${c}`;
+
+let server, browser, page, profile;
+const facts = {};
+
+before(async () => {
+  assert.ok(site && fs.existsSync(path.join(site, 'index.html')), 'TESS_SITE names no built site');
+  server = await serve(site, 0);
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-chromium-'));
+  const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--autoplay-policy=user-gesture-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+                                    headless: true, userDataDir: profile, args});
+  page = await browser.newPage();
+  await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
+  page.on('pageerror', (e) => console.log('page error: ' + e.message));
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+  if (profile) fs.rmSync(profile, {recursive: true, force: true});
+  fs.writeFileSync(path.join(out, 'browser-facts.json'), JSON.stringify(facts, null, 2) + '\n');
+});
+
+const base = () => `http://127.0.0.1:${server.address().port}/`;
+
+// Loads (or reloads) the page and waits for the game's first frame; the time it took.
+async function start(load) {
+  const t0 = Date.now();
+  await load();
+  await page.waitForFunction(() => window.tessaroo && window.tessaroo.firstFrameAt > 0, {timeout: 30000});
+  return Date.now() - t0;
+}
+
+const command = (line) => page.evaluate((l) => window.tessaroo.command(l), line);
+
+// The object's rectangle in CSS pixels, from the game itself.
+async function rect(p) {
+  const line = (await command(`rect ${p}`)).trim();
+  const m = line.match(/ x=(\S+) y=(\S+) w=(\S+) h=(\S+)$/);
+  assert.ok(m, `rect ${p}: ${line}`);
+  const [x, y, w, h] = m.slice(1).map(Number);
+  return {x, y, w, h, cx: x + w / 2, cy: y + h / 2};
+}
+
+async function cell(r, c) {
+  const line = (await command(`print-cell ${r} ${c}`)).trim();
+  return Object.fromEntries(line.split(' ').slice(2).map((kv) => kv.split('=')));
+}
+
+async function tap(p) {
+  const r = await rect(p);
+  await page.touchscreen.tap(r.cx, r.cy);
+  await sleep(120);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The first empty cells of the board, row by row.
+async function emptyCells(n) {
+  const found = [];
+  for (let i = 0; i < 81 && found.length < n; ++i) {
+    const s = await cell(Math.floor(i / 9), i % 9);
+    if (s.given === '0' && s.number === '0') found.push([Math.floor(i / 9), i % 9]);
+  }
+  return found;
+}
+
+let empties;
+
+test('the game shows its first frame', async () => {
+  facts.firstFrameMs = await start(() => page.goto(base(), {waitUntil: 'load'}));
+  console.log(`first frame after ${facts.firstFrameMs} ms`);
+  await sleep(2500);  // the opening animation
+  const shot = path.join(out, 'play-390x844.png');
+  await page.screenshot({path: shot});
+  // A drawn board: the picture holds many colours, not one blank fill.
+  const png = fs.readFileSync(shot);
+  assert.ok(png.length > 20000, `the screenshot is nearly empty (${png.length} bytes)`);
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return {w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight};
+  });
+  assert.equal(canvas.w, canvas.cssW * 3, 'the canvas is drawn at the device pixel ratio');
+  assert.equal(canvas.h, canvas.cssH * 3);
+  facts.memoryBytes = (await page.metrics()).JSHeapUsedSize;
+  facts.wasmMemoryBytes = await page.evaluate(() => performance.memory ? performance.memory.usedJSHeapSize : 0);
+  empties = await emptyCells(4);
+  assert.equal(empties.length, 4, 'the board has empty cells');
+});
+
+test('tapping a cell and a pad digit enters it', async () => {
+  const [r, c] = empties[0];
+  await tap(cellPath(r, c));
+  assert.equal((await cell(r, c)).selected, '1');
+  await tap(`${PAD}/Nums/5`);
+  assert.equal((await cell(r, c)).number, '5');
+});
+
+test('a long press with a slide enters a digit through the picker', async () => {
+  const [r, c] = empties[1];
+  const at = await rect(cellPath(r, c));
+  await page.touchscreen.touchStart(at.cx, at.cy);
+  await sleep(700);  // the long press, then the picker opening
+  const seven = await rect('Game/SudokuPanel/LPParent/LPGrid/7');
+  for (let i = 1; i <= 6; ++i) {
+    await page.touchscreen.touchMove(at.cx + (seven.cx - at.cx) * i / 6, at.cy + (seven.cy - at.cy) * i / 6);
+    await sleep(30);
+  }
+  await sleep(100);
+  await page.touchscreen.touchEnd();
+  await sleep(300);
+  assert.equal((await cell(r, c)).number, '7');
+});
+
+test('a reload brings the digits, the marks and the time back', async () => {
+  const [r, c] = empties[2];
+  await tap(cellPath(r, c));
+  await tap(`${PAD}/Tags/2`);
+  await tap(`${PAD}/Tags/8`);
+  assert.equal((await cell(r, c)).tags, '010000010');
+  await sleep(3000);
+  const timer = (s) => Number((s.match(/Timer=(\d+)/) || [])[1]);
+  const before = timer(await command('print-store Timer'));
+  await start(() => page.reload({waitUntil: 'load'}));
+  await sleep(500);
+  assert.equal((await cell(...empties[0])).number, '5');
+  assert.equal((await cell(...empties[1])).number, '7');
+  assert.equal((await cell(r, c)).tags, '010000010');
+  const after = timer(await command('print-store Timer'));
+  assert.ok(after >= before && before > 0, `time ${after} after the reload, ${before} before`);
+});
+
+test('after a first visit the game starts with the network off', async () => {
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
+  await page.setOfflineMode(true);
+  try {
+    await start(() => page.reload({waitUntil: 'load'}));
+    await sleep(500);
+    assert.equal((await cell(...empties[0])).number, '5', 'the offline start has the saved game');
+  } finally {
+    await page.setOfflineMode(false);
+  }
+});
+
+test('rotating to landscape keeps the board and the pad inside the viewport', async () => {
+  const land = {...PHONE, width: 844, height: 390, isLandscape: true};
+  await page.setViewport(land);
+  await sleep(800);
+  for (const p of ['Game/SudokuPanel/SudokuGrid', PAD]) {
+    const r = await rect(p);
+    assert.ok(r.x >= -0.5 && r.y >= -0.5 && r.x + r.w <= land.width + 0.5 && r.y + r.h <= land.height + 0.5,
+              `${p} at ${JSON.stringify(r)} leaves the ${land.width} x ${land.height} viewport`);
+  }
+  await page.screenshot({path: path.join(out, 'play-844x390.png')});
+  await page.setViewport(PHONE);
+});
+
+test('the site is small: gzip sizes of every file', () => {
+  let total = 0;
+  for (const f of fs.readdirSync(site)) {
+    const size = zlib.gzipSync(fs.readFileSync(path.join(site, f)), {level: 9}).length;
+    facts[`gzip:${f}`] = size;
+    total += size;
+  }
+  facts.gzipTotal = total;
+  console.log(`site: ${total} bytes gzip`);
+  assert.ok(total <= 4 * 1024 * 1024, `the first visit transfers ${total} bytes`);
+});
