@@ -22,7 +22,7 @@ if(NOT _desktop_fonts)
   set(_standin ${CMAKE_BINARY_DIR}/standin-fonts)
   file(MAKE_DIRECTORY ${_standin})
   set(_noto /usr/share/fonts/opentype/noto)
-  set(_text ${CMAKE_SOURCE_DIR}/src/text/UITextDefine.cpp)
+  set(_text ${CMAKE_SOURCE_DIR}/src/state/UITextDefine.cpp)
   foreach(spec "sc.otf;${_noto}/NotoSansCJK-Regular.ttc;2" "jp.otf;${_noto}/NotoSansCJK-Regular.ttc;0"
                "sc-bold.otf;${_noto}/NotoSansCJK-Bold.ttc;2")
     list(GET spec 0 out)
