@@ -52,15 +52,17 @@ add_custom_target(tess_web_fonts DEPENDS ${_font_copies})
 add_dependencies(tessaroo tess_web_fonts)
 
 set_target_properties(tessaroo PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# SDL's audio needs these two helpers, which only Emscripten's own SDL port
+# would add. From a file: their '$' would not survive the generator's quoting.
+file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 target_link_options(tessaroo PRIVATE
   -O2
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
-  # SDL's audio needs these two helpers, which only Emscripten's own SDL port would add.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\",\"_tess_command\",\"_tess_back\"]"
-  "-sEXPORTED_RUNTIME_METHODS=[\"ccall\"]"
+  "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"HEAP8\"]"
   # The game's fonts as /fonts/ in the browser's file system, fetched as one file.
   --preload-file ${_fonts}@/fonts)
 set_property(TARGET tessaroo APPEND PROPERTY LINK_DEPENDS ${_font_copies})

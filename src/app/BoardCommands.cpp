@@ -1,6 +1,7 @@
 // Script commands for the board: tap, press, print and check a cell by row
 // and column (cells have predictable paths too, but rows and columns are what
 // a script author thinks in).
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -90,8 +90,10 @@ async function emptyCells(n) {
 let empties;
 
 test('the game shows its first frame', async () => {
-  facts.firstFrameMs = await start(() => page.goto(base(), {waitUntil: 'load'}));
-  console.log(`first frame after ${facts.firstFrameMs} ms`);
+  await start(() => page.goto(base(), {waitUntil: 'load'}));
+  // From the start of the navigation, as the page's own clock counts.
+  facts.firstFrameMs = Math.round(await page.evaluate(() => window.tessaroo.firstFrameAt));
+  console.log(`first frame ${facts.firstFrameMs} ms after the navigation started`);
   await sleep(2500);  // the opening animation
   const shot = path.join(out, 'play-390x844.png');
   await page.screenshot({path: shot});
@@ -104,8 +106,9 @@ test('the game shows its first frame', async () => {
   });
   assert.equal(canvas.w, canvas.cssW * 3, 'the canvas is drawn at the device pixel ratio');
   assert.equal(canvas.h, canvas.cssH * 3);
-  facts.memoryBytes = (await page.metrics()).JSHeapUsedSize;
-  facts.wasmMemoryBytes = await page.evaluate(() => performance.memory ? performance.memory.usedJSHeapSize : 0);
+  const metrics = await page.metrics();
+  facts.jsHeapBytes = metrics.JSHeapTotalSize;
+  facts.wasmMemoryBytes = await page.evaluate(() => Module.HEAP8.buffer.byteLength);
   empties = await emptyCells(4);
   assert.equal(empties.length, 4, 'the board has empty cells');
 });

@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 
 namespace {
 
 using tess::Color;
-using tess::StyleManager;
+using tess::StyleColors;
 
 struct Picture {
     int size;
@@ -59,15 +59,15 @@ Picture Draw(int size, bool maskable) {
             auto cover = [&](float d) { return std::clamp(0.5f - d / px, 0.0f, 1.0f); };
             Color c(0, 0, 0, 0);
             const float back = maskable ? -1.0f : RoundedBox(u, v, 0.5f, 0.5f, 0.5f, 0.19f);
-            c = Over(StyleManager::InitialPanelColor, cover(back), c);
-            c = Over(StyleManager::InitialZoneColor, cover(RoundedBox(u, v, 0.5f, 0.5f, board / 2, board * 0.12f)), c);
+            c = Over(StyleColors::InitialPanelColor, cover(back), c);
+            c = Over(StyleColors::InitialZoneColor, cover(RoundedBox(u, v, 0.5f, 0.5f, board / 2, board * 0.12f)), c);
             for (int r = 0; r < 3; ++r)
                 for (int k = 0; k < 3; ++k) {
                     const float cx = 0.5f - board / 2 + gap + tile / 2 + float(k) * (tile + gap);
                     const float cy = 0.5f - board / 2 + gap + tile / 2 + float(r) * (tile + gap);
                     const Color fill = (r == 1 && k == 1) || (r == 0 && k == 2) || (r == 2 && k == 0)
-                                           ? StyleManager::InitialNumColor
-                                           : StyleManager::InitialHighLightColor;
+                                           ? StyleColors::InitialNumColor
+                                           : StyleColors::InitialHighLightColor;
                     c = Over(fill, cover(RoundedBox(u, v, cx, cy, tile / 2, tile * 0.18f)), c);
                 }
             pic.px[size_t(y) * size + x] = c;
@@ -135,7 +135,7 @@ bool Site(const std::string& dir) {
             std::cerr << "tessaroo-icon: cannot write " << dir << "/" << i.file << "\n";
             return false;
         }
-    const std::string theme = Hex(StyleManager::InitialPanelColor);
+    const std::string theme = Hex(StyleColors::InitialPanelColor);
     std::ofstream m(dir + "/manifest.json");
     m << "{\n"
          "  \"name\": \"Tessaroo\",\n"

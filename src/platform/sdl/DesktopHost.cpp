@@ -1,6 +1,8 @@
 // What the desktop build does its own way (the browser's is in platform/web):
-// the main loop blocks in a loop of its own, and the store is an SQLite file.
+// the main loop blocks in a loop of its own, the store is an SQLite file, and
+// screenshots are PNG files through SDL_image.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <filesystem>
 
@@ -8,6 +10,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace tess {
@@ -42,6 +45,8 @@ void SdlPlatform::OpenStore(const std::string& dataDir) {
     if (ec) Log::Error("store: cannot make the folder " + dir + ": " + ec.message());
     PreferenceStore::OpenFile((std::filesystem::path(dir) / "tessaroo.db").string());
 }
+
+bool WritePngFile(SDL_Surface* surface, const std::string& path) { return IMG_SavePNG(surface, path.c_str()) == 0; }
 
 std::string SdlPlatform::ScreenshotDir(const std::string& dataDir) { return dataDir.empty() ? PrefPath() : dataDir; }
 

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -549,7 +548,7 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
         auto* px = static_cast<uint32_t*>(surface->pixels);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) px[size_t(y) * size_t(surface->pitch / 4) + size_t(x)] |= 0xFF000000u;
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+        ok = WritePngFile(surface, path);
     }
     if (!ok) Log::Error("screenshot: cannot write " + path + ": " + SDL_GetError());
     SDL_FreeSurface(surface);

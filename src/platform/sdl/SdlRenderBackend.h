@@ -26,9 +26,14 @@
 #include "platform/sdl/SdlFontLibrary.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace tess {
+
+// Writes the surface as PNG; false (SDL's error set) when it cannot. SDL_image
+// on the desktop; the browser build has none and writes no files.
+bool WritePngFile(SDL_Surface* surface, const std::string& path);
 
 class SdlRenderBackend : public RenderBackend {
 public:

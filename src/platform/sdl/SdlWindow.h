@@ -43,6 +43,12 @@ public:
     // the exit code. The desktop loops here; the browser hands Step to its
     // animation frames and returns only when the page's game ends.
     int Run(Runtime& runtime);
+    // The main loop's parts: before the first frame; one frame's events, update and
+    // drawing (false once the window closed or the game quit); while paused,
+    // blocks for the next event (false when not paused).
+    void BeginLoop(Runtime& runtime);
+    bool Step(Runtime& runtime);
+    bool WaitWhilePaused(Runtime& runtime);
     // Stops frames, silences the sound and saves (minimised, in the
     // background, a hidden page), or goes on.
     void Pause(bool paused);
@@ -58,12 +64,6 @@ public:
 private:
     SdlWindow() = default;
     void Handle(const SDL_Event& e, Runtime& runtime);
-    // The loop's parts: before the first frame; one frame's events, update and
-    // drawing (false once the window closed or the game quit); while paused,
-    // blocks for the next event (false when not paused).
-    void BeginLoop(Runtime& runtime);
-    bool Step(Runtime& runtime);
-    bool WaitWhilePaused(Runtime& runtime);
     float PointScaleX() const;
     float PointScaleY() const;
     int FingerPointer(long long fingerId, bool create);

@@ -12,6 +12,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/WebStore.h"
 
@@ -63,7 +64,7 @@ EM_JS(void, tess_watch_back, (), {
     var armed = false;
     function arm() {
         if (armed) return;
-        history.pushState({tessaroo: true}, '');
+        history.pushState({tessaroo: true}, "");
         armed = true;
     }
     window.addEventListener('pointerup', arm, true);
@@ -100,6 +101,11 @@ void SdlPlatform::OpenStore(const std::string&) {
 }
 
 std::string SdlPlatform::ScreenshotDir(const std::string&) { return "/tmp"; }
+
+bool WritePngFile(SDL_Surface*, const std::string&) {
+    SDL_SetError("the browser build writes no picture files (the page's own screenshot does)");
+    return false;
+}
 
 }  // namespace tess
 
