@@ -51,12 +51,11 @@ std::optional<int32_t> Int(std::string_view s) {
 
 }  // namespace
 
-std::string EncodeStore(const StoreBackend& store) {
+std::string EncodeStore(const StoreMap& values) {
     std::string out(kHeader);
     out += '\n';
-    for (const std::string& key : store.Keys()) {
-        auto v = store.Get(key);
-        if (!v) continue;
+    for (const auto& [key, value] : values) {
+        const StoreValue* v = &value;
         if (auto* i = std::get_if<int32_t>(&*v)) {
             out += "i ";
             Escape(key, out);

@@ -18,7 +18,7 @@ namespace tess {
 
 using StoreMap = std::map<std::string, StoreValue, std::less<>>;
 
-std::string EncodeStore(const StoreBackend& store);
+std::string EncodeStore(const StoreMap& values);
 // nullopt, with the reason in *error, for a text this code did not write
 // (another program's, a newer version's, or a damaged one).
 std::optional<StoreMap> DecodeStore(std::string_view text, std::string* error);

@@ -34,8 +34,7 @@ constexpr Color kRelated = Color::Bytes(226, 234, 246);
 constexpr Color kSelected = Color::Bytes(196, 217, 245);
 constexpr Color kEntered = Color::Bytes(56, 104, 178);
 
-// A solved grid; the zeros of kGivens are the cells a tap changes.
-constexpr char kSolution[] = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// The zeros are the cells a tap changes.
 constexpr char kGivens[] = "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 
 constexpr float kZone = 304, kZoneGap = 12, kCellSize = 94, kCellGap = 5;

@@ -5,32 +5,29 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/MemoryStore.h"
-
 namespace tess {
 namespace {
 
 TEST(StoreText, EveryKindAndAwkwardTextComesBackAsItWas) {
-    MemoryStore store;
-    store.Set("Level", int32_t(-2147483647 - 1));
-    store.Set("Volume", 0.1f);
-    store.Set("Tiny", 1.0e-30f);
-    store.Set("Game", std::string("line one\nline two\twith a tab\r\\ and \"quotes\" 数独"));
-    store.Set("Empty", std::string());
-    store.Set("key with spaces\tand a tab", int32_t(7));
-    const std::string text = EncodeStore(store);
+    const StoreMap values = {
+        {"Level", int32_t(-2147483647 - 1)},
+        {"Volume", 0.1f},
+        {"Tiny", 1.0e-30f},
+        {"Game", std::string("line one\nline two\twith a tab\r\\ and \"quotes\" 数独")},
+        {"Empty", std::string()},
+        {"key with spaces\tand a tab", int32_t(7)},
+    };
+    const std::string text = EncodeStore(values);
     std::string error;
     auto back = DecodeStore(text, &error);
     ASSERT_TRUE(back) << error;
-    ASSERT_EQ(back->size(), 6u);
-    for (const std::string& key : store.Keys()) EXPECT_EQ(back->at(key), *store.Get(key)) << key;
+    EXPECT_EQ(*back, values);
     EXPECT_EQ(text.find("line two"), text.find("line one") + 10) << "newlines are escaped: " << text;
 }
 
 TEST(StoreText, AnEmptyStoreIsJustTheHeader) {
-    MemoryStore store;
     std::string error;
-    auto back = DecodeStore(EncodeStore(store), &error);
+    auto back = DecodeStore(EncodeStore({}), &error);
     ASSERT_TRUE(back) << error;
     EXPECT_TRUE(back->empty());
 }

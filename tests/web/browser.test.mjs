@@ -95,7 +95,7 @@ test('the game shows its first frame', async () => {
   facts.firstFrameMs = Math.round(await page.evaluate(() => window.tessaroo.firstFrameAt));
   console.log(`first frame ${facts.firstFrameMs} ms after the navigation started`);
   await sleep(2500);  // the opening animation
-  const shot = path.join(out, 'play-390x844.png');
+  const shot = path.join(out, 'first-frame-390x844.png');
   await page.screenshot({path: shot});
   // A drawn board: the picture holds many colours, not one blank fill.
   const png = fs.readFileSync(shot);
@@ -143,6 +143,7 @@ test('a reload brings the digits, the marks and the time back', async () => {
   await tap(`${PAD}/Tags/2`);
   await tap(`${PAD}/Tags/8`);
   assert.equal((await cell(r, c)).tags, '010000010');
+  await page.screenshot({path: path.join(out, 'play-390x844.png')});  // the README's
   await sleep(3000);
   const timer = (s) => Number((s.match(/Timer=(\d+)/) || [])[1]);
   const before = timer(await command('print-store Timer'));

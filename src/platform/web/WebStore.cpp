@@ -83,8 +83,14 @@ void WebStore::DeleteAll() {
 
 void WebStore::Save() { Commit(); }
 
+StoreMap WebStore::Contents() const {
+    StoreMap all;
+    for (const std::string& key : values_.Keys()) all.emplace(key, *values_.Get(key));
+    return all;
+}
+
 void WebStore::Commit() {
-    const bool ok = tess_storage_write(kItem, EncodeStore(values_).c_str()) != 0;
+    const bool ok = tess_storage_write(kItem, EncodeStore(Contents()).c_str()) != 0;
     if (!ok && !failing_) Log::Error("store: the browser's storage is full or refused; play goes on, unsaved");
     if (ok && failing_) Log::Info("store: the browser's storage takes writes again");
     failing_ = !ok;

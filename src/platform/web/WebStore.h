@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/MemoryStore.h"
+#include "platform/StoreText.h"
 
 namespace tess {
 
@@ -29,6 +30,7 @@ public:
 private:
     WebStore() = default;
     void Commit();
+    StoreMap Contents() const;
 
     MemoryStore values_;
     bool failing_ = false;
