@@ -77,14 +77,25 @@ async function tap(p) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The first empty cells of the board, row by row.
-async function emptyCells(n) {
-  const found = [];
-  for (let i = 0; i < 81 && found.length < n; ++i) {
-    const s = await cell(Math.floor(i / 9), i % 9);
-    if (s.given === '0' && s.number === '0') found.push([Math.floor(i / 9), i % 9]);
+// The board as the game shows it: 81 numbers, 0 for an empty cell.
+async function board() {
+  const lines = await page.evaluate(() => {
+    const all = [];
+    for (let i = 0; i < 81; ++i) all.push(window.tessaroo.command(`print-cell ${Math.floor(i / 9)} ${i % 9}`));
+    return all;
+  });
+  return lines.map((line) => Number(line.match(/ number=(\d)/)[1]));
+}
+
+// The digits no related cell holds, so that the entries make no conflict.
+function candidates(numbers, r, c) {
+  const taken = new Set();
+  for (let i = 0; i < 9; ++i) {
+    taken.add(numbers[r * 9 + i]);
+    taken.add(numbers[i * 9 + c]);
+    taken.add(numbers[(Math.floor(r / 3) * 3 + Math.floor(i / 3)) * 9 + Math.floor(c / 3) * 3 + (i % 3)]);
   }
-  return found;
+  return [1, 2, 3, 4, 5, 6, 7, 8, 9].filter((d) => !taken.has(d));
 }
 
 let empties;
@@ -109,36 +120,41 @@ test('the game shows its first frame', async () => {
   const metrics = await page.metrics();
   facts.jsHeapBytes = metrics.JSHeapTotalSize;
   facts.wasmMemoryBytes = await page.evaluate(() => Module.HEAP8.buffer.byteLength);
-  empties = await emptyCells(4);
-  assert.equal(empties.length, 4, 'the board has empty cells');
+  const numbers = await board();
+  empties = [];
+  for (let i = 0; i < 81 && empties.length < 3; ++i) {
+    const [r, c] = [Math.floor(i / 9), i % 9];
+    if (numbers[i] === 0) empties.push({r, c, digit: candidates(numbers, r, c)[0]});
+  }
+  assert.equal(empties.length, 3, 'the board has empty cells');
 });
 
 test('tapping a cell and a pad digit enters it', async () => {
-  const [r, c] = empties[0];
+  const {r, c, digit} = empties[0];
   await tap(cellPath(r, c));
   assert.equal((await cell(r, c)).selected, '1');
-  await tap(`${PAD}/Nums/5`);
-  assert.equal((await cell(r, c)).number, '5');
+  await tap(`${PAD}/Nums/${digit}`);
+  assert.equal((await cell(r, c)).number, String(digit));
 });
 
 test('a long press with a slide enters a digit through the picker', async () => {
-  const [r, c] = empties[1];
+  const {r, c, digit} = empties[1];
   const at = await rect(cellPath(r, c));
   await page.touchscreen.touchStart(at.cx, at.cy);
   await sleep(700);  // the long press, then the picker opening
-  const seven = await rect('Game/SudokuPanel/LPParent/LPGrid/7');
+  const to = await rect(`Game/SudokuPanel/LPParent/LPGrid/${digit}`);
   for (let i = 1; i <= 6; ++i) {
-    await page.touchscreen.touchMove(at.cx + (seven.cx - at.cx) * i / 6, at.cy + (seven.cy - at.cy) * i / 6);
+    await page.touchscreen.touchMove(at.cx + (to.cx - at.cx) * i / 6, at.cy + (to.cy - at.cy) * i / 6);
     await sleep(30);
   }
   await sleep(100);
   await page.touchscreen.touchEnd();
   await sleep(300);
-  assert.equal((await cell(r, c)).number, '7');
+  assert.equal((await cell(r, c)).number, String(digit));
 });
 
 test('a reload brings the digits, the marks and the time back', async () => {
-  const [r, c] = empties[2];
+  const {r, c} = empties[2];
   await tap(cellPath(r, c));
   await tap(`${PAD}/Tags/2`);
   await tap(`${PAD}/Tags/8`);
@@ -149,8 +165,7 @@ test('a reload brings the digits, the marks and the time back', async () => {
   const before = timer(await command('print-store Timer'));
   await start(() => page.reload({waitUntil: 'load'}));
   await sleep(500);
-  assert.equal((await cell(...empties[0])).number, '5');
-  assert.equal((await cell(...empties[1])).number, '7');
+  for (const e of empties.slice(0, 2)) assert.equal((await cell(e.r, e.c)).number, String(e.digit));
   assert.equal((await cell(r, c)).tags, '010000010');
   const after = timer(await command('print-store Timer'));
   assert.ok(after >= before && before > 0, `time ${after} after the reload, ${before} before`);
@@ -162,7 +177,8 @@ test('after a first visit the game starts with the network off', async () => {
   try {
     await start(() => page.reload({waitUntil: 'load'}));
     await sleep(500);
-    assert.equal((await cell(...empties[0])).number, '5', 'the offline start has the saved game');
+    const e = empties[0];
+    assert.equal((await cell(e.r, e.c)).number, String(e.digit), 'the offline start has the saved game');
   } finally {
     await page.setOfflineMode(false);
   }
