@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "app/ScriptRunner.h"
+#include "game/PuzzleSupply.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -28,10 +31,12 @@ void OpenStore(const std::string& dir) {
 }
 
 void Seed(const CommandLine& options) {
-    if (options.seed)
+    if (options.seed) {
         Random::Seed(*options.seed);
-    else
+        PuzzleSupply::Seed(*options.seed);
+    } else {
         Random::SeedFromClock();
+    }
 }
 
 // The window at the size the command line asks for.
@@ -100,13 +105,19 @@ int App::RunWindow(const CommandLine& options) {
     auto window = SdlWindow::Open(w);
     if (!window) return kRunFailed;
 
+    // Puzzles are made on a worker thread; a build without threads makes
+    // them in slices of a few milliseconds a frame instead.
+    BackgroundWork::UseThread(true);
     int code = kBadUsage;
     {
         Runtime runtime;
+        runtime.workStepsPerFrame = std::numeric_limits<int>::max();
+        runtime.workBudgetMs = 4;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
         if (LoadFirstScene(runtime, options.scene, std::cerr)) code = window->Run(runtime);
         SceneManager::Unload();
     }
+    BackgroundWork::Reset();
     PreferenceStore::Save();
     return code;
 }

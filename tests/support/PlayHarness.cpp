@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/PuzzleSupply.h"
 #include "platform/Random.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
@@ -27,6 +28,7 @@ PlayHarness::~PlayHarness() {
 void PlayHarness::StartProcess(const std::map<std::string, StoreValue>& store) {
     ResetProcessState();
     Random::Seed(options_.seed);
+    PuzzleSupply::Seed(options_.seed);
     SystemInfo::SetLanguageOverride(options_.language);
     Audio::SetBackend(std::make_unique<NullAudioBackend>());
     PreferenceStore::UseMemory();
