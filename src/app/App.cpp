@@ -79,11 +79,11 @@ int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
     }
     if (!options.exportClips.empty()) return ExportClips(options.exportClips);
     if (options.headless) return RunHeadless(options, out, err);
-    // The clips are made on other threads while the window and the scene start.
+    // The effects now; the music on other threads as the players ask for it.
     StartClipSynthesis();
     const int code = RunWindow(options);
-    // A window closed at once must not end the process under the synthesis threads.
-    Clips();
+    // A window closed at once must not end the process under a synthesis thread.
+    WaitForStartedClips();
     return code;
 }
 
