@@ -9,16 +9,16 @@
 #include "game/Bank.h"
 #include "game/GameData.h"
 #include "game/PuzzleSupply.h"
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "game/StatisticData.h"
 #include "game/TimerManager.h"
-#include "menus/Menu.h"
+#include "state/MenuStack.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "sound/AudioManager.h"
-#include "text/UITextConfig.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 
@@ -120,8 +120,8 @@ void GameController::WaitForPuzzle() {
     if (sudokuGrid) sudokuGrid->InitUI();
     if (SceneObject* winMask = Object()->Child("SudokuPanel/WinMask")) winMask->SetActive(true);
     if (SceneObject* menuObj = Object()->Child("SudokuPanel/NewMenu"))
-        if (Menu* menu = menuObj->Get<Menu>())
-            menu->Creating(true, UITextConfig::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
+        if (MenuStack* menu = menuObj->Get<MenuStack>())
+            menu->Creating(true, UILanguage::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
                                                                                    : UITextIndex::Creating));
 }
 
@@ -135,7 +135,7 @@ void GameController::OnFrame(float) {
         waitingForPuzzle_ = false;
         if (SceneObject* winMask = Object()->Child("SudokuPanel/WinMask")) winMask->SetActive(false);
         if (SceneObject* menuObj = Object()->Child("SudokuPanel/NewMenu"))
-            if (Menu* menu = menuObj->Get<Menu>()) menu->Creating(false, "");
+            if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Creating(false, "");
         ShowNewPuzzle();
     }
 }
@@ -198,7 +198,7 @@ void GameController::Win() {
 
     SceneObject* self = Object();
     if (SceneObject* menuObj = self->Child("SudokuPanel/NewMenu"))
-        if (Menu* menu = menuObj->Get<Menu>()) menu->Win();
+        if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Win();
     if (AudioManager* music = Music()) music->WinAudio();
     if (SceneObject* winMask = self->Child("SudokuPanel/WinMask")) winMask->SetActive(true);
 
