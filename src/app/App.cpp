@@ -1,9 +1,12 @@
 #include "app/App.h"
 
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "app/ScriptRunner.h"
+#include "game/PuzzleSupply.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -21,10 +24,12 @@ constexpr int kBadUsage = 2;
 constexpr int kRunFailed = 3;
 
 void Seed(const CommandLine& options) {
-    if (options.seed)
+    if (options.seed) {
         Random::Seed(*options.seed);
-    else
+        PuzzleSupply::Seed(*options.seed);
+    } else {
         Random::SeedFromClock();
+    }
 }
 
 // The window at the size the command line asks for.
@@ -67,11 +72,11 @@ int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
     }
     if (!options.exportClips.empty()) return ExportClips(options.exportClips);
     if (options.headless) return RunHeadless(options, out, err);
-    // The clips are made on other threads while the window and the scene start.
+    // The effects now; the music on other threads as the players ask for it.
     StartClipSynthesis();
     const int code = RunWindow(options);
-    // A window closed at once must not end the process under the synthesis threads.
-    Clips();
+    // A window closed at once must not end the process under a synthesis thread.
+    WaitForStartedClips();
     return code;
 }
 
@@ -87,9 +92,14 @@ int App::RunWindow(const CommandLine& options) {
     auto window = SdlWindow::Open(w);
     if (!window) return kRunFailed;
 
+    // Puzzles are made on a worker thread; a build without threads makes
+    // them in slices of a few milliseconds a frame instead.
+    BackgroundWork::UseThread(true);
     int code = kBadUsage;
     {
         Runtime runtime;
+        runtime.workStepsPerFrame = std::numeric_limits<int>::max();
+        runtime.workBudgetMs = 4;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
         // The live game's command handle (the browser page's window.tessaroo.command).
         SdlPlatform::SetCommands([&runtime, &window](const std::string& line) {
@@ -103,6 +113,7 @@ int App::RunWindow(const CommandLine& options) {
         SdlPlatform::SetCommands({});
         SceneManager::Unload();
     }
+    BackgroundWork::Reset();
     PreferenceStore::Save();
     return code;
 }

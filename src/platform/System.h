@@ -12,9 +12,6 @@ struct Screen {
 
 struct Application {
     static inline int targetFrameRate = 60;
-    // False in the browser build, which has one thread: work that would go to
-    // another thread is made on demand there instead.
-    static inline bool threadsAvailable = true;
     static void Quit();          // ends the main loop after this frame
     static bool QuitRequested();
     static void ClearQuit();

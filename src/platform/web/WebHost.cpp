@@ -20,9 +20,6 @@ namespace tess {
 
 namespace {
 
-// The page has one thread (no shared memory without cross-origin isolation).
-[[maybe_unused]] const bool kOneThread = (Application::threadsAvailable = false, true);
-
 struct Loop {
     SdlWindow* window = nullptr;
     Runtime* runtime = nullptr;
