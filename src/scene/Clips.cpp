@@ -179,7 +179,9 @@ float CalmSeconds(const CalmPiece& p) {
     return float(CalmBars(bar) + 2) * bar + 4.0f;
 }
 
-ClipRef MakeCalm(const CalmPiece& p) {
+// A bar or a phrase a step, then one step per effect (see ClipSteps).
+ClipSteps MakeCalm(const CalmPiece* piece) {
+    const CalmPiece& p = *piece;
     Dice dice(p.seed);
     const float beat = 60.0f / p.bpm, bar = beat * float(p.beats);
     const int bars = CalmBars(bar);
@@ -201,6 +203,7 @@ ClipRef MakeCalm(const CalmPiece& p) {
             if (b == bars)
                 for (size_t i = 0; i < chord.size(); ++i)
                     s.Note(p.arp, Hz(p.root + 12 + chord[i]), t0 + 0.35f * float(i), 1.2f, 0.09f);
+            co_yield ClipSteps::Pause{};
             continue;
         }
         // Arpeggio over two octaves of the chord, up and back down.
@@ -217,6 +220,7 @@ ClipRef MakeCalm(const CalmPiece& p) {
             float g = 0.075f * (0.8f + 0.4f * dice.Unit()) * (i == 0 ? 1.2f : 1.0f);
             s.Note(p.arp, Hz(tones[size_t(idx)]), t0 + float(i) * beat / float(p.arpPerBeat), 1.2f, g);
         }
+        co_yield ClipSteps::Pause{};
     }
 
     // Melody in two-bar phrases after a two-bar introduction; every second
@@ -236,13 +240,16 @@ ClipRef MakeCalm(const CalmPiece& p) {
             s.Note(p.lead, Hz(PentatonicPitch(melodyRoot, n.degree)), float(b) * bar + n.beat * beat,
                    n.length * beat * 0.92f, 0.16f * (0.9f + 0.2f * dice.Unit()));
         previous = notes;
+        co_yield ClipSteps::Pause{};
     }
 
     s.Echo(0.75f * beat, 0.35f, 0.3f);
+    co_yield ClipSteps::Pause{};
     s.Reverb(0.4f);
+    co_yield ClipSteps::Pause{};
     s.FadeOut(3.0f);
     s.NormalisePeak(kMusicPeak);
-    return s.ToClip(p.name);
+    co_return s.ToClip(p.name);
 }
 
 // ---- the jungle track: drums, marimba and birds, looping ------------------
@@ -251,7 +258,7 @@ constexpr float kJungleBpm = 112;
 constexpr int kJungleBars = 16;
 float JungleSeconds() { return float(kJungleBars) * 4 * (60.0f / kJungleBpm); }
 
-ClipRef MakeJungle() {
+ClipSteps MakeJungle() {
     Dice dice(0x6a756e676c65ull);
     const float bpm = kJungleBpm, beat = 60.0f / bpm, bar = 4 * beat;
     const int bars = kJungleBars;
@@ -286,6 +293,7 @@ ClipRef MakeJungle() {
         s.Note(Voice::Bass, Hz(root - 12 + chord[0]), t0 + 2.5f * beat, beat, 0.22f);
         if (b % 2 == 0)
             for (int tone : chord) s.Note(Voice::Pad, Hz(root + tone), t0, 2 * bar - 0.4f, 0.03f);
+        co_yield ClipSteps::Pause{};
     }
     // A flute answers in bars 5 to 8 and 13 to 16.
     int degree = 10;
@@ -306,17 +314,20 @@ ClipRef MakeJungle() {
         s.Glide(2300, 3400, at, 0.07f, 0.035f, 0.3f);
         s.Glide(2400, 3600, at + 0.11f, 0.07f, 0.03f, 0.3f);
     }
+    co_yield ClipSteps::Pause{};
     s.Echo(0.75f * beat, 0.25f, 0.2f);
+    co_yield ClipSteps::Pause{};
     s.Reverb(0.25f);
+    co_yield ClipSteps::Pause{};
     s.NormalisePeak(kMusicPeak);
-    return s.ToClip("jungle");
+    co_return s.ToClip("jungle");
 }
 
 // ---- the win fanfare -------------------------------------------------------
 
 constexpr float kWinSeconds = 4.5f;
 
-ClipRef MakeWin() {
+ClipSteps MakeWin() {
     Synth s(kWinSeconds);
     const int run[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) s.Note(Voice::Bell, Hz(run[i]), 0.13f * float(i), 1.0f, i == 3 ? 0.35f : 0.28f);
@@ -326,12 +337,13 @@ ClipRef MakeWin() {
     s.Note(Voice::Bell, Hz(79), 0.42f, 1.0f, 0.14f);
     const int sparkle[] = {88, 91, 96, 100};
     for (int i = 0; i < 4; ++i) s.Note(Voice::Pluck, Hz(sparkle[i]), 0.62f + 0.1f * float(i), 0.2f, 0.1f);
+    co_yield ClipSteps::Pause{};
     s.Echo(0.18f, 0.3f, 0.25f);
     s.Reverb(0.35f);
     s.RemoveDc();
     s.FadeOut(1.2f);
     s.NormalisePeak(kMusicPeak);
-    return s.ToClip("win");
+    co_return s.ToClip("win");
 }
 
 const CalmPiece kCalm[] = {
@@ -353,8 +365,8 @@ ClipRef StandIn(const char* name, float seconds) {
 }
 
 // One run of the synthesis: the effects made at once on the calling thread;
-// each music clip made on a thread of its own when a player first needs it
-// (PendingClip::Lazy), so a game plays one piece and makes one, and a run
+// each music clip made on a thread of its own (in the browser, in steps over
+// frames) when a player first needs it (PendingClip::LazySteps), so a game plays one piece and makes one, and a run
 // without sound makes none.
 class Synthesis {
 public:
@@ -363,10 +375,10 @@ public:
         const ClipSet standIns = MusicStandIns();
         for (size_t i = 0; i < std::size(kCalm); ++i) {
             const CalmPiece* p = &kCalm[i];
-            group_.push_back(PendingClip::Lazy(standIns.group[i], [p] { return MakeCalm(*p); }));
+            group_.push_back(PendingClip::LazySteps(standIns.group[i], [p] { return MakeCalm(p); }));
         }
-        jungle_ = PendingClip::Lazy(standIns.jungle, MakeJungle);
-        win_ = PendingClip::Lazy(standIns.win, MakeWin);
+        jungle_ = PendingClip::LazySteps(standIns.jungle, MakeJungle);
+        win_ = PendingClip::LazySteps(standIns.win, MakeWin);
     }
     // The process must not end under a thread still making a clip.
     ~Synthesis() { WaitStarted(); }

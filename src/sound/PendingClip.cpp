@@ -23,18 +23,58 @@ std::shared_future<ClipRef> Launch(const std::function<ClipRef()>& make) {
 bool IsReady(const std::shared_future<ClipRef>& f) {
     return f.valid() && f.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
+
+// A clip made in steps by the main loop's share of sliced work, a few each frame.
+class StepsWork : public SlicedWork {
+public:
+    explicit StepsWork(ClipSteps steps) : steps_(std::move(steps)) {}
+    std::shared_future<ClipRef> Future() { return promise_.get_future().share(); }
+    bool Step() override {
+        if (!done_ && steps_.Step()) Done();
+        return done_;
+    }
+    // Every step left, now (someone must have the clip at once).
+    void FinishNow() {
+        if (!done_) Done();
+    }
+
+private:
+    void Done() {
+        done_ = true;
+        promise_.set_value(steps_.Finish());
+    }
+    ClipSteps steps_;
+    std::promise<ClipRef> promise_;
+    bool done_ = false;
+};
+
 }  // namespace
 
 struct PendingClip::LazyState {
     ClipRef standIn;
     std::function<ClipRef()> make;
+    std::function<ClipSteps()> steps;  // instead of make: sliced where there are no threads
+    std::shared_ptr<StepsWork> work;   // the sliced making, once started
     std::mutex mutex;
     std::shared_future<ClipRef> future;  // valid once started
 
     std::shared_future<ClipRef> Start() {
         std::lock_guard lock(mutex);
-        if (!future.valid()) future = Launch(make);
+        if (future.valid()) return future;
+        if (steps && !TESS_HAS_THREADS) {
+            work = std::make_shared<StepsWork>(steps());
+            future = work->Future();
+            BackgroundWork::Start(work);
+        } else if (steps) {
+            future = Launch([make = steps] { return make().Finish(); });
+        } else {
+            future = Launch(make);
+        }
         return future;
+    }
+    void FinishNow() {
+        std::lock_guard lock(mutex);
+        if (work) work->FinishNow();
     }
     std::shared_future<ClipRef> Started() {
         std::lock_guard lock(mutex);
@@ -51,6 +91,14 @@ PendingClip PendingClip::Lazy(ClipRef standIn, std::function<ClipRef()> make) {
     p.lazy_ = std::make_shared<LazyState>();
     p.lazy_->standIn = std::move(standIn);
     p.lazy_->make = std::move(make);
+    return p;
+}
+
+PendingClip PendingClip::LazySteps(ClipRef standIn, std::function<ClipSteps()> steps) {
+    PendingClip p;
+    p.lazy_ = std::make_shared<LazyState>();
+    p.lazy_->standIn = std::move(standIn);
+    p.lazy_->steps = std::move(steps);
     return p;
 }
 
@@ -73,6 +121,7 @@ bool PendingClip::Pending() const { return !Get() && future_.valid(); }
 
 ClipRef PendingClip::Wait() const {
     Start();
+    if (lazy_) lazy_->FinishNow();  // sliced making has no thread to wait for
     if (future_.valid()) {
         clip_ = future_.get();
         future_ = {};

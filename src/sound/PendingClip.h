@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/Audio.h"
+#include "platform/ClipSteps.h"
 
 namespace tess {
 
@@ -21,6 +22,10 @@ public:
     // Made by `make` on a thread of its own at the first Get() that needs
     // samples. Copies share the one clip.
     static PendingClip Lazy(ClipRef standIn, std::function<ClipRef()> make);
+    // The same for a clip made in steps: on a thread of its own where there
+    // are threads, else a few steps each frame (BackgroundWork), so that no
+    // frame waits for the whole clip.
+    static PendingClip LazySteps(ClipRef standIn, std::function<ClipSteps()> steps);
 
     // The clip once it is made, nullptr while it is not (or when there is none).
     // Never blocks, except for a clip that had no thread to be made on: that

@@ -236,5 +236,35 @@ TEST(PendingClipTest, ALazyClipIsMadeOnceAndOnlyForABackendThatSounds) {
     Audio::SetBackend(nullptr);
 }
 
+// A clip made in steps (the browser makes music a few steps a frame): each
+// step runs to the next pause, in order, and the last one gives the clip.
+ClipSteps Counted(std::vector<int>& trace, ClipRef clip) {
+    for (int i = 0; i < 3; ++i) {
+        trace.push_back(i);
+        co_yield ClipSteps::Pause{};
+    }
+    co_return clip;
+}
+
+TEST(PendingClipTest, AClipMadeInStepsPausesBetweenThemAndEndsWithTheClip) {
+    auto real = std::make_shared<AudioClip>();
+    std::vector<int> trace;
+    ClipSteps steps = Counted(trace, real);
+    EXPECT_TRUE(trace.empty()) << "nothing runs before the first step";
+    EXPECT_FALSE(steps.Step());
+    EXPECT_EQ(trace, std::vector<int>{0});
+    EXPECT_FALSE(steps.Step());
+    EXPECT_FALSE(steps.Step());
+    EXPECT_TRUE(steps.Step());
+    EXPECT_EQ(trace, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(steps.Finish(), real);
+    EXPECT_TRUE(steps.Step()) << "a finished clip stays finished";
+
+    std::vector<int> lazyTrace;
+    const PendingClip lazy = PendingClip::LazySteps(nullptr, [&] { return Counted(lazyTrace, real); });
+    EXPECT_EQ(lazy.Wait(), real);
+    EXPECT_EQ(lazyTrace, (std::vector<int>{0, 1, 2}));
+}
+
 }  // namespace
 }  // namespace tess
