@@ -439,10 +439,9 @@ void SdlRenderBackend::DrawNineSlice(const Cached& c, int side, int b, std::arra
 
 SdlRenderBackend::Cached* SdlRenderBackend::TextTexture(const std::string& utf8, const Font* font, int pixelSize,
                                                         TextAlign align, int wrapWidth, std::string& key) {
-    if (!font) font = Font::Chinese();
     // Alignment changes the picture only of text on several lines.
     const bool multiLine = wrapWidth > 0 || utf8.find('\n') != std::string::npos;
-    key = (font ? font->pattern : std::string()) + '|' + std::to_string(pixelSize) + '|' + std::to_string(wrapWidth) +
+    key = (font ? font : Font::Default())->Face().file + '|' + std::to_string(pixelSize) + '|' + std::to_string(wrapWidth) +
           '|' + std::to_string(multiLine ? int(align) : 0) + '|' + utf8;
     if (Cached* c = texts_.Find(key)) return c;
     TTF_Font* face = fonts_.Get(font, pixelSize);
