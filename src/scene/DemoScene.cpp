@@ -18,8 +18,8 @@
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "scene/Clips.h"
+#include "state/UITextDefine.h"
 #include "text/UITextConfig.h"
-#include "text/UITextDefine.h"
 
 namespace tess {
 

@@ -10,11 +10,11 @@
 #include "platform/Widgets.h"
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
+#include "state/UITextDefine.h"
+#include "state/UITextIndex.h"
 #include "text/LanguageMenu.h"
 #include "text/UITextConfig.h"
-#include "text/UITextDefine.h"
-#include "text/UITextIndex.h"
 
 namespace tess {
 

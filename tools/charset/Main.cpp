@@ -14,8 +14,8 @@
 #include "platform/Icons.h"
 #include "platform/Sprite.h"
 #include "platform/Utf8.h"
+#include "state/UITextDefine.h"
 #include "text/UITextConfig.h"
-#include "text/UITextDefine.h"
 
 namespace tess {
 namespace {

@@ -10,13 +10,13 @@
 #include <set>
 #include <string>
 
-#include "game/SaveLoad.h"
 #include "platform/Utf8.h"
 #include "platform/Widgets.h"
 #include "platform/sdl/SdlFontLibrary.h"
+#include "state/SaveLoad.h"
+#include "state/UITextDefine.h"
 #include "support/PlayHarness.h"
 #include "text/UITextConfig.h"
-#include "text/UITextDefine.h"
 
 namespace tess {
 namespace {
