@@ -1,5 +1,6 @@
 # Cuts one face file (see Fonts.cmake): cmake -DPYTHON= -DCHARSET= [-DEMULATOR=]
-# -DFACE= -DSOURCE= -DINDEX= -DOUTPUT= -P FontSubset.cmake
+# -DFACE= -DSOURCE= -DINDEX= -DOUTPUT= -DRECIPE= -P FontSubset.cmake. RECIPE keeps
+# what OUTPUT was cut from, out of the font folder that ships.
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 execute_process(COMMAND ${emulator} ${CHARSET} ${FACE}
                 OUTPUT_VARIABLE codepoints RESULT_VARIABLE rc ERROR_VARIABLE err)
@@ -12,7 +13,7 @@ set(options --font-number=${INDEX})
 file(TIMESTAMP "${SOURCE}" stamp "%Y-%m-%dT%H:%M:%S" UTC)
 file(SIZE "${SOURCE}" size)
 set(recipe "# ${SOURCE} ${size} ${stamp} ${options}\n${codepoints}")
-set(list "${OUTPUT}.codepoints")
+set(list "${RECIPE}")
 if(EXISTS "${OUTPUT}" AND EXISTS "${list}")
   file(READ "${list}" old)
   if(old STREQUAL recipe)
@@ -22,6 +23,8 @@ if(EXISTS "${OUTPUT}" AND EXISTS "${list}")
 endif()
 
 get_filename_component(dir "${OUTPUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${dir}")
+get_filename_component(dir "${RECIPE}" DIRECTORY)
 file(MAKE_DIRECTORY "${dir}")
 file(WRITE "${list}.new" "${recipe}")
 execute_process(COMMAND ${PYTHON} -m fontTools.subset ${SOURCE} ${options} --unicodes-file=${list}.new

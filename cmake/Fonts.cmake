@@ -5,8 +5,9 @@
 #
 #   tess_fonts(NAME OUTPUT_DIR DIR CHARSET TARGET_OR_PATH [EMULATOR CMD...])
 #
-# adds the target NAME, which writes DIR/<file> for every face below, and sets
-# NAME_FILES in the caller's scope to their full paths. CHARSET is the
+# adds the target NAME, which writes DIR/<file> for every face below and the
+# fonts' licences (DIR/LICENSE-*.txt, the Debian packages' copyright files),
+# and sets NAME_FILES in the caller's scope to the full paths of all of them. CHARSET is the
 # tessaroo-charset target (or a program path); EMULATOR runs it where it is
 # not a host program (e.g. node for an Emscripten build). A face is cut again
 # only when its character list, its source file or this recipe changed.
@@ -25,6 +26,9 @@ set(_tess_font_dirs /usr/share/fonts/opentype/noto /usr/share/fonts/truetype/mat
 find_file(TESS_NOTO_CJK_REGULAR NotoSansCJK-Regular.ttc PATHS ${_tess_font_dirs} NO_CMAKE_FIND_ROOT_PATH)
 find_file(TESS_NOTO_CJK_BOLD NotoSansCJK-Bold.ttc PATHS ${_tess_font_dirs} NO_CMAKE_FIND_ROOT_PATH)
 find_file(TESS_MATERIAL_ICONS MaterialIcons-Regular.ttf PATHS ${_tess_font_dirs} NO_CMAKE_FIND_ROOT_PATH)
+find_file(TESS_NOTO_CJK_LICENCE copyright PATHS /usr/share/doc/fonts-noto-cjk NO_DEFAULT_PATH)
+find_file(TESS_MATERIAL_ICONS_LICENCE copyright PATHS /usr/share/doc/fonts-material-design-icons-iconfont
+          NO_DEFAULT_PATH)
 foreach(var TESS_NOTO_CJK_REGULAR TESS_NOTO_CJK_BOLD TESS_MATERIAL_ICONS)
   if(NOT ${var})
     message(FATAL_ERROR "fonts: ${var} not found; install fonts-noto-cjk and "
@@ -62,11 +66,26 @@ function(tess_fonts name)
       OUTPUT ${ARG_OUTPUT_DIR}/${file}
       COMMAND ${CMAKE_COMMAND} -DPYTHON=${TESS_PYTHON3} -DCHARSET=${charset} "-DEMULATOR=${emulator}"
               -DFACE=${file} -DSOURCE=${source} -DINDEX=${index} -DOUTPUT=${ARG_OUTPUT_DIR}/${file}
+              -DRECIPE=${CMAKE_BINARY_DIR}/font-subsets/${name}/${file}.codepoints
               -P ${CMAKE_SOURCE_DIR}/cmake/FontSubset.cmake
       DEPENDS ${ARG_CHARSET} ${source} ${CMAKE_SOURCE_DIR}/cmake/FontSubset.cmake
       COMMENT "Cutting the font subset ${file}"
       VERBATIM)
     list(APPEND outputs ${ARG_OUTPUT_DIR}/${file})
+  endforeach()
+  # The fonts' licences travel with them.
+  foreach(licence "noto-cjk|${TESS_NOTO_CJK_LICENCE}" "material-icons|${TESS_MATERIAL_ICONS_LICENCE}")
+    string(REPLACE "|" ";" licence "${licence}")
+    list(GET licence 0 stem)
+    list(GET licence 1 source)
+    if(NOT EXISTS "${source}")
+      message(WARNING "fonts: the licence of ${stem} (its Debian copyright file) is missing; not shipped")
+      continue()
+    endif()
+    add_custom_command(OUTPUT ${ARG_OUTPUT_DIR}/LICENSE-${stem}.txt
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${ARG_OUTPUT_DIR}/LICENSE-${stem}.txt
+      DEPENDS ${source} VERBATIM)
+    list(APPEND outputs ${ARG_OUTPUT_DIR}/LICENSE-${stem}.txt)
   endforeach()
   add_custom_target(${name} ALL DEPENDS ${outputs})
   set(${name}_FILES ${outputs} PARENT_SCOPE)

@@ -9,7 +9,8 @@ PACKAGES=(
   fonts-noto-cjk fonts-material-design-icons-iconfont python3-fonttools
   libsqlite3-dev libtweeny-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool qqwing hyperfine
+  xvfb xauth xdotool x11-utils qqwing hyperfine
+  desktop-file-utils appstream man-db file
 )
 
 missing=()
