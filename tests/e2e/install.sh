@@ -31,7 +31,8 @@ for page in tessaroo tessaroo-puzzle; do
   warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/$page.6" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$page.6: $warnings"
 done
-file "$prefix/share/icons/hicolor/48x48/apps/$id.png" | grep -q "48 x 48" || fail "the 48 px icon is not 48 x 48"
+png=$(file "$prefix/share/icons/hicolor/48x48/apps/$id.png")
+[[ $png == *"48 x 48"* ]] || fail "the 48 px icon is not 48 x 48: $png"
 
 for program in tessaroo tessaroo-puzzle; do
   version=$("$prefix/bin/$program" --version) || fail "$program --version exits $?"

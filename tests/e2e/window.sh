@@ -51,8 +51,8 @@ sleep 0.5  # a few frames so the scene is drawn
 
 # The window carries the game's icon, drawn by code.
 if command -v xprop >/dev/null; then
-  xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (128 x 128)" || {
-    echo "e2e window: the window has no 128 x 128 icon"; xprop -id "$wid" _NET_WM_ICON | head -2; exit 1; }
+  icon=$(xprop -id "$wid" _NET_WM_ICON | head -n 1 || true)
+  [[ $icon == *"Icon (128 x 128)"* ]] || { echo "e2e window: the window has no 128 x 128 icon: $icon"; exit 1; }
 fi
 
 # The top-right cell (row 0, column 8) of the 540 x 960 demo, in window pixels.
