@@ -61,7 +61,7 @@ HintTechnique Named(const Deduction& d) {
 bool Matters(const Elimination& e, const Single& single) {
     if (single.cell < 0) return true;
     if (single.unit < 0 || single.how == HintTechnique::NakedSingle) return e.cell == single.cell;
-    return (e.digits & Bit(single.digit)) && InUnit(single.unit, e.cell);
+    return (e.digits & Bit(single.digit)) && HintUnit::Contains(single.unit, e.cell);
 }
 
 // What the hint keeps of a pattern: its cells (for a chain, the path to the

@@ -42,6 +42,12 @@ struct HintUnit {
     static bool IsCol(int u) { return u >= 9 && u < 18; }
     static bool IsZone(int u) { return u >= 18 && u < 27; }
     static int Index(int u) { return u % 9; }
+    // Whether cell (row*9 + column) lies in unit u.
+    static bool Contains(int u, int cell) {
+        if (IsRow(u)) return cell / 9 == Index(u);
+        if (IsCol(u)) return cell % 9 == Index(u);
+        return 3 * (cell / 27) + (cell % 9) / 3 == Index(u);
+    }
 };
 
 // One elimination step on the way to the single.

@@ -26,12 +26,6 @@ const Tables& T() {
     return t;
 }
 
-bool InUnit(int unit, int cell) {
-    if (unit < 9) return RowUnit(cell) == unit;
-    if (unit < 18) return ColUnit(cell) == unit;
-    return ZoneUnit(cell) == unit;
-}
-
 State State::FromGrid(const Grid& g) {
     State s;
     s.cand.fill(kAll);

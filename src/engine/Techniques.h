@@ -35,7 +35,6 @@ const Tables& T();
 inline int RowUnit(int cell) { return cell / 9; }
 inline int ColUnit(int cell) { return 9 + cell % 9; }
 inline int ZoneUnit(int cell) { return kZoneUnit + 3 * (cell / 27) + (cell % 9) / 3; }
-bool InUnit(int unit, int cell);
 
 struct State {
     std::array<Mask, 81> cand{};

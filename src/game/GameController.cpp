@@ -23,7 +23,10 @@ namespace tess {
 int GameController::gameNum = 0;
 
 namespace {
-const bool registered = OnProcessReset([] { GameController::gameNum = 0; });
+const bool registered = OnProcessReset([] {
+    GameController::gameNum = 0;
+    GameController::nextPuzzle.reset();
+});
 
 constexpr float kShowAllTagDelay = 0.1f;
 constexpr float kMaskFadeTime = 0.3f;
@@ -100,8 +103,13 @@ void GameController::BankSudoku() {
 }
 
 void GameController::CreateSudoku() {
-    sudokuCore->init(GameData::GenerateLevelToInt());
-    SudokuArr = sudokuCore->getPuzGrid();
+    if (nextPuzzle) {
+        SudokuArr = *nextPuzzle;
+        nextPuzzle.reset();
+    } else {
+        sudokuCore->init(GameData::GenerateLevelToInt());
+        SudokuArr = sudokuCore->getPuzGrid();
+    }
     DrawArr = SudokuArr;
 }
 

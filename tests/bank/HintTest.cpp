@@ -61,10 +61,7 @@ void ExpectProofHolds(const Hint& h, const Grid& board, const std::string& name)
     std::vector<int> removed;
     for (const HintStep& s : h.steps) removed.insert(removed.end(), s.removed.begin(), s.removed.end());
     for (int c = 0; c < 81; ++c) {
-        const bool inUnit = HintUnit::IsRow(h.unit)   ? c / 9 == HintUnit::Index(h.unit)
-                            : HintUnit::IsCol(h.unit) ? c % 9 == HintUnit::Index(h.unit)
-                                                      : Rules::ZoneOf(c / 9, c % 9) == HintUnit::Index(h.unit);
-        if (!inUnit || c == h.cell || board[c / 9][c % 9]) continue;
+        if (!HintUnit::Contains(h.unit, c) || c == h.cell || board[c / 9][c % 9]) continue;
         bool ruledOut = std::find(removed.begin(), removed.end(), c) != removed.end();
         for (int p : h.proof)
             ruledOut |= board[p / 9][p % 9] == h.digit && Rules::Related(c / 9, c % 9, p / 9, p % 9);
