@@ -9,13 +9,12 @@
 #include "board/SudokuGrid.h"
 #include "engine/SudokuCore.h"
 #include "game/GameController.h"
-#include "menus/GameDataText.h"
-#include "menus/Menu.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
-#include "style/StyleManager.h"
-#include "text/UITextConfig.h"
+#include "state/MenuStack.h"
+#include "state/StyleColors.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 
@@ -27,7 +26,7 @@ constexpr float kProofAlpha = 1.0f;     // HighLightColor, as a highlighted cell
 constexpr float kPatternAlpha = 0.30f;  // NumColor
 constexpr float kTargetAlpha = 0.55f;   // NumColor
 
-const std::string& Say(UITextIndex i) { return UITextConfig::GetText(i); }
+const std::string& Say(UITextIndex i) { return UILanguage::GetText(i); }
 
 UITextIndex Offset(UITextIndex base, int by) {
     return static_cast<UITextIndex>(static_cast<int>(base) + by);
@@ -152,7 +151,7 @@ GameController* HintGuide::Game() const { return sudokuGrid ? sudokuGrid->game :
 void HintGuide::OnStart() {
     if (bandTxt) {
         bandTxt->text.clear();
-        bandTxt->color = StyleManager::ZoneColor.WithAlpha(0);
+        bandTxt->color = StyleColors::ZoneColor.WithAlpha(0);
     }
 }
 
@@ -210,7 +209,7 @@ Image* HintGuide::MarkOf(int cell) const {
 void HintGuide::Mark(int cell, float alpha, bool pattern) {
     Image* img = MarkOf(cell);
     if (!img) return;
-    img->color = pattern ? StyleManager::NumColor.WithAlpha(alpha) : StyleManager::HighLightColor.WithAlpha(alpha);
+    img->color = pattern ? StyleColors::NumColor.WithAlpha(alpha) : StyleColors::HighLightColor.WithAlpha(alpha);
     img->Object()->SetActive(true);
 }
 
@@ -242,13 +241,13 @@ void HintGuide::Show(const std::string& text) {
     if (!bandTxt) return;
     Tween::Stop(kFadeId);
     // The band is the game-info line's place: that gives way at once.
-    if (pad && pad->menu && pad->menu->dataText)
-        if (Text* info = pad->menu->dataText->dataTxt) {
-            Tween::StopAll(info->Object());
+    if (SceneObject* o = Find("GameDataTxt"))
+        if (Text* info = o->Get<Text>()) {
+            Tween::StopAll(o);
             info->color = info->color.WithAlpha(0);
         }
     bandTxt->text = text;
-    bandTxt->color = StyleManager::ZoneColor;
+    bandTxt->color = StyleColors::ZoneColor;
 }
 
 void HintGuide::Dismiss() {
@@ -265,7 +264,7 @@ void HintGuide::Dismiss() {
 void HintGuide::NextStep() {
     GameController* game = Game();
     if (!game || !sudokuGrid || game->isWin || (pad && !pad->Hint())) return;
-    Menu* menu = pad ? pad->menu : nullptr;
+    MenuStack* menu = pad ? pad->menu : nullptr;
 
     if (stage_ == Stage::Explained && TakePicture() == picture_) {
         NumButton* cell = sudokuGrid->numBtn[static_cast<size_t>(hint_.Row())][static_cast<size_t>(hint_.Col())];

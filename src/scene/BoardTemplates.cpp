@@ -100,7 +100,7 @@ SceneObject* BuildCell(SceneObject* parent) {
     // The next-step hint's mark of the cells it speaks of, coloured when shown.
     SceneObject* hintMark = cell->AddChild("HintMark");
     hintMark->size = high->size;
-    AddImage(hintMark, BackdropSprite(), StyleManager::NumColor.WithAlpha(0));
+    AddImage(hintMark, BackdropSprite(), StyleColors::NumColor.WithAlpha(0));
     hintMark->SetActive(false);
 
     // The error marker sits under the digits: a soft red wash and a corner mark.

@@ -141,7 +141,7 @@ DoubleNumMenu* BuildPad(SceneObject* menuObj) {
 // The band above the board where the next-step hint explains itself.
 HintGuide* BuildHintBand(SceneObject* panel, SudokuGrid* board, DoubleNumMenu* pad) {
     SceneObject* band = Child(panel, "HintBand", {0, kHintY}, kHintSize);
-    Text* text = AddText(band, "", 40, StyleManager::ZoneColor.WithAlpha(0));
+    Text* text = AddText(band, "", 40, StyleColors::ZoneColor.WithAlpha(0));
     text->wrap = true;
     auto* guide = band->Add<HintGuide>();
     guide->bandTxt = text;

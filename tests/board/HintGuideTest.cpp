@@ -17,7 +17,7 @@
 #include "support/BoardDriver.h"
 #include "support/GameSetup.h"
 #include "support/PlayHarness.h"
-#include "text/UITextConfig.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 namespace {
@@ -189,9 +189,9 @@ TEST(HintExplain, EveryKindReadsWholeInEveryLanguage) {
     ASSERT_EQ(mistake.kind, Hint::Kind::Mistake);
     EXPECT_GE(kinds.size(), 12u);
 
-    const int saved = UITextConfig::selectLanguage;
+    const int saved = UILanguage::selectLanguage;
     for (int lang = 0; lang < static_cast<int>(UITextLanguage::UILanguageMAX); ++lang) {
-        UITextConfig::selectLanguage = lang;
+        UILanguage::selectLanguage = lang;
         std::vector<std::string> texts = {HintGuide::Explain(mistake), HintGuide::Explain(mistake, true)};
         for (const auto& [kind, h] : kinds) texts.push_back(HintGuide::Explain(h));
         for (const std::string& text : texts) {
@@ -199,7 +199,7 @@ TEST(HintExplain, EveryKindReadsWholeInEveryLanguage) {
             EXPECT_EQ(text.find('{'), std::string::npos) << "language " << lang << ": " << text;
         }
     }
-    UITextConfig::selectLanguage = saved;
+    UILanguage::selectLanguage = saved;
 }
 
 }  // namespace
