@@ -1,6 +1,7 @@
 #include "board/HintGuide.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -78,8 +79,9 @@ std::string Join(const std::string& a, const std::string& b) {
     return a + (wide ? "" : " ") + b;
 }
 
-std::string Sentence(const HintStep& s) {
-    const std::string t = Name(s.technique), d = std::to_string(s.digit);
+// One elimination in words; `note` follows the technique's name.
+std::string Sentence(const HintStep& s, const std::string& note) {
+    const std::string t = Name(s.technique) + note, d = std::to_string(s.digit);
     switch (s.technique) {
         case HintTechnique::Pointing:
         case HintTechnique::Claiming:
@@ -101,6 +103,25 @@ std::string Sentence(const HintStep& s) {
         case HintTechnique::XYZWing: return Fill(Say(UITextIndex::HintSayXYZWing), {{"{t}", t}, {"{d}", d}});
         default: return Fill(Say(UITextIndex::HintSayChain), {{"{t}", t}, {"{d}", d}});
     }
+}
+
+// The largest size at which the text is likely to fit the band: wide (CJK,
+// Hangul) characters take about one size in width, others about half of one,
+// lines about 1.3 sizes in height, and wrapping at words wastes some room.
+int FitSize(const std::string& text, Vec2 box) {
+    float halfWidths = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        halfWidths += length >= 3 ? 2.0f : 1.0f;
+        i += static_cast<std::size_t>(length);
+    }
+    for (int size : {40, 36, 33, 30, 27}) {
+        const float perLine = box.x * 2.0f / static_cast<float>(size) * 0.9f;
+        const float lines = std::ceil(halfWidths / perLine);
+        if (lines * static_cast<float>(size) * 1.3f <= box.y) return size;
+    }
+    return 24;
 }
 
 }  // namespace
@@ -125,8 +146,9 @@ std::string HintGuide::Explain(const Hint& h, bool marked) {
             default: return Fill(Say(UITextIndex::HintSayNakedSingle), {{"{t}", t}, {"{d}", d}});
         }
     }
+    // The note on candidates goes with the first technique named.
+    const std::string note = h.needsCandidates ? Say(UITextIndex::HintCandidates) : std::string();
     std::string out;
-    if (h.needsCandidates) out = Say(UITextIndex::HintCandidates);
     if (h.steps.size() > 1) {
         std::vector<std::string> names;
         for (std::size_t i = 0; i + 1 < h.steps.size(); ++i) {
@@ -138,9 +160,9 @@ std::string HintGuide::Explain(const Hint& h, bool marked) {
             if (i > 0) list += Say(i + 1 == names.size() ? UITextIndex::HintListLast : UITextIndex::HintListSep);
             list += names[i];
         }
-        out = Join(out, Fill(Say(UITextIndex::HintFirst), {{"{t}", list}}));
+        out = Fill(Say(UITextIndex::HintFirst), {{"{t}", list + note}});
     }
-    out = Join(out, Sentence(h.steps.back()));
+    out = Join(out, Sentence(h.steps.back(), out.empty() ? note : std::string()));
     if (h.single == HintTechnique::HiddenSingle)
         return Join(out, Fill(Say(UITextIndex::HintThenHidden), {{"{d}", d}, {"{u}", Unit(h.unit)}}));
     return Join(out, Fill(Say(UITextIndex::HintThenNaked), {{"{d}", d}}));
@@ -247,6 +269,7 @@ void HintGuide::Show(const std::string& text) {
             info->color = info->color.WithAlpha(0);
         }
     bandTxt->text = text;
+    bandTxt->fontSize = FitSize(text, bandTxt->Object()->size);
     bandTxt->color = StyleColors::ZoneColor;
 }
 

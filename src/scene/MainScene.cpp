@@ -53,8 +53,8 @@ constexpr float kGroupX = 253, kGroupY = 86;
 constexpr Vec2 kKeySize{146, 112};        // a digit or mark key
 constexpr float kButtonsY = -200;         // the row of function buttons
 constexpr float kFunctionStep = 170;       // six round buttons, centred
-constexpr float kHintY = 862;             // the hint's band, between the board and the top
-constexpr Vec2 kHintSize{1000, 180};
+constexpr float kHintY = 861;             // the hint's band, between the board and the top
+constexpr Vec2 kHintSize{1000, 188};
 
 constexpr float kKeyHighlightAlpha = 0.45f;
 

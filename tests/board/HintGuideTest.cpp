@@ -68,7 +68,7 @@ TEST_F(HintGuideTest, FirstPressExplainsSecondEntersTheDigitAsOneUndoStep) {
     ASSERT_EQ(Hints::Describe(h), "hint pointing place 0 1 4");
     PressH();
     EXPECT_EQ(band_->text,
-              "With all candidates filled in: Pointing: the 4s of zone 3 lie in row 3, so 4 leaves the rest of row 3. "
+              "Pointing (with all candidates filled in): the 4s of zone 3 lie in row 3, so 4 leaves the rest of row 3. "
               "Now 4 fits only here in zone 1.");
     EXPECT_GT(band_->color.a, 0.9f);
     EXPECT_TRUE(Marked(0, 1));   // the target
@@ -133,21 +133,35 @@ TEST_F(HintGuideTest, AWrongEntryIsNamedByItsUnitThenMarked) {
     EXPECT_EQ(board_->State(cell.row, cell.col).number, wrong) << "marking changes no digit";
 }
 
-TEST_F(HintGuideTest, WithTheHintOffThereIsNoNextStep) {
+// The main menu's hint toggle switches all three aids: the dimming of
+// impossible digits (covered with the pad), mark-all and the next step.
+TEST_F(HintGuideTest, TheMainMenusHintToggleSwitchesTheNextStep) {
     Start(BoardDriver::kPuzzle, {}, {{"HintOn", 0}});
     auto* button = play_->Get<Button>(kHintBtn);
+    auto* tagAll = play_->Get<Button>("Game/SudokuPanel/NewMenu/DoubleNumMenu/Buttons/TagAllBtn");
     EXPECT_FALSE(button->interactable);
+    EXPECT_FALSE(tagAll->interactable);
     PressH();
     EXPECT_FALSE(guide_->Showing());
 
-    // Switched on, then off while a hint shows: the explanation goes too.
-    auto* pad = play_->Get<DoubleNumMenu>("Game/SudokuPanel/NewMenu/DoubleNumMenu");
-    pad->SetHint(true);
+    auto toggle = [&] {
+        play_->Click("Game/SudokuPanel/NewMenu/DoubleNumMenu/Buttons/MenuBtn");
+        play_->RunFor(0.8f);
+        play_->Click("Game/SudokuPanel/NewMenu/MainMenu/HintBtn");
+        play_->Click("Game/SudokuPanel/NewMenu/MainMenu/BackBtn");
+        play_->RunFor(0.8f);
+    };
+    toggle();
+    EXPECT_EQ(play_->StoreInt("HintOn"), 1);
     EXPECT_TRUE(button->interactable);
+    EXPECT_TRUE(tagAll->interactable);
     play_->Click(kHintBtn);
     EXPECT_TRUE(guide_->Showing());
-    pad->SetHint(false);
+
+    // Opening the menu is something else: the explanation goes.
+    toggle();
     EXPECT_FALSE(guide_->Showing());
+    EXPECT_FALSE(button->interactable);
 }
 
 TEST_F(HintGuideTest, AWonBoardGetsNothing) {
