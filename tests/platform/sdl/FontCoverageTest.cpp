@@ -59,8 +59,9 @@ TEST_F(FontCoverageTest, EveryTextOfTheTableIsInItsLanguagesFace) {
     }
 }
 
-// The labels a player sees, in every language, on the way to each menu:
-// scene labels, composed texts and the language menu's names.
+// The labels a player sees, in every language, on the way to each menu and
+// with the next-step hint shown: scene labels, composed texts, the language
+// menu's names.
 TEST_F(FontCoverageTest, EveryShownLabelIsInTheFaceItIsDrawnWith) {
     const std::vector<std::vector<std::string>> stops = {
         {},
@@ -71,6 +72,7 @@ TEST_F(FontCoverageTest, EveryShownLabelIsInTheFaceItIsDrawnWith) {
         {"MenuBtn", "AboutBtn"},
         {"MenuBtn", "StatisticBtn"},
         {"MenuBtn", "RestartBtn"},
+        {"HintBtn"},  // the pad's bulb: the band explains the next step
     };
     for (int l = 0; l < UITextDefine::LanguageCount; ++l)
         for (const auto& clicks : stops) {
