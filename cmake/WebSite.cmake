@@ -18,28 +18,7 @@ set(_fonts ${_assets}/fonts)
 # The face files, copied so that the .data file is rebuilt when one changes.
 file(GLOB _desktop_fonts CONFIGURE_DEPENDS ${TESS_DESKTOP_BUILD}/fonts/*)
 if(NOT _desktop_fonts)
-  # Stand-in until the desktop build cuts its own subsets.
-  set(_standin ${CMAKE_BINARY_DIR}/standin-fonts)
-  file(MAKE_DIRECTORY ${_standin})
-  set(_noto /usr/share/fonts/opentype/noto)
-  set(_text ${CMAKE_SOURCE_DIR}/src/state/UITextDefine.cpp)
-  foreach(spec "sc.otf;${_noto}/NotoSansCJK-Regular.ttc;2" "jp.otf;${_noto}/NotoSansCJK-Regular.ttc;0"
-               "sc-bold.otf;${_noto}/NotoSansCJK-Bold.ttc;2")
-    list(GET spec 0 out)
-    list(GET spec 1 src)
-    list(GET spec 2 index)
-    if(NOT EXISTS ${_standin}/${out})
-      execute_process(COMMAND /usr/bin/python3 -m fontTools.subset ${src} --font-number=${index}
-                      --text-file=${_text} --unicodes=20-7e,a0-ff --output-file=${_standin}/${out}
-                      COMMAND_ERROR_IS_FATAL ANY)
-    endif()
-  endforeach()
-  if(NOT EXISTS ${_standin}/icons.ttf)
-    execute_process(COMMAND /usr/bin/python3 -m fontTools.subset
-                    /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf
-                    --unicodes=e000-f8ff --output-file=${_standin}/icons.ttf COMMAND_ERROR_IS_FATAL ANY)
-  endif()
-  file(GLOB _desktop_fonts ${_standin}/*)
+  message(FATAL_ERROR "${TESS_DESKTOP_BUILD}/fonts holds no face files: build the desktop first (make build)")
 endif()
 set(_font_copies "")
 foreach(f IN LISTS _desktop_fonts)

@@ -6,12 +6,13 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libfontconfig-dev fonts-noto-cjk fonts-material-design-icons-iconfont
-  libsqlite3-dev libtweeny-dev zlib1g-dev
+  fonts-noto-cjk fonts-material-design-icons-iconfont python3-fonttools
+  libsqlite3-dev libtweeny-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool qqwing hyperfine
+  xvfb xauth xdotool x11-utils qqwing hyperfine
+  desktop-file-utils appstream man-db file
   # the browser build (make web) and its tests in headless Chromium
-  emscripten nodejs node-acorn chromium python3-fonttools
+  emscripten nodejs node-acorn chromium
 )
 
 missing=()

@@ -1,5 +1,5 @@
 #pragma once
-// The fixed table of interface texts: 8 languages x 35 texts, every cell filled.
+// The fixed table of interface texts: 8 languages x UITextMAX texts, every cell filled.
 #include <array>
 #include <string>
 
@@ -16,6 +16,8 @@ public:
 
     // [language][text]
     static const Table UIText;
+    // Each language named in itself, for the language menu: [language].
+    static const std::array<std::string, LanguageCount> LanguageName;
 };
 
 }  // namespace tess
