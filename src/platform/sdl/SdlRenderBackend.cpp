@@ -558,7 +558,7 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
 bool SdlRenderBackend::SavePixelsPng(const uint32_t* argb, int w, int h, const std::string& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), w, h, 32, w * 4,
                                                               SDL_PIXELFORMAT_ARGB8888);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    const bool ok = surface && WritePngFile(surface, path);
     if (!ok) Log::Error("png: cannot write " + path + ": " + SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
     return ok;
