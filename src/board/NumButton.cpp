@@ -5,6 +5,7 @@
 
 #include "board/DefaultNumButton.h"
 #include "board/DoubleNumMenu.h"
+#include "board/LPGrid.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
 #include "game/SaveLoad.h"
@@ -75,9 +76,11 @@ void NumButton::OnCreate() {
 
 // ---- gestures --------------------------------------------------------------
 
-void NumButton::OnPointerDown(const PointerEvent&) {
+void NumButton::OnPointerDown(const PointerEvent& e) {
     isDown = true;
     pressTime = 0;
+    downAt = e.position;
+    slidAway = false;
     ++downCount;
     if (downCount < 2) {
         if (!sudokugrid) return;
@@ -97,6 +100,7 @@ void NumButton::OnFrame(float dt) {
             isDown = false;
             isLongPress = true;
             if (sudokugrid) sudokugrid->LongPress(this, Row, Column);
+            if (slidAway) FingerMovedOnPicker();
         }
         pressTime += dt;
     }
@@ -107,6 +111,18 @@ void NumButton::OnFrame(float dt) {
             downCount = 0;
         }
     }
+}
+
+void NumButton::OnPointerDrag(const PointerEvent& e) {
+    const Vec2 d = e.position - downAt;
+    if (d.x * d.x + d.y * d.y > slop * slop) slidAway = true;
+    if (slidAway && isLongPress) FingerMovedOnPicker();
+}
+
+// The picker opened under this finger: once it has moved, what it slides onto
+// is chosen (a slow tap, lifted where it went down, chooses nothing).
+void NumButton::FingerMovedOnPicker() {
+    if (sudokugrid && sudokugrid->lpgrid && sudokugrid->lpgrid->numBtn == this) sudokugrid->lpgrid->FingerMoved();
 }
 
 void NumButton::OnPointerUp(const PointerEvent&) {

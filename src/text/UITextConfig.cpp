@@ -62,6 +62,14 @@ const Font* UITextConfig::defautFont() const {
     return Font::Default();
 }
 
+std::string UITextConfig::Counted(const std::string& count, UITextIndex unit) {
+    // Chinese and Japanese put no space between words.
+    const auto lang = static_cast<UITextLanguage>(selectLanguage);
+    const bool spaced = lang != UITextLanguage::SimpleChinese && lang != UITextLanguage::TraditionalChinese &&
+                        lang != UITextLanguage::Japanese;
+    return count + (spaced ? " " : "") + GetText(unit);
+}
+
 const std::string& UITextConfig::GetText(UITextIndex textIndex) {
     static const std::string empty;
     const int i = static_cast<int>(textIndex);

@@ -38,6 +38,8 @@ public:
 
     // The text in the chosen language.
     static const std::string& GetText(UITextIndex textIndex);
+    // A count and its unit as the chosen language writes them: "12关", "12 Level".
+    static std::string Counted(const std::string& count, UITextIndex unit);
 
     // Relabels the label list in language select.
     void ConfigLanguage(int select);
