@@ -200,7 +200,7 @@ void NumButton::NoUndoSetTag(int num) {
     flag = flag == 0 ? 1 : 0;
     if (Text* t = TagText(num)) {
         t->SetEnabled(flag == 1);
-        t->color = StyleManager::TagColor;
+        t->color = StyleManager::TagColor();
     }
     SaveTagData();
     // A highlight on a mark that is gone would mark nothing.
@@ -415,7 +415,7 @@ void NumButton::ShowTagTexts() {
     for (int d = 1; d <= 9; ++d) {
         if (Text* t = TagText(d)) {
             t->SetEnabled(tagArr[size_t(d - 1)] != 0);
-            t->color = StyleManager::TagColor;
+            t->color = StyleManager::TagColor();
         }
     }
 }
@@ -459,7 +459,17 @@ void NumButton::ShowError() {
     SceneObject* e = ErrorTxt();
     if (!e) return;
     e->SetActive(true);
-    if (Text* t = e->Get<Text>()) t->color = StyleManager::DefaultNumColor;
+    ColorMarks();
+}
+
+void NumButton::ColorMarks() {
+    if (SceneObject* e = ErrorTxt()) {
+        if (Text* t = e->Get<Text>()) t->color = StyleManager::DefaultNumColor;
+        if (SceneObject* dot = e->Child("Mark"))
+            if (Image* img = dot->Get<Image>()) img->color = StyleManager::DefaultNumColor;
+    }
+    for (int d = 1; d <= 9; ++d)
+        if (Text* t = TagText(d)) t->color = StyleManager::TagColor();
 }
 
 void NumButton::DisShowError() {

@@ -81,6 +81,8 @@ public:
     void ClearTagData();
 
     // Display.
+    // Pencil marks and the conflict marker in the current colours.
+    void ColorMarks();
     void Select();
     void DisSelect();
     void HightLightTag(int num);

@@ -151,6 +151,7 @@ void StyleManager::SetDefaultNumColor(Color color) {
     DefaultNumColor = color;
     SetColor(defaultNum, DefaultNumColor, false);
     ColorTinted(ColorTypeEnum::DefaultNumColor);
+    ColorCellMarks();
 }
 
 void StyleManager::SetUITextColor(Color color) {
@@ -160,6 +161,7 @@ void StyleManager::SetUITextColor(Color color) {
     SetColor(uiNumText, UITextColor, true);
     SetColor(numTagOn, UITextColor, true);
     ColorTinted(ColorTypeEnum::UITextColor);
+    ColorCellMarks();
 }
 
 void StyleManager::SetNumColor(Color color) {
@@ -222,6 +224,14 @@ void StyleManager::ApplyCurrentColors() {
     SetColor(lpText, ZoneColor, false);
     for (auto& [widget, role] : tinted)
         if (widget) widget->color = CurrentColor(role).WithAlpha(widget->color.a);
+    ColorCellMarks();
+}
+
+void StyleManager::ColorCellMarks() {
+    if (!sudokuGrid) return;
+    for (auto& row : sudokuGrid->numBtn)
+        for (NumButton* cell : row)
+            if (cell) cell->ColorMarks();
 }
 
 void StyleManager::ColorTinted(ColorTypeEnum role) {
