@@ -8,12 +8,12 @@
 #include "board/LPGrid.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
@@ -200,7 +200,7 @@ void NumButton::NoUndoSetTag(int num) {
     flag = flag == 0 ? 1 : 0;
     if (Text* t = TagText(num)) {
         t->SetEnabled(flag == 1);
-        t->color = StyleManager::TagColor();
+        t->color = StyleColors::TagColor();
     }
     SaveTagData();
     // A highlight on a mark that is gone would mark nothing.
@@ -415,7 +415,7 @@ void NumButton::ShowTagTexts() {
     for (int d = 1; d <= 9; ++d) {
         if (Text* t = TagText(d)) {
             t->SetEnabled(tagArr[size_t(d - 1)] != 0);
-            t->color = StyleManager::TagColor();
+            t->color = StyleColors::TagColor();
         }
     }
 }
@@ -464,12 +464,12 @@ void NumButton::ShowError() {
 
 void NumButton::ColorMarks() {
     if (SceneObject* e = ErrorTxt()) {
-        if (Text* t = e->Get<Text>()) t->color = StyleManager::DefaultNumColor;
+        if (Text* t = e->Get<Text>()) t->color = StyleColors::DefaultNumColor;
         if (SceneObject* dot = e->Child("Mark"))
-            if (Image* img = dot->Get<Image>()) img->color = StyleManager::DefaultNumColor;
+            if (Image* img = dot->Get<Image>()) img->color = StyleColors::DefaultNumColor;
     }
     for (int d = 1; d <= 9; ++d)
-        if (Text* t = TagText(d)) t->color = StyleManager::TagColor();
+        if (Text* t = TagText(d)) t->color = StyleColors::TagColor();
 }
 
 void NumButton::DisShowError() {
@@ -485,7 +485,7 @@ void NumButton::HightLightTag(int num) {
     if (!hightLightTag || !tagOn) return;
     tagOn->SetActive(true);
     tagOn->SetWorldPosition(hightLightTag->Object()->WorldPosition());
-    if (Image* img = tagOn->Get<Image>()) img->color = StyleManager::HighLightColor;
+    if (Image* img = tagOn->Get<Image>()) img->color = StyleColors::HighLightColor;
 }
 
 void NumButton::DisHightLightTag() {

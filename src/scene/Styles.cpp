@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
@@ -250,10 +250,10 @@ std::vector<ColorData> MakeStyles() {
     using C = Color;
     std::vector<ColorData> s;
     // The scene's own colours.
-    s.push_back(Style("Lagoon", StyleManager::InitialDefaultNumColor, StyleManager::InitialNumColor,
-                      StyleManager::InitialPanelColor, StyleManager::InitialHighLightColor,
-                      StyleManager::InitialZoneColor, StyleManager::InitialMenuColor,
-                      StyleManager::InitialUITextColor));
+    s.push_back(Style("Lagoon", StyleColors::InitialDefaultNumColor, StyleColors::InitialNumColor,
+                      StyleColors::InitialPanelColor, StyleColors::InitialHighLightColor,
+                      StyleColors::InitialZoneColor, StyleColors::InitialMenuColor,
+                      StyleColors::InitialUITextColor));
     // Every style reaches the contrast minimums of style/Contrast.h: entries
     // deep enough for the highlight, the panel (or the top of the wallpaper)
     // dark enough for the game-info line.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
@@ -46,7 +46,7 @@ Color Contrast::Average(const Sprite& sprite, float x0, float y0, float x1, floa
 std::vector<Contrast::Check> Contrast::Checks(const ColorData& s, Color infoBackdrop) {
     const Color zone = s.zoneColor.WithAlpha(1), high = s.highLightColor.WithAlpha(1);
     const Color conflict = Over(ErrorWash, zone), conflictHigh = Over(ErrorWash, high);
-    const Color mark = s.UITextColor.WithAlpha(StyleManager::TagAlpha);
+    const Color mark = s.UITextColor.WithAlpha(StyleColors::TagAlpha);
     return {
         {"given digit on the zone", Ratio(s.defaultNumColor, zone), Text},
         {"given digit on the highlight", Ratio(s.defaultNumColor, high), Text},
@@ -68,13 +68,13 @@ std::vector<Contrast::Check> Contrast::Checks(const ColorData& s, Color infoBack
 
 ColorData Contrast::Current() {
     ColorData d;
-    d.defaultNumColor = StyleManager::DefaultNumColor;
-    d.numColor = StyleManager::NumColor;
-    d.panelColor = StyleManager::PanelColor;
-    d.highLightColor = StyleManager::HighLightColor;
-    d.zoneColor = StyleManager::ZoneColor;
-    d.menuColor = StyleManager::MenuColor;
-    d.UITextColor = StyleManager::UITextColor;
+    d.defaultNumColor = StyleColors::DefaultNumColor;
+    d.numColor = StyleColors::NumColor;
+    d.panelColor = StyleColors::PanelColor;
+    d.highLightColor = StyleColors::HighLightColor;
+    d.zoneColor = StyleColors::ZoneColor;
+    d.menuColor = StyleColors::MenuColor;
+    d.UITextColor = StyleColors::UITextColor;
     return d;
 }
 

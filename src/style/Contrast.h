@@ -10,7 +10,7 @@
 
 #include "platform/Math.h"
 #include "style/ColorData.h"
-#include "style/ColorTypeEnum.h"
+#include "state/ColorTypeEnum.h"
 
 namespace tess {
 

@@ -3,11 +3,12 @@
 #include <array>
 #include <functional>
 
-#include "game/SaveLoad.h"
-#include "menus/Menu.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
+#include "state/MenuStack.h"
+#include "state/SaveLoad.h"
+#include "state/StyleColors.h"
 #include "style/Contrast.h"
 #include "style/StyleManager.h"
 
@@ -27,7 +28,7 @@ float DrawPercent() { return static_cast<float>(Random::Range(0, 101)) / 100.0f;
 
 void CustomMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<Menu>();
+    menu = self->FindAbove<MenuStack>();
     SceneObject* styleObj = Find("StyleMaster");
     styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
     backBtn = ButtonAt(self, "BackBtn");
@@ -106,7 +107,7 @@ void CustomMenu::RandomAllColor() {
     for (size_t i = 0; i < order.size(); ++i) {
         const auto& [h, s, v] = best[i];
         if (styleManager) styleManager->SetRoleColor(order[i], HSVToRGB(h, s, v));
-        SaveLoad::SaveColor(StyleManager::ColorKey(order[i]), h, s, v);
+        SaveLoad::SaveColor(StyleColors::ColorKey(order[i]), h, s, v);
     }
 }
 

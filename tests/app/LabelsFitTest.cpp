@@ -23,7 +23,7 @@
 #include "platform/sdl/SdlRenderBackend.h"
 #include "support/PlayHarness.h"
 #include "text/UITextConfig.h"
-#include "text/UITextDefine.h"
+#include "state/UITextDefine.h"
 
 namespace tess {
 namespace {
