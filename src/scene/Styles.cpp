@@ -264,7 +264,7 @@ std::vector<ColorData> MakeStyles() {
     // board's colour, so the frame around it is the lighter one.
     s.push_back(Style("Midnight", C::Bytes(236, 240, 250), C::Bytes(140, 200, 255), C::Bytes(112, 138, 196),
                       C::Bytes(52, 68, 110), C::Bytes(28, 34, 54), C::Bytes(24, 30, 46), C::Bytes(200, 212, 236)));
-    s.push_back(Style("Aurora", C::Bytes(52, 40, 76), C::Bytes(95, 65, 157), C::Bytes(70, 46, 130),
+    s.push_back(Style("Aurora", C::Bytes(52, 40, 76), C::Bytes(92, 62, 154), C::Bytes(70, 46, 130),
                       C::Bytes(222, 206, 255), C::Bytes(255, 255, 255), C::Bytes(250, 248, 255),
                       C::Bytes(86, 76, 107), Wallpaper("wallpaper-aurora", PaintAurora)));
     s.push_back(Style("Ember", C::Bytes(72, 54, 44), C::Bytes(135, 74, 30), C::Bytes(132, 62, 52),
@@ -278,7 +278,7 @@ std::vector<ColorData> MakeStyles() {
                       C::Bytes(69, 96, 69), Wallpaper("wallpaper-jungle", PaintJungle), true));
     s.push_back(Style("Dusk", C::Bytes(72, 48, 80), C::Bytes(142, 58, 83), C::Bytes(150, 70, 130),
                       C::Bytes(255, 208, 214), C::Bytes(255, 251, 250), C::Bytes(255, 246, 244),
-                      C::Bytes(106, 76, 99), Wallpaper("wallpaper-dusk", PaintDusk)));
+                      C::Bytes(102, 72, 95), Wallpaper("wallpaper-dusk", PaintDusk)));
     return s;
 }
 

@@ -98,8 +98,14 @@ TEST_F(LabelsFitTest, EveryPanelInEveryLanguage) {
         // slowest generator level.
         GameData::standardLevel = StandardLevel::Extreme;
         GameData::currentBankIndex = GameData::maxBankIndex = Bank::GetLength(StandardLevel::Extreme) - 1;
-        for (SceneObject* panel : {menu->MainMenu, menu->NewGameMenu, menu->StyleMenu, menu->CustomMenu,
-                                   menu->ColorMenu, menu->LanguageMenu, menu->WinMenu}) {
+        // Every panel of the menu container (the pad is shown already).
+        std::vector<SceneObject*> panels;
+        for (size_t i = 0; i < menu->Object()->ChildCount(); ++i) {
+            SceneObject* panel = menu->Object()->ChildAt(i);
+            if (panel != menu->DoubleNumMenu && !panel->GetAllBelow<Text>(true).empty()) panels.push_back(panel);
+        }
+        ASSERT_GE(panels.size(), 9u);
+        for (SceneObject* panel : panels) {
             menu->PushMenu(panel, false);
             play.RunFor(0.6f);
             Check(play, panel->Name());
