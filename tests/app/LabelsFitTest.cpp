@@ -19,7 +19,6 @@
 #include "menus/Menu.h"
 #include "menus/NewGameMenu.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/SdlFontLibrary.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "support/PlayHarness.h"
 #include "text/UITextConfig.h"
@@ -47,7 +46,6 @@ protected:
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         TTF_Quit();
-        SdlFontLibrary::Shutdown();
     }
 
     // One line for each shown label that leaves its box.
