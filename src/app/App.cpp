@@ -118,6 +118,7 @@ int App::RunWindow(const CommandLine& options) {
             std::ostringstream printed;
             ScriptRunner runner(runtime, printed, printed);
             runner.SetPixelsPerPoint(window->PixelsPerPoint());
+            runner.SetRenderer(&window->Backend());
             runner.RunLine(line);
             return printed.str();
         });
@@ -155,6 +156,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
             runtime.RunFrames(1);
             ScriptRunner runner(runtime, out, err);
             runner.SetScreenshot([&](const std::string& path) { return window->Screenshot(runtime, path); });
+            runner.SetRenderer(&window->Backend());
             if (!options.script.empty()) code = runner.RunFile(options.script);
             if (code == 0 && !options.screenshot.empty() && !window->Screenshot(runtime, options.screenshot))
                 code = kRunFailed;

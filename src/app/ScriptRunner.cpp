@@ -164,9 +164,11 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                             if (!o) return ScriptContext::UnknownPath(a[0]);
                             Text* text = TextOf(o);
                             if (!text) return ScriptResult::Malformed(a[0] + " has no text");
-                            if (text->text != a[1])
-                                return ScriptResult::Fail("expected " + a[0] + " to show \"" + a[1] + "\", it shows \"" +
-                                                          text->text + "\"");
+                            // Two quote characters stand for the empty text.
+                            const std::string expected = a[1] == "\"\"" ? std::string() : a[1];
+                            if (text->text != expected)
+                                return ScriptResult::Fail("expected " + a[0] + " to show \"" + expected +
+                                                          "\", it shows \"" + text->text + "\"");
                             return ScriptResult::Ok();
                         }};
     t["quit"] = {0, 0, false, "quit", [](ScriptContext&, const Args&) { return ScriptResult::Quit(); }};
@@ -305,7 +307,7 @@ int ScriptRunner::RunLine(std::string_view text) {
 
 ScriptStatus ScriptRunner::Execute(const Command* command, const std::string& commandName,
                                    const std::vector<std::string>& args, const std::string& where) {
-    ScriptContext context(runtime_, out_, screenshot_);
+    ScriptContext context(runtime_, out_, screenshot_, renderer_);
     context.SetPixelsPerPoint(pixelsPerPoint_);
     ScriptResult r = command->run(context, args);
     // The game asking to quit ends the script as `quit` would.
