@@ -32,7 +32,7 @@
 //   namespace { const bool registered = tess::ScriptRunner::RegisterCommand(
 //       "print-cell", {2, 2, false, "print-cell R C", [](tess::ScriptContext& s, const auto& args) {...}}); }
 #include <functional>
-#include <iosfwd>
+#include <ostream>  // command files print through Out()
 #include <optional>
 #include <string>
 #include <string_view>
