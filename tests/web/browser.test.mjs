@@ -160,8 +160,10 @@ test('a reload brings the digits, the marks and the time back', async () => {
   await tap(`${PAD}/Tags/8`);
   assert.equal((await cell(r, c)).tags, '010000010');
   await page.screenshot({path: path.join(out, 'play-390x844.png')});  // the README's
-  await sleep(3000);
-  const timer = (s) => Number((s.match(/Timer=(\d+)/) || [])[1]);
+  // The game stores its clock every few seconds of play: wait for a stored time.
+  const timer = (s) => Number((s.match(/Timer=(\d+)/) || [])[1] || 0);
+  await page.waitForFunction(() => /Timer=[1-9]/.test(window.tessaroo.command('print-store Timer')),
+                             {timeout: 30000, polling: 250});
   const before = timer(await command('print-store Timer'));
   await start(() => page.reload({waitUntil: 'load'}));
   await sleep(500);
