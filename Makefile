@@ -5,7 +5,7 @@ ASAN    ?= build-asan
 WERROR  := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: all deps build play test test-fast test-asan bench clean
+.PHONY: all deps build play test test-fast test-asan include-check bench clean
 
 all: build
 
@@ -21,7 +21,11 @@ play: build
 
 # Every test, then every test once more under AddressSanitizer and UBSan
 #.
-test: test-fast test-asan
+test: include-check test-fast test-asan
+
+# Two-way includes among the subsystem folders, store keys spelled outside the catalogue.
+include-check: deps
+	@python3 scripts/include-check.py
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

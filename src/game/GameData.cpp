@@ -42,12 +42,12 @@ int ReadIndex(const std::string& key) {
 }  // namespace
 
 void GameData::LoadData() {
-    mode = PreferenceStore::GetInt(modeKey, 0) != 0 ? GameMode::Generate : GameMode::Standard;
+    mode = PreferenceStore::GetInt(SaveLoad::ModeKey, 0) != 0 ? GameMode::Generate : GameMode::Standard;
 
-    const int standard = PreferenceStore::GetInt(standardLevelKey, 1);
+    const int standard = PreferenceStore::GetInt(SaveLoad::StandardLevelKey, 1);
     standardLevel = (standard >= 2 && standard <= 5) ? static_cast<StandardLevel>(standard - 1) : StandardLevel::Easy;
 
-    const int generate = PreferenceStore::GetInt(generateLevelKey, 2);
+    const int generate = PreferenceStore::GetInt(SaveLoad::GenerateLevelKey, 2);
     generateLevel = (generate >= 1 && generate <= 4) ? static_cast<GenerateLevel>(generate - 1) : GenerateLevel::G36;
 
     // The slowest level is not generated at the very first start of the app.
@@ -59,9 +59,9 @@ void GameData::LoadData() {
 }
 
 void GameData::SaveData() {
-    PreferenceStore::SetInt(modeKey, mode == GameMode::Generate ? 1 : 0);
-    PreferenceStore::SetInt(standardLevelKey, StandardLevelToInt());
-    PreferenceStore::SetInt(generateLevelKey, GenerateLevelToInt());
+    PreferenceStore::SetInt(SaveLoad::ModeKey, mode == GameMode::Generate ? 1 : 0);
+    PreferenceStore::SetInt(SaveLoad::StandardLevelKey, StandardLevelToInt());
+    PreferenceStore::SetInt(SaveLoad::GenerateLevelKey, GenerateLevelToInt());
     SaveIndex(standardLevel);
     Log::Info("存档最大关卡：" + std::to_string(maxBankIndex) + " 当前关卡：" + std::to_string(currentBankIndex) +
               " 难度:" + StandardName(standardLevel));
@@ -69,20 +69,20 @@ void GameData::SaveData() {
 
 void GameData::GetIndex(StandardLevel level) {
     const int n = StandardToInt(level);
-    maxBankIndex = ReadIndex(IndexKey(maxBankIndexKey, n));
-    currentBankIndex = ReadIndex(IndexKey(currentBankIndexKey, n));
+    maxBankIndex = ReadIndex(IndexKey(SaveLoad::MaxBankIndexKey, n));
+    currentBankIndex = ReadIndex(IndexKey(SaveLoad::CurrentBankIndexKey, n));
 }
 
 void GameData::SaveIndex(StandardLevel level) {
     const int n = StandardToInt(level);
-    PreferenceStore::SetInt(IndexKey(maxBankIndexKey, n), maxBankIndex);
-    PreferenceStore::SetInt(IndexKey(currentBankIndexKey, n), currentBankIndex);
+    PreferenceStore::SetInt(IndexKey(SaveLoad::MaxBankIndexKey, n), maxBankIndex);
+    PreferenceStore::SetInt(IndexKey(SaveLoad::CurrentBankIndexKey, n), currentBankIndex);
 }
 
-void GameData::UpdateData() { maxBankIndex = ReadIndex(IndexKey(maxBankIndexKey, StandardLevelToInt())); }
+void GameData::UpdateData() { maxBankIndex = ReadIndex(IndexKey(SaveLoad::MaxBankIndexKey, StandardLevelToInt())); }
 
 int GameData::GetAlreadyPlayGameCountInLevel(StandardLevel level) {
-    return ReadIndex(IndexKey(maxBankIndexKey, StandardToInt(level)));
+    return ReadIndex(IndexKey(SaveLoad::MaxBankIndexKey, StandardToInt(level)));
 }
 
 int GameData::GetAlreadyPlayGameCount() {

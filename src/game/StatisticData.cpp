@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "game/TimerManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
+#include "state/SaveLoad.h"
 #include "state/StyleColors.h"
 
 namespace tess {
@@ -44,7 +46,7 @@ void Record(const Group& g, int time) {
     *g.average = *g.total / *g.count;
 }
 
-std::string StatKey(const char* name, const Group& g) { return std::string(name) + g.suffix; }
+std::string StatKey(std::string_view name, const Group& g) { return std::string(name) + g.suffix; }
 
 void SetLabel(Text* label, std::string text) {
     if (label) label->text = std::move(text);
@@ -73,19 +75,19 @@ void StatisticData::Record5(int time) { Record(Groups()[5], time); }
 
 void StatisticData::LoadData() {
     for (const Group& g : Groups()) {
-        *g.count = PreferenceStore::GetInt(StatKey("CompletedCount", g), 0);
-        *g.total = PreferenceStore::GetInt(StatKey("TotalTime", g), 0);
-        *g.shortest = PreferenceStore::GetInt(StatKey("ShortestTime", g), 0);
-        *g.average = PreferenceStore::GetInt(StatKey("AverageTime", g), 0);
+        *g.count = PreferenceStore::GetInt(StatKey(SaveLoad::CompletedCountKey, g), 0);
+        *g.total = PreferenceStore::GetInt(StatKey(SaveLoad::TotalTimeKey, g), 0);
+        *g.shortest = PreferenceStore::GetInt(StatKey(SaveLoad::ShortestTimeKey, g), 0);
+        *g.average = PreferenceStore::GetInt(StatKey(SaveLoad::AverageTimeKey, g), 0);
     }
 }
 
 void StatisticData::SaveData() {
     for (const Group& g : Groups()) {
-        PreferenceStore::SetInt(StatKey("CompletedCount", g), *g.count);
-        PreferenceStore::SetInt(StatKey("TotalTime", g), *g.total);
-        PreferenceStore::SetInt(StatKey("ShortestTime", g), *g.shortest);
-        PreferenceStore::SetInt(StatKey("AverageTime", g), *g.average);
+        PreferenceStore::SetInt(StatKey(SaveLoad::CompletedCountKey, g), *g.count);
+        PreferenceStore::SetInt(StatKey(SaveLoad::TotalTimeKey, g), *g.total);
+        PreferenceStore::SetInt(StatKey(SaveLoad::ShortestTimeKey, g), *g.shortest);
+        PreferenceStore::SetInt(StatKey(SaveLoad::AverageTimeKey, g), *g.average);
     }
 }
 

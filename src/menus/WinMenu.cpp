@@ -10,21 +10,12 @@
 
 namespace tess {
 
-namespace {
-Button* ButtonAt(SceneObject* panel, const char* name) {
-    SceneObject* o = panel->Child(name);
-    Button* b = o ? o->Get<Button>() : nullptr;
-    if (!b) Log::Error(std::string("WinMenu: missing button ") + name);
-    return b;
-}
-}  // namespace
-
 void WinMenu::OnShown() {
     menu = Object()->FindAbove<Menu>();
     SceneObject* g = Find("Game");
     game = g ? g->Get<GameController>() : nullptr;
-    gameModeBtn = ButtonAt(Object(), "GameModeBtn");
-    nextGameBtn = ButtonAt(Object(), "NextGameBtn");
+    gameModeBtn = ButtonAt(Object(), "GameModeBtn", "WinMenu");
+    nextGameBtn = ButtonAt(Object(), "NextGameBtn", "WinMenu");
     AddLisener();
 }
 
