@@ -198,6 +198,11 @@ void SudokuGrid::SetTheSelectNum(NumButton* value) {
 
 void SudokuGrid::ClearSelect() { SetTheSelectNum(nullptr); }
 
+void SudokuGrid::EndPlay() {
+    if (theSelectNum) SetTheSelectNum(nullptr);
+    else DisHighLights();  // a digit's highlights without a selected cell
+}
+
 void SudokuGrid::SelectExpress(NumButton* nbt, bool isSelect) {
     if (!nbt) return;
     if (isSelect) nbt->Select();
@@ -256,8 +261,19 @@ TagFlags SudokuGrid::AbleNum(int, int r, int c) const { return Rules::Candidates
 
 bool SudokuGrid::SendNum(int num, int r, int c, bool isUpdateTag) {
     const int old = DrawArr()[size_t(r)][size_t(c)];
+    const bool wasWon = IsWon();
     if (game) game->NumChange(num, r, c);
     if (num == old) return true;
+    if (!wasWon && IsWon()) {
+        // This digit won: the controller has cleared the selection. Nothing
+        // more happens on the board: no marks go, no undo step is recorded.
+        // Only markers of conflicts with the digit that was here go (a full
+        // board with one wrong digit, then the fix).
+        if (unredo) unredo->DiscardPending();
+        if (NumButton* nb = numBtn[size_t(r)][size_t(c)]) nb->SetIsError(false);
+        CheckBefore(old, r, c);
+        return true;
+    }
     if (isUpdateTag) {
         if (num != 0) UpdateTag(num, r, c);
         if (unredo) unredo->PushUndo();
@@ -267,12 +283,8 @@ bool SudokuGrid::SendNum(int num, int r, int c, bool isUpdateTag) {
     CheckBefore(old, r, c);
     const bool conflict = CheckNum(num, r, c);
     if (num != 0) {
-        if (IsWon()) {
-            SetTheSelectNum(nullptr);
-        } else {
-            DisTagHightLight();
-            HighLights(num);
-        }
+        DisTagHightLight();
+        HighLights(num);
     }
     return !conflict;
 }

@@ -139,7 +139,9 @@ bool GameController::CheckOneNum(int r, int c, int num) const { return Rules::Ch
 
 void GameController::Win() {
     isWin = true;
-    if (sudokuGrid && sudokuGrid->TheSelectNum()) sudokuGrid->SelectExpress(sudokuGrid->TheSelectNum(), false);
+    winTime = TimerManager::Timer();
+    // The one place the selection ends on a win; the board does nothing more for the entry.
+    if (sudokuGrid) sudokuGrid->EndPlay();
     Log::Info("Cool");
     if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
 

@@ -35,6 +35,7 @@ public:
     Grid SudokuArr{};  // givens; 0 = empty
     Grid DrawArr{};    // givens plus entries; 0 = empty
     bool isWin = false;
+    int winTime = 0;  // the play time in seconds when the game was won
 
     const Grid& GetDrawArr() const { return DrawArr; }
 

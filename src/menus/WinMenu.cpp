@@ -3,6 +3,7 @@
 #include "game/Bank.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/TimerManager.h"
 #include "menus/Menu.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
@@ -16,6 +17,12 @@ void WinMenu::OnShown() {
     game = g ? g->Get<GameController>() : nullptr;
     gameModeBtn = ButtonAt(Object(), "GameModeBtn", "WinMenu");
     nextGameBtn = ButtonAt(Object(), "NextGameBtn", "WinMenu");
+    // The time of the win, not the clock now: the panel is shown again after the mode menu.
+    SceneObject* label = Object()->Child("WinImg/TimerTxt");
+    if (Text* time = label ? label->Get<Text>() : nullptr)
+        time->text = TimerManager::FormatSeconds(game ? game->winTime : TimerManager::Timer());
+    else
+        Log::Error("WinMenu: no time label");
     AddLisener();
 }
 

@@ -217,17 +217,23 @@ TEST(RestoredGameDamage, AGivenSavedAsEmptyIsLoggedAndLoadedUnchanged) {
     EXPECT_EQ(board.State(0, 0).number, 0);
 }
 
-TEST(WinningEntry, ClearsTheSelectionAndEveryHighlight) {
+TEST(WinningEntry, ClearsTheSelectionAndEveryHighlightAndRecordsNoStep) {
     PlayHarness play({.store = BoardDriver::SavedGame(BoardDriver::kPuzzle, BoardDriver::SolvedBut({{0, 2}}))});
     BoardDriver board(play);
     play.RunFor(0.5f);
     board.TapCell(0, 2);
+    UndoRedo* undo = board.Board()->unredo;
+    ASSERT_NE(undo, nullptr);
+    const size_t steps = undo->undoStack.size();
     board.PadDigit(4);
     play.RunFor(0.3f);
     EXPECT_EQ(board.Board()->TheSelectNum(), nullptr);
     EXPECT_EQ(board.HighlightCount(), 0);
     EXPECT_FALSE(board.Cell(0, 2)->SelectTag()->ActiveSelf());
     EXPECT_EQ(play.Logs().Count("Cool"), 1);
+    // The win ends the entry: no undo step and nothing left pending for the next one.
+    EXPECT_EQ(undo->undoStack.size(), steps);
+    EXPECT_TRUE(undo->undosList.empty());
 }
 
 TEST(EntranceAnimation, ZonesGrowInOnTheFirstBoardOnly) {
