@@ -24,15 +24,13 @@ protected:
         ResetProcessState();
         PreferenceStore::UseMemory();
     }
+    void TearDown() override { ResetProcessState(); }
 };
 
 // Everything a start-up reads, each with the default its reader gives.
 std::string ReadAtStartUp() {
-    Scene scene("Main");
-    scene.SetBuilding(true);
-    scene.AddRoot("LanguageManager")->Add<UITextConfig>();
-    scene.SetBuilding(false);
-    scene.RunStartUp();
+    SceneManager::Register("StartUp", [](Scene& scene) { scene.AddRoot("LanguageManager")->Add<UITextConfig>(); });
+    SceneManager::LoadSceneNow("StartUp");
     GameData::LoadData();
     TimerManager::ContinueTimer();
     StatisticData::LoadData();
