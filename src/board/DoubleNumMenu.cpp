@@ -5,7 +5,7 @@
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
-#include "game/GameController.h"
+#include "game/GameController.h"  // the game count (board <-> game: see SudokuGrid.cpp)
 #include "state/MenuStack.h"
 #include "state/SaveLoad.h"
 #include "platform/Log.h"

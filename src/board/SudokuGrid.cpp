@@ -5,6 +5,9 @@
 #include "board/NumButton.h"
 #include "board/UndoRedo.h"
 #include "engine/Rules.h"
+// The one two-way pair of folders, board <-> game: the board hands each digit
+// to the controller, which owns the grid, the win and the game count, and the
+// controller fills and clears the board.
 #include "game/GameController.h"
 #include "state/SaveLoad.h"
 #include "state/MenuStack.h"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+// board <-> game, the one two-way pair: the controller fills and clears the
+// board it owns the grid of; the board hands each digit back (SudokuGrid.cpp).
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "engine/Rules.h"
