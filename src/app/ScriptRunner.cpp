@@ -134,6 +134,7 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                                 s.Out() << a[0] << '=' << StoreText(*v) << '\n';
                             else
                                 s.Out() << a[0] << " missing\n";
+                            s.Out().flush();  // read while the game runs on (tests/e2e)
                             return ScriptResult::Ok();
                         }};
     t["print-text"] = {1, 1, false, "print-text PATH", [](ScriptContext& s, const Args& a) {
