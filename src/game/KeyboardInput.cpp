@@ -20,6 +20,8 @@ int DigitOf(Key k) {
 
 bool KeyboardInput::OnKey(const KeyEvent& e) {
     if (!menu || !pad || !sudokuGrid || !game) return false;
+    // While a new puzzle is made the screen is covered: keys are swallowed too.
+    if (game->MakingPuzzle()) return true;
     if (e.key == Key::Escape) {
         Escape();
         return true;

@@ -157,10 +157,31 @@ SceneObject* BuildWinMenu(SceneObject* menuObj, std::vector<Text*>& labels) {
 
 SceneObject* BuildCreatingField(SceneObject* menuObj) {
     SceneObject* field = Panel(menuObj, "CreatingField");
-    SceneObject* img = Child(field, "CreatingImg", {0, 0}, {900, 220});
+    SceneObject* img = Child(field, "CreatingImg", {0, 40}, {900, 220});
     AddImage(img, sprites::Card(), Tint{ColorTypeEnum::HighLightColor, 0.35f});
     SceneObject* txt = Child(img, "CreatingTxt", {0, 0}, {860, 160});
     AddText(txt, "", 56, Tint{ColorTypeEnum::UITextColor});
+    // Three dots under the card that bob in turn while the puzzle is made.
+    constexpr int kDots = 3;
+    constexpr float kDotStep = 60, kDotsY = -150, kBob = 14, kPeriod = 0.9f;
+    SceneObject* dots = Child(field, "Dots", {0, kDotsY}, {kDotStep * kDots, 60});
+    for (int i = 0; i < kDots; ++i) {
+        SceneObject* dot = Child(dots, ("Dot" + std::to_string(i)).c_str(), {(i - 1) * kDotStep, 0}, {26, 26});
+        AddImage(dot, sprites::Circle(), Tint{ColorTypeEnum::NumColor});
+    }
+    auto* anim = field->Add<Animation>();
+    anim->loop = true;
+    anim->length = kPeriod;
+    anim->clip = [](SceneObject* o, float t) {
+        SceneObject* row = o->Child("Dots");
+        if (!row) return;
+        for (int i = 0; i < kDots; ++i) {
+            // Each dot rises and falls in its third of the period.
+            const float phase = t / kPeriod * kDots - static_cast<float>(i);
+            const float lift = phase > 0 && phase < 1 ? std::sin(phase * 3.14159265f) : 0.0f;
+            if (SceneObject* dot = row->ChildAt(static_cast<size_t>(i))) dot->position.y = kBob * lift;
+        }
+    };
     return field;
 }
 
