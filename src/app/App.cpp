@@ -68,6 +68,7 @@ int App::Main(int argc, char** argv) {
 }
 
 int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (options.verbose) Log::SetVerbose(true);
     if (options.help) {
         out << CommandLine::Usage();
         return 0;
@@ -76,13 +77,13 @@ int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.headless) return RunHeadless(options, out, err);
     // The clips are made on other threads while the window and the scene start.
     StartClipSynthesis();
-    const int code = RunWindow(options);
+    const int code = RunWindow(options, out);
     // A window closed at once must not end the process under the synthesis threads.
     Clips();
     return code;
 }
 
-int App::RunWindow(const CommandLine& options) {
+int App::RunWindow(const CommandLine& options, std::ostream& out) {
     auto platform = SdlPlatform::Start(SdlPlatform::Video::Window);
     if (!platform) return kRunFailed;
     platform->StartAudio();
@@ -97,6 +98,7 @@ int App::RunWindow(const CommandLine& options) {
 
     SdlWindow::Options w = WindowOptions(options);
     w.screenshotDir = dir;
+    w.fitDisplay = !options.sizeGiven;
     auto window = SdlWindow::Open(w);
     if (!window) return kRunFailed;
 
@@ -105,6 +107,7 @@ int App::RunWindow(const CommandLine& options) {
         Runtime runtime;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
         if (LoadFirstScene(runtime, options.scene, std::cerr)) code = window->Run(runtime);
+        if (options.frameStats) out << runtime.FrameStatsLine(false) << std::endl;
         SceneManager::Unload();
     }
     PreferenceStore::Save();
@@ -130,6 +133,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
     {
         Runtime runtime;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
+        runtime.SetCountDrawsWhileStepping(true);
         if (!LoadFirstScene(runtime, options.scene, err)) {
             code = kBadUsage;
         } else {
@@ -139,6 +143,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
             if (!options.script.empty()) code = runner.RunFile(options.script);
             if (code == 0 && !options.screenshot.empty() && !window->Screenshot(runtime, options.screenshot))
                 code = kRunFailed;
+            if (options.frameStats) out << runtime.FrameStatsLine(false) << '\n';
             SdlWindow::SaveState();
         }
         SceneManager::Unload();

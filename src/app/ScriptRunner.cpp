@@ -161,6 +161,10 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                                                           text->text + "\"");
                             return ScriptResult::Ok();
                         }};
+    t["print-frame-stats"] = {0, 0, false, "print-frame-stats", [](ScriptContext& s, const Args&) {
+                                  s.Out() << s.GetRuntime().FrameStatsLine(true) << '\n';
+                                  return ScriptResult::Ok();
+                              }};
     t["quit"] = {0, 0, false, "quit", [](ScriptContext&, const Args&) { return ScriptResult::Quit(); }};
 }
 

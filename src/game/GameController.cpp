@@ -110,7 +110,7 @@ void GameController::NumChange(int num, int r, int c) {
         Log::Error("GameController: digit change out of range");
         return;
     }
-    if (SudokuArr[r][c] != 0) Log::Info("修改了默认数字");
+    if (SudokuArr[r][c] != 0) Log::Debug("修改了默认数字");
     DrawArr[r][c] = num;
     SaveDrawSodoku();
     if (DetermineEnd()) {
@@ -140,7 +140,7 @@ bool GameController::CheckOneNum(int r, int c, int num) const { return Rules::Ch
 void GameController::Win() {
     isWin = true;
     if (sudokuGrid && sudokuGrid->TheSelectNum()) sudokuGrid->SelectExpress(sudokuGrid->TheSelectNum(), false);
-    Log::Info("Cool");
+    Log::Debug("Cool");
     if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
 
     SceneObject* self = Object();
@@ -164,7 +164,7 @@ void GameController::Win() {
     GameData::SaveData();
 }
 
-void GameController::Fail() { Log::Info("Error"); }
+void GameController::Fail() { Log::Debug("Error"); }
 
 void GameController::ShowSudoku() {
     if (sudokuGrid) sudokuGrid->ShowSudoku(SudokuArr);
@@ -228,7 +228,7 @@ void GameController::DebugSudokuTest(const Grid& arr, const std::string& txt) {
         for (int v : row) s += std::to_string(v);
         s += "--";
     }
-    Log::Info(s);
+    Log::Debug(s);
 }
 
 void GameController::DebugTest() {

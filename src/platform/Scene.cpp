@@ -531,6 +531,8 @@ void SceneManager::ProcessPendingLoad() {
     LoadSceneNow(std::string(m.pending));
 }
 
+bool SceneManager::HasPendingLoad() { return Manager().hasPending; }
+
 void SceneManager::Unload() {
     auto& m = Manager();
     if (!m.current) return;
@@ -554,6 +556,7 @@ void ResetProcessState() {
     Time::deltaTime = 0;
     Time::time = 0;
     Time::frameCount = 0;
+    Time::requestedIn = -1;
     Application::ClearQuit();
     Application::targetFrameRate = 60;
     Screen::neverSleep = false;

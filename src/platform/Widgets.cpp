@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Time.h"
+
 namespace tess {
 
 // ---- Button -----------------------------------------------------------------
@@ -107,6 +109,7 @@ void Animation::Stop() { playing_ = false; }
 
 void Animation::OnFrame(float dt) {
     if (!playing_ || !clip) return;
+    Time::RequestFrame();
     time_ += dt;
     if (loop && length > 0) {
         clip(Object(), std::fmod(time_, length));

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -83,7 +86,7 @@ TEST_F(AppTest, HelpListsTheOptions) {
     Outcome o = Tessaroo("--help");
     EXPECT_EQ(o.code, 0);
     for (const char* option : {"--data-dir", "--headless", "--script", "--screenshot", "--size", "--scene",
-                               "--export-clips", "--help"})
+                               "--export-clips", "--frame-stats", "--verbose", "--help"})
         EXPECT_NE(o.out.find(option), std::string::npos) << option;
 }
 
@@ -131,6 +134,48 @@ TEST_F(AppTest, TheStoreInTheDataDirOutlivesTheProcess) {
     // Without --data-dir a headless run keeps nothing.
     o = Tessaroo("--scene Demo --script " + check.string());
     EXPECT_EQ(o.code, 1);
+}
+
+// frames, drawn and idle_ms of each frame-stats line of the output, in order.
+std::vector<std::array<long, 3>> FrameStatsLines(const std::string& output) {
+    static const std::regex line(
+        R"(frames=(\d+) drawn=(\d+) idle_ms=(\d+) p50_ms=\d+\.\d\d p99_ms=\d+\.\d\d max_ms=\d+\.\d\d)");
+    std::vector<std::array<long, 3>> found;
+    std::istringstream in(output);
+    std::smatch m;
+    for (std::string l; std::getline(in, l);)
+        if (std::regex_match(l, m, line)) found.push_back({std::stol(m[1]), std::stol(m[2]), std::stol(m[3])});
+    return found;
+}
+
+TEST_F(AppTest, FrameStatsCountFramesDrawsAndIdleTime) {
+    // The demo is still once drawn: a second of it draws nothing.
+    const fs::path script = Write("s.txt", "wait 1\nprint-frame-stats\nwait 1\nprint-frame-stats\ntap Game/PlayButton\n");
+    Outcome o = Tessaroo("--scene Demo --frame-stats --script " + script.string());
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto lines = FrameStatsLines(o.out);
+    ASSERT_EQ(lines.size(), 3u) << o.out;
+    EXPECT_EQ(lines[0][0], 61);  // the first frame after loading, then a second of 60
+    EXPECT_EQ(lines[0][1], 1);
+    EXPECT_EQ(lines[1], (std::array<long, 3>{60, 0, 1000}));
+    // At exit, the whole run; the tap's tween is drawn.
+    EXPECT_EQ(lines[2][0], 61 + 60 + 2);
+    EXPECT_GT(lines[2][1], 1);
+}
+
+TEST_F(AppTest, DebugLinesOnlyWhenAskedFor) {
+    // A digit entered: the board traces it.
+    const fs::path script = Write("s.txt", "wait 3\ncell 1 1\nkey 5\nexpect-cell 1 1 number 5\n");
+    Outcome quiet = Tessaroo("--script " + script.string());
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    for (const std::string& ask : {std::string("--verbose --script "), std::string("--script ")}) {
+        const std::string env = ask == "--script " ? "TESSAROO_LOG=debug " : "";
+        const std::string cmd = env + std::string(TESS_BINARY_DIR) + "/tessaroo " + ask + script.string() + " 2>" +
+                                (dir / "err").string() + " >/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        EXPECT_TRUE(HasLine(Slurp(dir / "err"), "Push")) << cmd << "\n" << Slurp(dir / "err");
+    }
 }
 
 }  // namespace
