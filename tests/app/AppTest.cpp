@@ -3,10 +3,10 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -138,13 +138,17 @@ TEST_F(AppTest, TheStoreInTheDataDirOutlivesTheProcess) {
 
 // frames, drawn and idle_ms of each frame-stats line of the output, in order.
 std::vector<std::array<long, 3>> FrameStatsLines(const std::string& output) {
-    static const std::regex line(
-        R"(frames=(\d+) drawn=(\d+) idle_ms=(\d+) p50_ms=\d+\.\d\d p99_ms=\d+\.\d\d max_ms=\d+\.\d\d)");
     std::vector<std::array<long, 3>> found;
     std::istringstream in(output);
-    std::smatch m;
-    for (std::string l; std::getline(in, l);)
-        if (std::regex_match(l, m, line)) found.push_back({std::stol(m[1]), std::stol(m[2]), std::stol(m[3])});
+    for (std::string l; std::getline(in, l);) {
+        long frames = 0, drawn = 0, idle = 0;
+        double p50 = 0, p99 = 0, worst = 0;
+        int end = 0;
+        if (std::sscanf(l.c_str(), "frames=%ld drawn=%ld idle_ms=%ld p50_ms=%lf p99_ms=%lf max_ms=%lf%n", &frames,
+                        &drawn, &idle, &p50, &p99, &worst, &end) == 6 &&
+            size_t(end) == l.size() && p50 <= p99 && p99 <= worst)
+            found.push_back({frames, drawn, idle});
+    }
     return found;
 }
 
