@@ -133,7 +133,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
     {
         Runtime runtime;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
-        runtime.SetCountDrawsWhileStepping(true);
+        runtime.SetCountDrawsWhileStepping(options.frameStats);
         if (!LoadFirstScene(runtime, options.scene, err)) {
             code = kBadUsage;
         } else {

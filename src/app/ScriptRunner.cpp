@@ -269,6 +269,11 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
         lines.push_back({number, &c, command, std::move(args)});
     }
 
+    // Counting the frames a window would draw costs a walk of the scene per
+    // frame, so a script pays for it only when it prints the figures.
+    for (const ParsedLine& line : lines)
+        if (line.name == "print-frame-stats") runtime_.SetCountDrawsWhileStepping(true);
+
     ScriptContext context(runtime_, out_, screenshot_);
     for (const ParsedLine& line : lines) {
         ScriptResult r = line.command->run(context, line.args);

@@ -60,7 +60,8 @@ public:
     void Invalidate() { invalid_ = true; }
     double NextFrameDue() const;  // seconds after the end of the last Frame
     // Fixed-step runs count a frame that needs drawing as drawn, and the step
-    // of one that does not as idle time: the figures a window would show.
+    // of one that does not as idle time: the figures a window would show. Off
+    // by default (it walks the scene once more per frame).
     void SetCountDrawsWhileStepping(bool on) { countDraws_ = on; }
 
     // Frame figures: frames, drawn frames, idle time, CPU time of update +

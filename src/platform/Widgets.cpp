@@ -127,6 +127,7 @@ void Animation::OnFrame(float dt) {
 
 float CanvasScaler::ScaleFactor(float w, float h) const {
     if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    if (fitWhole) return std::min(w / referenceResolution.x, h / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float logW = std::log2(w / referenceResolution.x);
     const float logH = std::log2(h / referenceResolution.y);
