@@ -4,10 +4,11 @@
 // digit the board sends passes through NumChange, which keeps "DrawSudoku"
 // equal to DrawArr and decides the win by the rules alone.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Grid.h"
-#include "game/GameTypes.h"
+#include "state/GameTypes.h"
 #include "platform/Scene.h"
 
 class SudokuCore;
@@ -40,6 +41,11 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame(float dt) override;
+
+    // A puzzle of the generate mode is being made (BackgroundWork) and the
+    // game waits for it: the screen takes no input meanwhile.
+    bool MakingPuzzle() const { return waitingLevel_.has_value() || waitingForPuzzle_; }
 
     void LoadData();
     void BankSudoku();
@@ -66,6 +72,18 @@ public:
     void DebugWin();
     void LoadDataStandard() {}
     void LoadDataGenerate() {}
+
+private:
+    void StartGenerateGameNow(GenerateLevel level);
+    void ShowNewPuzzle();
+    void WaitForPuzzle();
+    void CoverScreen();
+
+    // A new game asked for while its puzzle was not made yet.
+    std::optional<GenerateLevel> waitingLevel_;
+    // This scene's own puzzle is being made (a start in generate mode with
+    // nothing ready); the board waits empty under the creating panel.
+    bool waitingForPuzzle_ = false;
 };
 
 }  // namespace tess

@@ -4,8 +4,7 @@
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "game/GameController.h"
-#include "menus/GameDataText.h"
-#include "menus/Menu.h"
+#include "state/MenuStack.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 
@@ -20,6 +19,8 @@ int DigitOf(Key k) {
 
 bool KeyboardInput::OnKey(const KeyEvent& e) {
     if (!menu || !pad || !sudokuGrid || !game) return false;
+    // While a new puzzle is made the screen is covered: keys are swallowed too.
+    if (game->MakingPuzzle()) return true;
     if (e.key == Key::Escape) {
         Escape();
         return true;
@@ -85,7 +86,7 @@ void KeyboardInput::Escape() {
     if (top == menu->DoubleNumMenu) {
         pad->MenuBtnOnClick();
     } else if (top == menu->MainMenu) {
-        if (menu->dataText && menu->dataText->dataTxt) Tween::Fade(menu->dataText->dataTxt, 0, GameDataText::FadeTime);
+        menu->ShowGameInfo(false);
         menu->PopMenu(top);
     } else if (top && top != menu->WinMenu && top != menu->clearNumField) {
         // Any menu opened from the main menu or the win menu: back one step.

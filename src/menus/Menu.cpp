@@ -90,6 +90,10 @@ void Menu::Creating(bool isCreat, const std::string& txt) {
         return;
     }
     creatingField->SetActive(isCreat);
+    if (Animation* a = creatingField->Get<Animation>()) {
+        if (isCreat) a->Play();
+        else a->Stop();
+    }
     if (SceneObject* label = creatingField->Child("CreatingImg/CreatingTxt"))
         if (Text* t = label->Get<Text>()) t->text = txt;
 }
@@ -99,7 +103,11 @@ void Menu::Win() {
     if (WinMenu)
         if (SceneObject* label = WinMenu->Child("WinImg/TimerTxt"))
             if (Text* t = label->Get<Text>()) t->text = TimerManager::GetTimer();
-    if (dataText && dataText->dataTxt) Tween::Fade(dataText->dataTxt, 1, GameDataText::FadeTime);
+    ShowGameInfo(true);
+}
+
+void Menu::ShowGameInfo(bool shown) {
+    if (dataText && dataText->dataTxt) Tween::Fade(dataText->dataTxt, shown ? 1 : 0, GameDataText::FadeTime);
 }
 
 void Menu::ButtonSound() {

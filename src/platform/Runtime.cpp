@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Audio.h"
+#include "platform/BackgroundWork.h"
 #include "platform/InvokeScheduler.h"
 #include "platform/Log.h"
 #include "platform/System.h"
@@ -115,6 +116,7 @@ void Runtime::Frame(float dt) {
     Time::deltaTime = dt;
     Time::time += dt;
     ++Time::frameCount;
+    BackgroundWork::RunSlices(workStepsPerFrame, workBudgetMs);
     {
     SceneManager::Busy busy;
     if (Scene* s = SceneManager::Current()) {
@@ -171,7 +173,8 @@ bool Runtime::NeedsRedraw() {
 }
 
 double Runtime::NextFrameDue() const {
-    if (inputSinceFrame_ || pictureChanged_ || invalid_ || SceneManager::HasPendingLoad() || Tween::RunningCount() > 0)
+    if (inputSinceFrame_ || pictureChanged_ || invalid_ || SceneManager::HasPendingLoad() || Tween::RunningCount() > 0 ||
+        BackgroundWork::HasSlicedWork())
         return 0;
     for (auto& p : pointers_)
         if (p->pressed && !p->ignored) return 0;

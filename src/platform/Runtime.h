@@ -2,6 +2,8 @@
 // The main loop around the scene, shared by the window, the headless script
 // runner and the play harness. It owns the pointer routing and does one
 // frame in a fixed order:
+//   0. a slice of the background work (BackgroundWork), so whatever waits
+//      on it sees it finished in the same frame
 //   1. pending OnStart steps
 //   2. OnFrame of every active, enabled component (tree order)
 //   3. tweens, then delayed calls, then the audio backend's clock
@@ -23,7 +25,8 @@
 // and Invalidate() forces one (the window was exposed; a resize does it by
 // itself). NextFrameDue is 0 while something moves: input just arrived, a
 // tween or Animation runs, a pointer is held, the last frame changed the
-// picture, a scene load waits, or Time::RequestFrame(0) was asked. Otherwise
+// picture, a scene load waits, sliced background work waits for frames, or
+// Time::RequestFrame(0) was asked. Otherwise
 // it is the time to the next delayed call or RequestFrame, and at most
 // kIdleWakeSeconds, so an idle game with its timer running wakes about once
 // a second. Fixed-step runs (RunFor/RunFrames: tests, headless scripts) step
@@ -70,6 +73,12 @@ public:
     // The FrameStats line of the whole run, or of the frames since the last
     // call with sinceLastCall (which starts a new period).
     std::string FrameStatsLine(bool sinceLastCall);
+
+    // Each frame's share of the sliced background work: a fixed number of
+    // steps keeps fixed-step runs repeatable; a real-time loop also sets a
+    // time budget.
+    int workStepsPerFrame = 4;
+    double workBudgetMs = 1e9;
 
     // Pointers in window pixels.
     void PointerDown(int id, float px, float py);

@@ -32,7 +32,7 @@
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
 #include "scene/StylePanels.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 #include "text/UITextConfig.h"
 
 namespace tess {
@@ -62,7 +62,7 @@ SceneObject* Panel(SceneObject* menu, const char* name, bool active = false) {
     SceneObject* p = menu->AddChild(name);
     p->fillParent = true;
     p->size = {0, 0};
-    AddImage(p, sprites::Card(), StyleManager::MenuColor, true);
+    AddImage(p, sprites::Card(), StyleColors::MenuColor, true);
     AddShadow(p, 10, 26, 0.18f);
     p->SetActive(active);
     return p;
@@ -78,15 +78,15 @@ Template KeyTemplate(bool isTag) {
         button->pressedScale = 0.92f;
         SceneObject* hl = Child(key, "HighLight", {0, 0}, {0, 0});
         hl->fillParent = true;
-        AddImage(hl, sprites::Button(), StyleManager::HighLightColor.WithAlpha(kKeyHighlightAlpha));
+        AddImage(hl, sprites::Button(), StyleColors::HighLightColor.WithAlpha(kKeyHighlightAlpha));
         if (isTag) {
             SceneObject* label = Child(key, "Text", {-26, 16}, {90, 80});
-            AddText(label, "", 50, StyleManager::UITextColor, Font::Default());
+            AddText(label, "", 50, StyleColors::UITextColor, Font::Default());
             SceneObject* on = Child(key, "On", {44, -34}, {22, 22});
-            AddImage(on, sprites::TagOff(), StyleManager::UITextColor.WithAlpha(100.0f / 255.0f));
+            AddImage(on, sprites::TagOff(), StyleColors::UITextColor.WithAlpha(100.0f / 255.0f));
         } else {
             SceneObject* label = Child(key, "Text", {0, 0}, kKeySize);
-            AddText(label, "", 72, StyleManager::UITextColor, Font::Default());
+            AddText(label, "", 72, StyleColors::UITextColor, Font::Default());
         }
         return key;
     };
@@ -157,10 +157,31 @@ SceneObject* BuildWinMenu(SceneObject* menuObj, std::vector<Text*>& labels) {
 
 SceneObject* BuildCreatingField(SceneObject* menuObj) {
     SceneObject* field = Panel(menuObj, "CreatingField");
-    SceneObject* img = Child(field, "CreatingImg", {0, 0}, {900, 220});
+    SceneObject* img = Child(field, "CreatingImg", {0, 40}, {900, 220});
     AddImage(img, sprites::Card(), Tint{ColorTypeEnum::HighLightColor, 0.35f});
     SceneObject* txt = Child(img, "CreatingTxt", {0, 0}, {860, 160});
     AddText(txt, "", 56, Tint{ColorTypeEnum::UITextColor});
+    // Three dots under the card that bob in turn while the puzzle is made.
+    constexpr int kDots = 3;
+    constexpr float kDotStep = 60, kDotsY = -150, kBob = 14, kPeriod = 0.9f;
+    SceneObject* dots = Child(field, "Dots", {0, kDotsY}, {kDotStep * kDots, 60});
+    for (int i = 0; i < kDots; ++i) {
+        SceneObject* dot = Child(dots, ("Dot" + std::to_string(i)).c_str(), {(i - 1) * kDotStep, 0}, {26, 26});
+        AddImage(dot, sprites::Circle(), Tint{ColorTypeEnum::NumColor});
+    }
+    auto* anim = field->Add<Animation>();
+    anim->loop = true;
+    anim->length = kPeriod;
+    anim->clip = [](SceneObject* o, float t) {
+        SceneObject* row = o->Child("Dots");
+        if (!row) return;
+        for (int i = 0; i < kDots; ++i) {
+            // Each dot rises and falls in its third of the period.
+            const float phase = t / kPeriod * kDots - static_cast<float>(i);
+            const float lift = phase > 0 && phase < 1 ? std::sin(phase * 3.14159265f) : 0.0f;
+            if (SceneObject* dot = row->ChildAt(static_cast<size_t>(i))) dot->position.y = kBob * lift;
+        }
+    };
     return field;
 }
 
@@ -186,13 +207,13 @@ SceneObject* BuildTips(Scene& scene, std::vector<Text*>& labels) {
     SceneObject* tips = scene.AddRoot("Tips");
     tips->position = {0, kMenuY + kMenuSize.y * 0.5f};  // over the top of the pad
     tips->size = {760, 150};
-    AddImage(tips, sprites::Pill(), StyleManager::NumColor);
+    AddImage(tips, sprites::Pill(), StyleColors::NumColor);
     AddShadow(tips, 8, 20, 0.25f);
     tips->Add<Tips>();
     SceneObject* bulb = Child(tips, "Icon", {-300, 0}, {100, 100});
-    AddText(bulb, icons::Lightbulb, 72, StyleManager::ZoneColor, Font::Icons());
+    AddText(bulb, icons::Lightbulb, 72, StyleColors::ZoneColor, Font::Icons());
     SceneObject* txt = Child(tips, "TipsTxt", {50, 0}, {580, 110});
-    labels[static_cast<size_t>(UITextIndex::Tips)] = AddText(txt, "可以长按输入哦", 50, StyleManager::ZoneColor);
+    labels[static_cast<size_t>(UITextIndex::Tips)] = AddText(txt, "可以长按输入哦", 50, StyleColors::ZoneColor);
     // Its own animation: the bulb bobs while the tip is up.
     auto* anim = tips->Add<Animation>();
     anim->loop = true;
@@ -220,7 +241,7 @@ void BuildMainScene(Scene& scene) {
     SceneObject* background = gameObj->AddChild("Background");
     background->fillParent = true;
     background->size = {0, 0};
-    AddImage(background, nullptr, StyleManager::PanelColor);
+    AddImage(background, nullptr, StyleColors::PanelColor);
 
     SceneObject* panel = Child(gameObj, "SudokuPanel", {0, 0}, {1080, 1920});
     SudokuGrid* board = BuildSudokuGrid(panel, {0, kBoardY});
@@ -259,7 +280,7 @@ void BuildMainScene(Scene& scene) {
     SceneObject* info = scene.AddRoot("GameDataTxt");
     info->position = {0, kInfoY};
     info->size = {1000, 90};
-    auto* infoText = AddText(info, "", 46, StyleManager::ZoneColor.WithAlpha(0));
+    auto* infoText = AddText(info, "", 46, StyleColors::ZoneColor.WithAlpha(0));
     infoText->raycastTarget = false;
     auto* dataText = info->Add<GameDataText>();
     dataText->dataTxt = infoText;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
@@ -255,6 +256,14 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
 int SdlWindow::Run(Runtime& runtime) {
     if (!window_) return 0;  // an offscreen picture has no events to wait for
     runtime.SetWindowSize(WidthPx(), HeightPx());
+    // Work finished on the worker thread wakes a sleeping loop.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != Uint32(-1))
+        BackgroundWork::SetFinishedHook([wakeEvent] {
+            SDL_Event e{};
+            e.type = wakeEvent;
+            SDL_PushEvent(&e);
+        });
     const double frequency = double(SDL_GetPerformanceFrequency());
     auto seconds = [&](Uint64 from, Uint64 to) { return double(to - from) / frequency; };
     Uint64 last = SDL_GetPerformanceCounter();  // when the last frame step began
@@ -312,6 +321,7 @@ int SdlWindow::Run(Runtime& runtime) {
             SDL_RenderPresent(renderer_);
         }
     }
+    BackgroundWork::SetFinishedHook(nullptr);
     SaveState();
     return 0;
 }
