@@ -277,6 +277,7 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
     ScriptContext context(runtime_, out_, screenshot_);
     for (const ParsedLine& line : lines) {
         ScriptResult r = line.command->run(context, line.args);
+        out_.flush();  // what a line printed is there at once for whoever watches the run
         // The game asking to quit ends the script as `quit` would.
         if (r.status == ScriptStatus::Quit || (r.status == ScriptStatus::Ok && Application::QuitRequested())) break;
         if (r.status != ScriptStatus::Ok) {

@@ -24,6 +24,7 @@ cell $(cellOf "$m")
 tap $pad/Tags/2
 tap $pad/Tags/7
 wait 25
+print-store Timer
 # Play on until the process is killed.
 wait 3600
 wait 3600
@@ -37,11 +38,17 @@ wait 3600
 wait 3600
 SCRIPT
 
-"$BIN" --data-dir "$work/data" --script "$work/play.txt" >/dev/null 2>"$work/err.txt" &
+"$BIN" --data-dir "$work/data" --script "$work/play.txt" >"$work/out.txt" 2>"$work/err.txt" &
 pid=$!
-# Frames run as fast as they can; a few real seconds are well past the 25 s of play.
-sleep 3
+# Frames run as fast as they can; once the script has printed the timer the
+# 25 s of play are over (on a loaded machine that may take a while).
+for _ in $(seq 1 600); do
+  grep -q '^Timer=' "$work/out.txt" 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
 kill -0 "$pid" 2>/dev/null || { echo "game_resume: the first run ended early"; cat "$work/err.txt"; exit 1; }
+grep -q '^Timer=' "$work/out.txt" || { echo "game_resume: 25 s of play took over a minute"; exit 1; }
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 
