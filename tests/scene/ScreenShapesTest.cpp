@@ -18,12 +18,16 @@ struct Shape {
 const Shape kShapes[] = {{390, 844}, {540, 960}, {720, 1600}, {900, 1200},
                          {1200, 700}, {2400, 1080}, {540, 500}, {200, 300}};
 
-std::vector<std::string> PadButtons() {
+// The digit and mark keys and every function button of the pad.
+std::vector<std::string> PadButtons(PlayHarness& play) {
     const std::string pad = "Game/SudokuPanel/NewMenu/DoubleNumMenu/";
     std::vector<std::string> paths;
     for (const char* group : {"Nums/", "Tags/"})
         for (int d = 1; d <= 9; ++d) paths.push_back(pad + group + std::to_string(d));
-    for (const char* b : {"MenuBtn", "TagAllBtn", "DeleteBtn", "UndoBtn", "RedoBtn"}) paths.push_back(pad + "Buttons/" + b);
+    SceneObject* buttons = play.Find(pad + "Buttons");
+    for (size_t i = 0; buttons && i < buttons->ChildCount(); ++i)
+        if (buttons->ChildAt(i)->Get<Button>()) paths.push_back(pad + "Buttons/" + buttons->ChildAt(i)->Name());
+    EXPECT_GE(paths.size(), 18u + 5u);
     return paths;
 }
 
@@ -35,7 +39,7 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
 void ExpectWholeGameShown(PlayHarness& play, Shape s) {
     const CanvasMapping map = play.GetRuntime().Mapping();
     std::vector<std::pair<std::string, PixelRect>> parts;
-    for (const std::string& path : PadButtons()) parts.emplace_back(path, map.ToPixels(play.Find(path)->WorldRect()));
+    for (const std::string& path : PadButtons(play)) parts.emplace_back(path, map.ToPixels(play.Find(path)->WorldRect()));
     parts.emplace_back("board", map.ToPixels(play.Find("Game/SudokuPanel/SudokuGrid")->WorldRect()));
     constexpr float kSlack = 0.5f;  // rounding of a pixel's half
     for (size_t i = 0; i < parts.size(); ++i) {
