@@ -73,6 +73,7 @@ int App::Main(int argc, char** argv) {
 }
 
 int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (options.verbose) Log::SetVerbose(true);
     if (options.help) {
         out << CommandLine::Usage();
         return 0;
@@ -81,13 +82,13 @@ int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.headless) return RunHeadless(options, out, err);
     // The effects now; the music on other threads as the players ask for it.
     StartClipSynthesis();
-    const int code = RunWindow(options);
+    const int code = RunWindow(options, out);
     // A window closed at once must not end the process under a synthesis thread.
     WaitForStartedClips();
     return code;
 }
 
-int App::RunWindow(const CommandLine& options) {
+int App::RunWindow(const CommandLine& options, std::ostream& out) {
     auto platform = SdlPlatform::Start(SdlPlatform::Video::Window);
     if (!platform) return kRunFailed;
     platform->StartAudio();
@@ -102,6 +103,7 @@ int App::RunWindow(const CommandLine& options) {
 
     SdlWindow::Options w = WindowOptions(options);
     w.screenshotDir = dir;
+    w.fitDisplay = !options.sizeGiven;
     auto window = SdlWindow::Open(w);
     if (!window) return kRunFailed;
 
@@ -115,6 +117,7 @@ int App::RunWindow(const CommandLine& options) {
         runtime.workBudgetMs = 4;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
         if (LoadFirstScene(runtime, options.scene, std::cerr)) code = window->Run(runtime);
+        if (options.frameStats) out << runtime.FrameStatsLine(false) << std::endl;
         SceneManager::Unload();
     }
     BackgroundWork::Reset();
@@ -141,6 +144,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
     {
         Runtime runtime;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
+        runtime.SetCountDrawsWhileStepping(options.frameStats);
         if (!LoadFirstScene(runtime, options.scene, err)) {
             code = kBadUsage;
         } else {
@@ -151,6 +155,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
             if (!options.script.empty()) code = runner.RunFile(options.script);
             if (code == 0 && !options.screenshot.empty() && !window->Screenshot(runtime, options.screenshot))
                 code = kRunFailed;
+            if (options.frameStats) out << runtime.FrameStatsLine(false) << '\n';
             SdlWindow::SaveState();
         }
         SceneManager::Unload();

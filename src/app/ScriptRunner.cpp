@@ -164,6 +164,10 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                                                           "\", it shows \"" + text->text + "\"");
                             return ScriptResult::Ok();
                         }};
+    t["print-frame-stats"] = {0, 0, false, "print-frame-stats", [](ScriptContext& s, const Args&) {
+                                  s.Out() << s.GetRuntime().FrameStatsLine(true) << '\n';
+                                  return ScriptResult::Ok();
+                              }};
     t["quit"] = {0, 0, false, "quit", [](ScriptContext&, const Args&) { return ScriptResult::Quit(); }};
 }
 
@@ -268,9 +272,15 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
         lines.push_back({number, &c, command, std::move(args)});
     }
 
+    // Counting the frames a window would draw costs a walk of the scene per
+    // frame, so a script pays for it only when it prints the figures.
+    for (const ParsedLine& line : lines)
+        if (line.name == "print-frame-stats") runtime_.SetCountDrawsWhileStepping(true);
+
     ScriptContext context(runtime_, out_, screenshot_, renderer_);
     for (const ParsedLine& line : lines) {
         ScriptResult r = line.command->run(context, line.args);
+        out_.flush();  // what a line printed is there at once for whoever watches the run
         // The game asking to quit ends the script as `quit` would.
         if (r.status == ScriptStatus::Quit || (r.status == ScriptStatus::Ok && Application::QuitRequested())) break;
         if (r.status != ScriptStatus::Ok) {

@@ -14,6 +14,8 @@
 //   print-text PATH   prints "PATH=text" of the object's Text (or the first below it)
 //   expect-store KEY VALUE   (VALUE is the rest of the line)
 //   expect-text PATH TEXT    (TEXT is the rest of the line; "" is the empty text)
+//   print-frame-stats prints the frame figures (see FrameStats.h) of the
+//                     frames since the last print-frame-stats
 //   quit              ends the script here (so does the game calling Application::Quit)
 //
 // Every input command is followed by one frame, so that what it started

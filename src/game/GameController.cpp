@@ -17,6 +17,7 @@
 #include "state/MenuStack.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "sound/AudioManager.h"
@@ -132,6 +133,8 @@ void GameController::WaitForPuzzle() {
 }
 
 void GameController::OnFrame(float) {
+    // The puzzle shows in the frame after it is made.
+    if (waitingLevel_ || waitingForPuzzle_) Time::RequestFrame();
     if (waitingLevel_ && PuzzleSupply::Ready(LevelNumber(*waitingLevel_))) {
         const GenerateLevel level = *waitingLevel_;
         waitingLevel_.reset();
@@ -172,7 +175,7 @@ void GameController::NumChange(int num, int r, int c) {
         Log::Error("GameController: digit change out of range");
         return;
     }
-    if (SudokuArr[r][c] != 0) Log::Info("修改了默认数字");
+    if (SudokuArr[r][c] != 0) Log::Debug("修改了默认数字");
     DrawArr[r][c] = num;
     SaveDrawSodoku();
     if (DetermineEnd()) {
@@ -204,7 +207,7 @@ void GameController::Win() {
     winTime = TimerManager::Timer();
     // The one place the selection ends on a win; the board does nothing more for the entry.
     if (sudokuGrid) sudokuGrid->EndPlay();
-    Log::Info("Cool");
+    Log::Debug("Cool");
     if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
 
     SceneObject* self = Object();
@@ -228,7 +231,7 @@ void GameController::Win() {
     GameData::SaveData();
 }
 
-void GameController::Fail() { Log::Info("Error"); }
+void GameController::Fail() { Log::Debug("Error"); }
 
 void GameController::ShowSudoku() {
     if (sudokuGrid) sudokuGrid->ShowSudoku(SudokuArr);
@@ -310,7 +313,7 @@ void GameController::DebugSudokuTest(const Grid& arr, const std::string& txt) {
         for (int v : row) s += std::to_string(v);
         s += "--";
     }
-    Log::Info(s);
+    Log::Debug(s);
 }
 
 void GameController::DebugTest() {

@@ -63,7 +63,7 @@ void GameData::SaveData() {
     PreferenceStore::SetInt(SaveLoad::StandardLevelKey, StandardLevelToInt());
     PreferenceStore::SetInt(SaveLoad::GenerateLevelKey, GenerateLevelToInt());
     SaveIndex(standardLevel);
-    Log::Info("存档最大关卡：" + std::to_string(maxBankIndex) + " 当前关卡：" + std::to_string(currentBankIndex) +
+    Log::Debug("存档最大关卡：" + std::to_string(maxBankIndex) + " 当前关卡：" + std::to_string(currentBankIndex) +
               " 难度:" + StandardName(standardLevel));
 }
 
@@ -88,7 +88,7 @@ int GameData::GetAlreadyPlayGameCountInLevel(StandardLevel level) {
 int GameData::GetAlreadyPlayGameCount() {
     int sum = 0;
     for (int v = 0; v <= 4; ++v) sum += GetAlreadyPlayGameCountInLevel(static_cast<StandardLevel>(v));
-    Log::Info("已完成关卡:" + std::to_string(sum));
+    Log::Debug("已完成关卡:" + std::to_string(sum));
     return sum;
 }
 

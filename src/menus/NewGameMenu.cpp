@@ -169,7 +169,7 @@ void NewGameMenu::NextIndex() {
 
 void NewGameMenu::StartStandard() {
     if (menu) menu->ButtonSound();
-    Log::Info("下一局" + GameData::StandardName(selectLevel) + "难度" + std::to_string(selectIndex) + "关");
+    Log::Debug("下一局" + GameData::StandardName(selectLevel) + "难度" + std::to_string(selectIndex) + "关");
     StartNewStandard(selectLevel, selectIndex);
 }
 

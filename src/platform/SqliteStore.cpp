@@ -115,7 +115,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
     }
 
     if (!QueryText(db, "PRAGMA journal_mode = WAL", &result, error)) return nullptr;
-    if (result != "wal") Log::Info("preference store: journal mode \"" + result + "\" instead of WAL for " + path);
+    if (result != "wal") Log::Warning("preference store: journal mode \"" + result + "\" instead of WAL for " + path);
     if (!QueryText(db, "PRAGMA synchronous = NORMAL", &result, error)) return nullptr;
     if (!hasTable &&
         !QueryText(db, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", &result,
@@ -176,7 +176,7 @@ bool SqliteStore::Load(std::string* error) {
         return false;
     }
     if (skipped > 0)
-        Log::Info("preference store: " + std::to_string(skipped) + " unreadable entries in " + path_ +
+        Log::Warning("preference store: " + std::to_string(skipped) + " unreadable entries in " + path_ +
                   " read as missing");
     return true;
 }

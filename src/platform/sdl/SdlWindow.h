@@ -25,6 +25,9 @@ public:
         int width = 540;   // window size in screen points
         int height = 960;
         bool offscreen = false;    // needs SdlPlatform::Video::Offscreen
+        // The size shrinks, keeping its shape, to fit the display's usable
+        // area (less room for the title bar), and the window is centred there.
+        bool fitDisplay = false;
         std::string screenshotDir;  // F12 writes a PNG here ("" = current folder)
     };
     // nullptr, with an error line, when no window or renderer can be made.
