@@ -47,7 +47,6 @@ protected:
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         TTF_Quit();
-        SdlFontLibrary::Shutdown();
     }
 
     // One line for each shown label that leaves its box.
