@@ -129,7 +129,7 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                            return ScriptResult::Ok();
                        }};
     t["print-store"] = {1, 1, false, "print-store KEY", [](ScriptContext& s, const Args& a) {
-                            auto v = PreferenceStore::Backend().Get(a[0]);
+                            auto v = PreferenceStore::Get(a[0]);
                             if (v)
                                 s.Out() << a[0] << '=' << StoreText(*v) << '\n';
                             else
@@ -145,7 +145,7 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                            return ScriptResult::Ok();
                        }};
     t["expect-store"] = {2, 2, true, "expect-store KEY VALUE", [](ScriptContext&, const Args& a) {
-                             auto v = PreferenceStore::Backend().Get(a[0]);
+                             auto v = PreferenceStore::Get(a[0]);
                              if (!v) return ScriptResult::Fail("expected " + a[0] + "=" + a[1] + ", but it is missing");
                              if (!StoreMatches(*v, a[1]))
                                  return ScriptResult::Fail("expected " + a[0] + "=" + a[1] + ", got " + StoreText(*v));

@@ -9,11 +9,18 @@
 //      under a still finger is entered)
 //   5. queued destroys, then a pending scene load
 // Input (pointers, keys) arrives between frames.
+//
+// Each input event, each frame and each scene load is one step of the
+// preference store: its writes are committed together or not at all. An event
+// that asks for a scene load (a new game, a restart of the app's data) stays
+// open until that load has run at the end of the next frame, so the new
+// scene's first writes belong to the same step.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/PreferenceStore.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 
@@ -60,6 +67,8 @@ private:
     void Event(int id, Vec2 world, int kind);
     void Route(int id, Vec2 world, int kind);
     void UpdateHover(int id, Vec2 world);
+    void HoldStepForLoad();
+    std::unique_ptr<PreferenceStore::Transaction> loadStep_;  // open from an event to its scene load
     int width_ = 540, height_ = 960;
     std::vector<std::unique_ptr<PointerState>> pointers_;
     Vec2 heldAt_;

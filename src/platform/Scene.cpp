@@ -531,6 +531,8 @@ void SceneManager::ProcessPendingLoad() {
     LoadSceneNow(std::string(m.pending));
 }
 
+bool SceneManager::LoadPending() { return Manager().hasPending; }
+
 void SceneManager::Unload() {
     auto& m = Manager();
     if (!m.current) return;

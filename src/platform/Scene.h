@@ -277,6 +277,7 @@ public:
     static void LoadSceneNow(const std::string& name);
     static Scene* Current();
     static void ProcessPendingLoad();  // the Runtime calls it at the end of a frame
+    static bool LoadPending();
     static void Unload();
 
     // Marks the scene's steps as running while it lives (the Runtime holds one

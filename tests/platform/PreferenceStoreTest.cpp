@@ -78,13 +78,13 @@ TEST_P(StoreBackends, TypedValuesDefaultsAndDeletes) {
     EXPECT_EQ(P::GetInt("Int", 4), 4);
     EXPECT_EQ(P::GetFloat("Int"), 2.5f);
 
-    EXPECT_EQ(P::Backend().Keys(), (std::vector<std::string>{"Empty", "Float", "Int", "String"}));
+    EXPECT_EQ(P::Keys(), (std::vector<std::string>{"Empty", "Float", "Int", "String"}));
     P::DeleteKey("Float");
     P::DeleteKey("Missing");
     EXPECT_FALSE(P::HasKey("Float"));
     P::Save();
     P::DeleteAll();
-    EXPECT_TRUE(P::Backend().Keys().empty());
+    EXPECT_TRUE(P::Keys().empty());
     EXPECT_EQ(P::GetInt("Int", 3), 3);
 }
 
@@ -104,8 +104,9 @@ TEST_F(StoreFiles, ValuesSurviveAReopenAndAreCommittedAtOnce) {
     {
         auto other = MakeSqliteStore(path);
         ASSERT_NE(other, nullptr);
-        EXPECT_EQ(other->Get("Level"), std::optional<StoreValue>(int32_t(3)));
-        EXPECT_FALSE(other->Get("Gone").has_value());
+        const StoreContents seen = other->Load();
+        EXPECT_EQ(seen.at("Level"), StoreValue(int32_t(3)));
+        EXPECT_FALSE(seen.contains("Gone"));
     }
     PreferenceStore::UseMemory();
     ASSERT_TRUE(PreferenceStore::OpenFile(path));
