@@ -136,6 +136,10 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                                 s.Out() << a[0] << " missing\n";
                             return ScriptResult::Ok();
                         }};
+    t["print-writes"] = {0, 0, false, "print-writes", [](ScriptContext& s, const Args&) {
+                             s.Out() << "writes=" << PreferenceStore::WriteCount() << '\n';
+                             return ScriptResult::Ok();
+                         }};
     t["print-text"] = {1, 1, false, "print-text PATH", [](ScriptContext& s, const Args& a) {
                            SceneObject* o = s.Find(a[0]);
                            if (!o) return ScriptContext::UnknownPath(a[0]);

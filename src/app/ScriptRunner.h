@@ -11,6 +11,7 @@
 //                     delete, escape, enter, ctrl+z, ctrl+y
 //   screenshot FILE   draws the screen and writes it as PNG
 //   print-store KEY   prints "KEY=value" or "KEY missing"
+//   print-writes      prints "writes=N", the store writes and deletes so far
 //   print-text PATH   prints "PATH=text" of the object's Text (or the first below it)
 //   expect-store KEY VALUE   (VALUE is the rest of the line)
 //   expect-text PATH TEXT    (TEXT is the rest of the line)

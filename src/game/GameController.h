@@ -42,6 +42,7 @@ public:
     void OnStart() override;
 
     void LoadData();
+    void RepairGivens();
     void BankSudoku();
     void CreateSudoku();
     void NumChange(int num, int r, int c);

@@ -123,9 +123,8 @@ void NewGameMenu::UpdateUI() {
 }
 
 void NewGameMenu::LoadData() {
-    const std::string n = std::to_string(GameData::StandardToInt(selectLevel));
-    selectMaxIndex = PreferenceStore::GetInt(std::string(GameData::maxBankIndexKey) + n, 0);
-    selectIndex = PreferenceStore::GetInt(std::string(GameData::currentBankIndexKey) + n, 0);
+    selectMaxIndex = GameData::GetAlreadyPlayGameCountInLevel(selectLevel);
+    selectIndex = GameData::GetCurrentIndexInLevel(selectLevel);
 }
 
 void NewGameMenu::SetIndexTxt() {

@@ -75,7 +75,7 @@ void Wrote(std::string_view key, std::optional<StoreValue> value) {
     Store& s = S();
     if (!s.rewriteAll) s.pending.changes.insert_or_assign(std::string(key), std::move(value));
     if (s.depth == 0) CommitPending();
-    if (s.exitAfter > 0 && ++s.writes == s.exitAfter) _exit(137);
+    if (++s.writes == s.exitAfter) _exit(137);
 }
 
 template <class T> const T* As(const std::optional<StoreValue>& v) { return v ? std::get_if<T>(&*v) : nullptr; }
@@ -134,6 +134,15 @@ int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) {
     return i ? *i : defaultValue;
 }
 
+int32_t PreferenceStore::GetIntIn(std::string_view key, int32_t defaultValue, int32_t min, int32_t max) {
+    const int32_t v = GetInt(key, defaultValue);
+    if (v >= min && v <= max) return v;
+    const int32_t clamped = v < min ? min : max;
+    Log::Info("preference store: \"" + std::string(key) + "\" holds " + std::to_string(v) + "; read as " +
+              std::to_string(clamped));
+    return clamped;
+}
+
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
     auto v = Get(key);
     const float* f = As<float>(v);
@@ -170,7 +179,7 @@ void PreferenceStore::DeleteAll() {
     s.values.clear();
     if (!s.rewriteAll) s.pending = StoreBatch{true, {}};
     if (s.depth == 0) CommitPending();
-    if (s.exitAfter > 0 && ++s.writes == s.exitAfter) _exit(137);
+    if (++s.writes == s.exitAfter) _exit(137);
 }
 
 std::vector<std::string> PreferenceStore::Keys() {
@@ -198,9 +207,7 @@ PreferenceStore::Transaction::~Transaction() {
 bool PreferenceStore::SaveFailing() { return S().failing; }
 int PreferenceStore::FailureCount() { return S().failures; }
 
-void PreferenceStore::ExitAfterWrites(long long n) {
-    S().exitAfter = n > 0 ? n : 0;
-    S().writes = 0;
-}
+void PreferenceStore::ExitAfterWrites(long long n) { S().exitAfter = n > 0 ? S().writes + n : 0; }
+long long PreferenceStore::WriteCount() { return S().writes; }
 
 }  // namespace tess

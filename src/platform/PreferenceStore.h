@@ -77,6 +77,9 @@ public:
 
     static std::optional<StoreValue> Get(std::string_view key);
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    // An integer clamped to [min, max]: what a damaged or hand-edited store
+    // holds never reaches arithmetic unchecked (an info line when clamped).
+    static int32_t GetIntIn(std::string_view key, int32_t defaultValue, int32_t min, int32_t max);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static void SetInt(std::string_view key, int32_t value);
@@ -105,8 +108,10 @@ public:
 
     // Test hook: the process ends at once (_exit(137), no clean-up) inside the
     // nth call that writes or deletes a key, after the write, before it
-    // returns. 0 turns it off.
+    // returns. Counted from this call; 0 turns it off.
     static void ExitAfterWrites(long long n);
+    // The calls that wrote or deleted a key since the process began.
+    static long long WriteCount();
 };
 
 }  // namespace tess
