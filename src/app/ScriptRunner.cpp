@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -220,14 +221,29 @@ ScriptRunner::ScriptRunner(Runtime& runtime, std::ostream& out, std::ostream& er
     : runtime_(runtime), out_(out), err_(err) {}
 
 int ScriptRunner::RunFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err_ << path << ": a folder, not a script\n";
+        return int(ScriptStatus::Malformed);
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err_ << path << ": cannot read the script\n";
         return int(ScriptStatus::Malformed);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Run(text.str(), path);
+    // Read one byte past the limit: a device such as /dev/zero never ends.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
+    if (in.bad()) {
+        err_ << path << ": cannot read the script\n";
+        return int(ScriptStatus::Malformed);
+    }
+    if (text.size() > kMaxScriptBytes) {
+        err_ << path << ": longer than " << kMaxScriptBytes / (1024 * 1024) << " MB, not a script\n";
+        return int(ScriptStatus::Malformed);
+    }
+    return Run(text, path);
 }
 
 int ScriptRunner::Run(std::string_view script, const std::string& name) {
@@ -238,9 +254,14 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
     while (start <= script.size()) {
         size_t end = script.find('\n', start);
         if (end == std::string_view::npos) end = script.size();
-        std::string_view line = Trim(script.substr(start, end - start));
+        const std::string_view raw = script.substr(start, end - start);
         start = end + 1;
         ++number;
+        if (raw.size() > kMaxLineBytes) {
+            err_ << name << ':' << number << ": a line longer than " << kMaxLineBytes / 1024 << " KB\n";
+            return int(ScriptStatus::Malformed);
+        }
+        std::string_view line = Trim(raw);
         if (line.empty() || line.front() == '#') continue;
 
         size_t cut = line.find_first_of(" \t");

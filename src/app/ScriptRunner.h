@@ -78,6 +78,11 @@ private:
 
 class ScriptRunner {
 public:
+    // A script is a text file of at most 1 MB with lines of at most 4 KB;
+    // anything else (a folder, a device, a binary) is refused with exit 2.
+    static constexpr size_t kMaxScriptBytes = 1024 * 1024;
+    static constexpr size_t kMaxLineBytes = 4096;
+
     using Handler = std::function<ScriptResult(ScriptContext&, const std::vector<std::string>& args)>;
     struct Command {
         int minArgs = 0;

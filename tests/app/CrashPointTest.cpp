@@ -209,7 +209,9 @@ std::string Differs(const Dumped& a, const Dumped& b) {
 class CrashPoint : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tess-crash-" + std::to_string(::getpid()));
+        // In memory where the system offers it: hundreds of short runs would wait on the disk.
+        const fs::path tmp = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        root = tmp / ("tess-crash-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
     }

@@ -29,7 +29,8 @@ void PlayHarness::StartProcess(const std::map<std::string, StoreValue>& store) {
     Random::Seed(options_.seed);
     SystemInfo::SetLanguageOverride(options_.language);
     Audio::SetBackend(std::make_unique<NullAudioBackend>());
-    PreferenceStore::SetBackend(MakeMemoryStore(tess::StoreContents(store.begin(), store.end())));
+    if (!options_.storeFile.empty()) PreferenceStore::OpenFile(options_.storeFile);
+    else PreferenceStore::SetBackend(MakeMemoryStore(tess::StoreContents(store.begin(), store.end())));
     runtime_ = std::make_unique<Runtime>();
     runtime_->SetWindowSize(options_.widthPx, options_.heightPx);
     RegisterScenes();
