@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/MemoryStore.h"
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
@@ -141,6 +142,13 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                              s.Out() << "writes=" << PreferenceStore::WriteCount() << '\n';
                              return ScriptResult::Ok();
                          }};
+    t["store-fail"] = {1, 1, false, "store-fail on|off", [](ScriptContext&, const Args& a) {
+                           MemoryStore* memory = PreferenceStore::Memory();
+                           if (!memory) return ScriptResult::Malformed("store-fail needs the in-memory store (no --data-dir)");
+                           if (a[0] != "on" && a[0] != "off") return ScriptResult::Malformed("store-fail on or off, got '" + a[0] + "'");
+                           memory->SetFailing(a[0] == "on");
+                           return ScriptResult::Ok();
+                       }};
     t["print-text"] = {1, 1, false, "print-text PATH", [](ScriptContext& s, const Args& a) {
                            SceneObject* o = s.Find(a[0]);
                            if (!o) return ScriptContext::UnknownPath(a[0]);

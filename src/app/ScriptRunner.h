@@ -12,6 +12,7 @@
 //   screenshot FILE   draws the screen and writes it as PNG
 //   print-store KEY   prints "KEY=value" or "KEY missing"
 //   print-writes      prints "writes=N", the store writes and deletes so far
+//   store-fail on|off the in-memory store fails every save from now on, or not
 //   print-text PATH   prints "PATH=text" of the object's Text (or the first below it)
 //   expect-store KEY VALUE   (VALUE is the rest of the line)
 //   expect-text PATH TEXT    (TEXT is the rest of the line)

@@ -96,8 +96,18 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
 
 std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, bool readOnly, std::string* error) {
     sqlite3* db = nullptr;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    // Read-only, the file is opened as immutable: a WAL file in a folder we
+    // cannot write has no shared-memory file to open otherwise.
+    std::string uri = "file:";
+    for (char ch : path) {
+        if (ch == '%') uri += "%25";
+        else if (ch == '?') uri += "%3f";
+        else if (ch == '#') uri += "%23";
+        else uri += ch;
+    }
+    uri += "?immutable=1";
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(readOnly ? uri.c_str() : path.c_str(), &db, flags, nullptr);
     std::unique_ptr<SqliteStore> store(new SqliteStore(path, db));  // closes db on every exit
     store->readOnly_ = readOnly;
     if (rc != SQLITE_OK) {

@@ -21,7 +21,7 @@ class UITextConfig : public Component {
 public:
     // Scene data.
     const Font* chineseFont = nullptr;  // nullptr = Font::Chinese()
-    // Entry j shows text j (UITextIndex order), or is empty; at most 35 entries.
+    // Entry j shows text j (UITextIndex order), or is empty; at most 36 entries.
     std::vector<Text*> UILanguageTxt;
 
     // The chosen UITextLanguage; process-wide, recomputed at every scene load.

@@ -19,6 +19,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "本游戏没有内购，没有广告，也不需要任何付费。\r\n\r\n"
         "有任何想法或建议，欢迎在应用商店的评论里告诉我们。",
         "时", "分", "秒", "加载中", "算法生成数独中", "算法生成数独中 (生成慢) ", "关卡模式", "关",
+        "无法保存游戏进度",
     }},
     // English
     {{
@@ -32,6 +33,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "every column and every 3×3 zone with the digits 1 to 9, each exactly once.\r\n\r\n"
         "Have a good game!",
         ":", "'", "\"", "Loading", "Creating", "Creating (Slow) ", "StandardMode", "Level",
+        "Progress can't be saved",
     }},
     // TraditionalChinese
     {{
@@ -43,6 +45,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "數獨起源於18世紀的瑞士。規則很簡單：在9×9的盤面上，讓每一行、每一列和每一個3×3宮都填入1到9，不能重複。\r\n\r\n"
         "祝你遊戲愉快！",
         "時", "分", "秒", "載入中", "演演算法生成數獨中", "演算法產生數獨中 （產生慢） ", "關卡模式", "關",
+        "無法儲存遊戲進度",
     }},
     // Japanese
     {{
@@ -55,6 +58,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "1から9の数字を一つずつ入れてください。\r\n\r\n"
         "楽しいゲームを！　Tessaroo チームより",
         "時", "分", "秒", "口一卜中", "数独を生成中", "数独を生成中(生成が遅い) ", "レベル モード", "オフ",
+        "進行状況を保存できません",
     }},
     // Korean
     {{
@@ -68,6 +72,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "1부터 9까지의 숫자를 한 번씩만 넣으세요.\r\n\r\n"
         "즐거운 게임 되세요!",
         "시", "분", "초", "로드중", "알고리즘생성중", "계산법생성중(생성이느리다)", "관문모드", "관문",
+        "진행 상황을 저장할 수 없습니다",
     }},
     // Spanish
     {{
@@ -82,6 +87,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "columna y cada zona de 3×3 debe contener los números del 1 al 9 sin repetir ninguno.\r\n\r\n"
         "¡Que disfrutes del juego!",
         ":", "'", "\"", "Carga", "Crear", "Creación (lenta) ", "Modo estándar", "Nivel",
+        "No se puede guardar el progreso",
     }},
     // French
     {{
@@ -96,6 +102,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "chaque colonne et chaque zone de 3×3 contient les chiffres de 1 à 9, sans répétition.\r\n\r\n"
         "Bon jeu !",
         ":", "'", "\"", "Chargement", "Créer", "Création (Lente) ", "Standard Mode", "Niveau",
+        "Sauvegarde impossible",
     }},
     // Portuguese
     {{
@@ -110,6 +117,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "e cada zona de 3×3 deve ter os números de 1 a 9, sem repetição.\r\n\r\n"
         "Bom jogo!",
         ":", "'", "\"", "Carregamento", "Criação", "Criação (Lenta) ", "Modo Padrão", "Nível",
+        "O progresso não pode ser salvo",
     }},
 }};
 

@@ -40,7 +40,8 @@ enum class UITextIndex : int32_t {
     CreatingSlow,
     StandardMode,
     Level,
-    UITextMAX,  // 35, the number of texts
+    SaveFailed,  // 35: progress cannot be saved
+    UITextMAX,   // 36, the number of texts
 };
 
 }  // namespace tess
