@@ -6,14 +6,14 @@
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
 #include "game/GameController.h"
-#include "menus/GameDataText.h"
-#include "menus/Menu.h"
+#include "state/MenuStack.h"
+#include "state/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "sound/SoundEffectManager.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
@@ -41,7 +41,7 @@ Button* ButtonAt(SceneObject* parent, const char* name) {
 void DoubleNumMenu::OnCreate() { Init(); }
 
 void DoubleNumMenu::Init() {
-    menu = Object()->FindAbove<Menu>();
+    menu = Object()->FindAbove<MenuStack>();
     Buttons = Object()->Child("Buttons");
     Tags = Object()->Child("Tags");
     Nums = Object()->Child("Nums");
@@ -88,8 +88,8 @@ void DoubleNumMenu::Init() {
 
 void DoubleNumMenu::OnStart() {
     if (GameController::gameNum > 0 && menu) menu->PushAnim();
-    if (PreferenceStore::GetInt("TagRight", 1) != 1) ChangeTagRight(false);
-    hint = PreferenceStore::GetInt("HintOn", 1) == 1;
+    if (PreferenceStore::GetInt(SaveLoad::TagRightKey, 1) != 1) ChangeTagRight(false);
+    hint = PreferenceStore::GetInt(SaveLoad::HintOnKey, 1) == 1;
     if (tagAllBtn) tagAllBtn->interactable = hint;
     DisShowAble();
 }
@@ -173,7 +173,7 @@ void DoubleNumMenu::Redo() {
 
 void DoubleNumMenu::MenuBtnOnClick() {
     if (!menu) return;
-    if (menu->dataText && menu->dataText->dataTxt) Tween::Fade(menu->dataText->dataTxt, 1, GameDataText::FadeTime);
+    menu->ShowGameInfo(true);
     menu->PushMenu(menu->MainMenu, true);
 }
 
@@ -193,13 +193,13 @@ void DoubleNumMenu::SetHint(bool value) {
         ShowAbleTag(cell->IsTag() ? std::optional<std::array<int, 9>>(cell->TagArr()) : std::nullopt);
     } else {
         for (Text* t : numBtnText())
-            if (t) t->color = StyleManager::UITextColor;
+            if (t) t->color = StyleColors::UITextColor;
     }
 }
 
 void DoubleNumMenu::ShowAbleNum(const std::optional<std::array<int, 9>>& num) {
     if (!num || !hint) return;
-    const Color full = StyleManager::UITextColor;
+    const Color full = StyleColors::UITextColor;
     const Color dim = full.WithAlpha(kDimAlpha);
     for (size_t i = 0; i < 9; ++i) {
         const Color c = (*num)[i] == 1 ? full : dim;
@@ -213,7 +213,7 @@ void DoubleNumMenu::ShowAbleTag(const std::optional<std::array<int, 9>>& tag) {
         DisShowTagAble();
         return;
     }
-    const Color on = StyleManager::UITextColor;
+    const Color on = StyleColors::UITextColor;
     const Color off = on.WithAlpha(kTagOffAlpha);
     for (size_t i = 0; i < 9; ++i) {
         Image* img = ChildImage(tagBtnArr[i], "On");
@@ -225,7 +225,7 @@ void DoubleNumMenu::ShowAbleTag(const std::optional<std::array<int, 9>>& tag) {
 }
 
 void DoubleNumMenu::DisShowTagAble() {
-    const Color off = StyleManager::UITextColor.WithAlpha(kTagOffAlpha);
+    const Color off = StyleColors::UITextColor.WithAlpha(kTagOffAlpha);
     for (Image* img : tagBtnOn()) {
         if (!img) continue;
         img->sprite = tagOffImg;
@@ -237,7 +237,7 @@ void DoubleNumMenu::DisShowAble() {
     DisShowTagAble();
     if (!hint) return;
     for (Text* t : numBtnText())
-        if (t) t->color = StyleManager::UITextColor;
+        if (t) t->color = StyleColors::UITextColor;
 }
 
 void DoubleNumMenu::ClearSelect() { DisShowAble(); }

@@ -13,7 +13,7 @@ namespace tess {
 
 class Button;
 class Image;
-class Menu;
+class MenuStack;
 class SoundEffectManager;
 class SudokuGrid;
 class Text;
@@ -21,7 +21,7 @@ class Text;
 class DoubleNumMenu : public Component {
 public:
     bool hint = true;
-    Menu* menu = nullptr;
+    MenuStack* menu = nullptr;
     Template numBtnTemplate;  // a digit button: label child "Text", image child "HighLight"
     Template tagBtnTemplate;  // a mark button: as above plus the indicator image "On"
     SoundEffectManager* sound = nullptr;

@@ -5,14 +5,14 @@
 #include "board/NumButton.h"
 #include "platform/Widgets.h"
 #include "sound/SoundEffectManager.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
 void LPGrid::OnCreate() {
-    if (StyleManager::index != 0)
+    if (StyleColors::index != 0)
         if (SceneObject* base = Object()->Child("Base"))
-            if (Image* img = base->Get<Image>()) img->color = StyleManager::NumColor;
+            if (Image* img = base->Get<Image>()) img->color = StyleColors::NumColor;
     Scene* scene = Object()->GetScene();
     SceneObject* o = scene ? scene->Find("SoundEffectManager") : nullptr;
     sound = o ? o->Get<SoundEffectManager>() : nullptr;

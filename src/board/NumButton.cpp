@@ -7,12 +7,12 @@
 #include "board/DoubleNumMenu.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
@@ -184,7 +184,7 @@ void NumButton::NoUndoSetTag(int num) {
     flag = flag == 0 ? 1 : 0;
     if (Text* t = TagText(num)) {
         t->SetEnabled(flag == 1);
-        t->color = StyleManager::TagColor;
+        t->color = StyleColors::TagColor;
     }
     SaveTagData();
     // A highlight on a mark that is gone would mark nothing.
@@ -399,7 +399,7 @@ void NumButton::ShowTagTexts() {
     for (int d = 1; d <= 9; ++d) {
         if (Text* t = TagText(d)) {
             t->SetEnabled(tagArr[size_t(d - 1)] != 0);
-            t->color = StyleManager::TagColor;
+            t->color = StyleColors::TagColor;
         }
     }
 }
@@ -443,7 +443,7 @@ void NumButton::ShowError() {
     SceneObject* e = ErrorTxt();
     if (!e) return;
     e->SetActive(true);
-    if (Text* t = e->Get<Text>()) t->color = StyleManager::DefaultNumColor;
+    if (Text* t = e->Get<Text>()) t->color = StyleColors::DefaultNumColor;
 }
 
 void NumButton::DisShowError() {
@@ -459,7 +459,7 @@ void NumButton::HightLightTag(int num) {
     if (!hightLightTag || !tagOn) return;
     tagOn->SetActive(true);
     tagOn->SetWorldPosition(hightLightTag->Object()->WorldPosition());
-    if (Image* img = tagOn->Get<Image>()) img->color = StyleManager::HighLightColor;
+    if (Image* img = tagOn->Get<Image>()) img->color = StyleColors::HighLightColor;
 }
 
 void NumButton::DisHightLightTag() {

@@ -6,8 +6,8 @@
 #include "board/UndoRedo.h"
 #include "engine/Rules.h"
 #include "game/GameController.h"
-#include "game/SaveLoad.h"
-#include "menus/Menu.h"
+#include "state/SaveLoad.h"
+#include "state/MenuStack.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -28,7 +28,7 @@ void SudokuGrid::OnCreate() {
     numBtn = {};
     Scene* scene = Object()->GetScene();
     SceneObject* menuObj = scene ? scene->Find("Game/SudokuPanel/NewMenu") : nullptr;
-    menu = menuObj ? menuObj->Get<Menu>() : nullptr;
+    menu = menuObj ? menuObj->Get<MenuStack>() : nullptr;
     if (!menu) {
         Log::Error("SudokuGrid: no menu at Game/SudokuPanel/NewMenu");
         return;

@@ -18,7 +18,7 @@ class DoubleNumMenu;
 class GameController;
 class Image;
 class LPGrid;
-class Menu;
+class MenuStack;
 class NumButton;
 class Text;
 class UndoRedo;
@@ -33,7 +33,7 @@ public:
     std::array<SceneObject*, 9> zones{};   // set in the scene, left to right, top to bottom
     GameController* game = nullptr;        // set by the game controller
     float scaleTime = 1.0f;
-    Menu* menu = nullptr;                  // "Game/SudokuPanel/NewMenu"
+    MenuStack* menu = nullptr;                  // "Game/SudokuPanel/NewMenu"
     DoubleNumMenu* doubleNumMenu = nullptr;
     NumButton* theSelectNum = nullptr;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Grid.h"
-#include "game/GameTypes.h"
+#include "state/GameTypes.h"
 
 namespace tess {
 

@@ -8,10 +8,10 @@
 #include "engine/SudokuCore.h"
 #include "game/Bank.h"
 #include "game/GameData.h"
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "game/StatisticData.h"
 #include "game/TimerManager.h"
-#include "menus/Menu.h"
+#include "state/MenuStack.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
@@ -162,7 +162,7 @@ void GameController::Win() {
 
     SceneObject* self = Object();
     if (SceneObject* menuObj = self->Child("SudokuPanel/NewMenu"))
-        if (Menu* menu = menuObj->Get<Menu>()) menu->Win();
+        if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Win();
     if (AudioManager* music = Music()) music->WinAudio();
     if (SceneObject* winMask = self->Child("SudokuPanel/WinMask")) winMask->SetActive(true);
 

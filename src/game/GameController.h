@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Grid.h"
-#include "game/GameTypes.h"
+#include "state/GameTypes.h"
 #include "platform/Scene.h"
 
 class SudokuCore;

@@ -4,11 +4,11 @@
 
 #include "game/Bank.h"
 #include "game/GameController.h"
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
-#include "text/UITextConfig.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 
@@ -111,13 +111,13 @@ int GameData::GenerateLevelToInt() {
 
 std::string GameData::StandardToString(StandardLevel level) {
     if (!IsStandardLevel(level)) return {};
-    return UITextConfig::GetText(static_cast<UITextIndex>(static_cast<int>(UITextIndex::Star1) + static_cast<int>(level)));
+    return UILanguage::GetText(static_cast<UITextIndex>(static_cast<int>(UITextIndex::Star1) + static_cast<int>(level)));
 }
 
 std::string GameData::GenerateToString(GenerateLevel level) {
     const int v = static_cast<int>(level);
     if (v < 0 || v > 3) return {};
-    return UITextConfig::GetText(static_cast<UITextIndex>(static_cast<int>(UITextIndex::Star1) + v));
+    return UILanguage::GetText(static_cast<UITextIndex>(static_cast<int>(UITextIndex::Star1) + v));
 }
 
 std::string GameData::StandardName(StandardLevel level) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/GameTypes.h"
+#include "state/GameTypes.h"
 
 namespace tess {
 

@@ -4,8 +4,7 @@
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "game/GameController.h"
-#include "menus/GameDataText.h"
-#include "menus/Menu.h"
+#include "state/MenuStack.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 
@@ -85,7 +84,7 @@ void KeyboardInput::Escape() {
     if (top == menu->DoubleNumMenu) {
         pad->MenuBtnOnClick();
     } else if (top == menu->MainMenu) {
-        if (menu->dataText && menu->dataText->dataTxt) Tween::Fade(menu->dataText->dataTxt, 0, GameDataText::FadeTime);
+        menu->ShowGameInfo(false);
         menu->PopMenu(top);
     } else if (top && top != menu->WinMenu && top != menu->clearNumField) {
         // Any menu opened from the main menu or the win menu: back one step.

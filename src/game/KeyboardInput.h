@@ -9,14 +9,14 @@ namespace tess {
 
 class DoubleNumMenu;
 class GameController;
-class Menu;
+class MenuStack;
 class SudokuGrid;
 
 class KeyboardInput : public Component {
 public:
     GameController* game = nullptr;  // set in the scene
     SudokuGrid* sudokuGrid = nullptr;
-    Menu* menu = nullptr;
+    MenuStack* menu = nullptr;
     DoubleNumMenu* pad = nullptr;
 
     bool OnKey(const KeyEvent& e) override;

@@ -9,7 +9,7 @@
 #include "game/TimerManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
@@ -127,8 +127,8 @@ std::vector<Text*> StatisticData::StatisticTexts() const {
 
 void StatisticData::OnShown() {
     DrawStatisticField();
-    if (Image* image = Get<Image>()) image->color = StyleManager::ZoneColor;
-    for (Text* t : StatisticTexts()) t->color = StyleManager::DefaultNumColor;
+    if (Image* image = Get<Image>()) image->color = StyleColors::ZoneColor;
+    for (Text* t : StatisticTexts()) t->color = StyleColors::DefaultNumColor;
 }
 
 }  // namespace tess

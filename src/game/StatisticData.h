@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameTypes.h"
+#include "state/GameTypes.h"
 #include "platform/Scene.h"
 
 namespace tess {

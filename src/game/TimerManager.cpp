@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "text/UITextConfig.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 
@@ -30,9 +30,9 @@ std::string TimerManager::FormatSeconds(int seconds) {
     const int s = seconds < 0 ? 0 : seconds;
     const int hours = s / 3600, minutes = (s % 3600) / 60, secs = s % 60;
     std::string out;
-    if (s >= 3600) out += std::to_string(hours) + UITextConfig::GetText(UITextIndex::Hour);
-    if (s >= 60) out += std::to_string(minutes) + UITextConfig::GetText(UITextIndex::Minute);
-    out += std::to_string(secs) + UITextConfig::GetText(UITextIndex::Second);
+    if (s >= 3600) out += std::to_string(hours) + UILanguage::GetText(UITextIndex::Hour);
+    if (s >= 60) out += std::to_string(minutes) + UILanguage::GetText(UITextIndex::Minute);
+    out += std::to_string(secs) + UILanguage::GetText(UITextIndex::Second);
     return out;
 }
 

@@ -6,8 +6,8 @@
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
-#include "style/StyleManager.h"
-#include "text/UITextConfig.h"
+#include "state/StyleColors.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 
@@ -32,7 +32,7 @@ void GameDataText::OnStart() {
         Log::Error("GameDataText: no label");
         return;
     }
-    dataTxt->color = StyleManager::ZoneColor.WithAlpha(0);
+    dataTxt->color = StyleColors::ZoneColor.WithAlpha(0);
     UpdateText();
     Tween::Fade(dataTxt, 1, FadeTime).SetDelay(kStartInDelay).SetId("startIn");
     Tween::Fade(dataTxt, 0, FadeTime).SetDelay(kStartOutDelay).SetId("startOut");
@@ -45,15 +45,15 @@ void GameDataText::UpdateText() {
 
 void GameDataText::DrawStandard() {
     if (!dataTxt) return;
-    dataTxt->text = UITextConfig::GetText(UITextIndex::StandardMode) + "-" +
+    dataTxt->text = UILanguage::GetText(UITextIndex::StandardMode) + "-" +
                     GameData::StandardToString(GameData::standardLevel) + "-" +
-                    std::to_string(GameData::currentBankIndex + 1) + UITextConfig::GetText(UITextIndex::Level);
+                    std::to_string(GameData::currentBankIndex + 1) + UILanguage::GetText(UITextIndex::Level);
 }
 
 void GameDataText::DrawGenerate() {
     Log::Info(std::string("模式：") + ModeName(GameData::mode) + " 难度：" + GenerateName(GameData::generateLevel));
     if (!dataTxt) return;
-    dataTxt->text = UITextConfig::GetText(UITextIndex::GenerateMode) + "-" +
+    dataTxt->text = UILanguage::GetText(UITextIndex::GenerateMode) + "-" +
                     GameData::GenerateToString(GameData::generateLevel);
 }
 

@@ -3,7 +3,7 @@
 #include "board/DoubleNumMenu.h"
 #include "board/UndoRedo.h"
 #include "game/GameController.h"
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "menus/GameDataText.h"
 #include "menus/Menu.h"
 #include "platform/Audio.h"
@@ -12,8 +12,9 @@
 #include "platform/Widgets.h"
 #include "sound/AudioManager.h"
 #include "sound/SoundEffectManager.h"
+#include "state/StyleColors.h"
 #include "style/StyleManager.h"
-#include "text/UITextConfig.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 
@@ -93,7 +94,7 @@ void MainMenu::OnShown() {
     SoundMuteImg = TextAt(SoundMuteBtn, "SoundMuteBtnImg");
 
     // The win menu's caption holds this text's place in the label list.
-    if (Text* caption = TextAt(newGameBtn, "Text")) caption->text = UITextConfig::GetText(UITextIndex::NewGame);
+    if (Text* caption = TextAt(newGameBtn, "Text")) caption->text = UILanguage::GetText(UITextIndex::NewGame);
 
     SetGlyph(BgmMuteImg, Flag(SaveLoad::BgmMuteKey, 0) ? BGMOnMuteImg : BGMDisMuteImg);
     SetGlyph(SoundMuteImg, Flag(SaveLoad::SoundMuteKey, 0) ? SoundOnMuteImg : SoundDisMuteImg);
@@ -200,8 +201,8 @@ void MainMenu::About() {
     SetActive(statisticField, false);
     if (!aboutField) return;
     aboutField->SetActive(!aboutField->ActiveSelf());
-    if (Image* image = aboutField->Get<Image>()) image->color = StyleManager::ZoneColor;
-    for (Text* t : aboutField->GetAllBelow<Text>()) t->color = StyleManager::DefaultNumColor;
+    if (Image* image = aboutField->Get<Image>()) image->color = StyleColors::ZoneColor;
+    for (Text* t : aboutField->GetAllBelow<Text>()) t->color = StyleColors::DefaultNumColor;
 }
 
 void MainMenu::ChangeTagNum() {

@@ -99,7 +99,11 @@ void Menu::Win() {
     if (WinMenu)
         if (SceneObject* label = WinMenu->Child("WinImg/TimerTxt"))
             if (Text* t = label->Get<Text>()) t->text = TimerManager::GetTimer();
-    if (dataText && dataText->dataTxt) Tween::Fade(dataText->dataTxt, 1, GameDataText::FadeTime);
+    ShowGameInfo(true);
+}
+
+void Menu::ShowGameInfo(bool shown) {
+    if (dataText && dataText->dataTxt) Tween::Fade(dataText->dataTxt, shown ? 1 : 0, GameDataText::FadeTime);
 }
 
 void Menu::ButtonSound() {

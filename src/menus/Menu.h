@@ -7,29 +7,18 @@
 
 #include "platform/Math.h"
 #include "platform/Scene.h"
-#include "style/ColorTypeEnum.h"
+#include "state/ColorTypeEnum.h"
+#include "state/MenuStack.h"
 
 namespace tess {
 
 class GameDataText;
 class SoundEffectManager;
 
-class Menu : public Component {
+class Menu : public MenuStack {
 public:
     GameDataText* dataText = nullptr;
     std::vector<SceneObject*> menuStack;  // back() is the shown panel
-
-    // Panels, set in the scene; all but the pad start hidden.
-    SceneObject* DoubleNumMenu = nullptr;
-    SceneObject* MainMenu = nullptr;
-    SceneObject* NewGameMenu = nullptr;
-    SceneObject* LanguageMenu = nullptr;
-    SceneObject* StyleMenu = nullptr;
-    SceneObject* CustomMenu = nullptr;
-    SceneObject* ColorMenu = nullptr;
-    SceneObject* WinMenu = nullptr;
-    SceneObject* creatingField = nullptr;
-    SceneObject* clearNumField = nullptr;
 
     static constexpr float AnimTime = 0.5f;
     static constexpr float AnimDistance = 15.0f;
@@ -38,24 +27,25 @@ public:
 
     void OnCreate() override;
 
-    void PushMenu(SceneObject* obj, bool sound);
+    void PushMenu(SceneObject* obj, bool sound) override;
     // The colour editor for one role: the role is set before it is shown; always with sound.
-    void PushMenu(SceneObject* obj, ColorTypeEnum colorType);
-    void PopMenu(SceneObject* _menu);
-    void DrawMenu(SceneObject* obj);
-    void DisDrawMenu(SceneObject* _menu);
-    void PushAnim();
+    void PushMenu(SceneObject* obj, ColorTypeEnum colorType) override;
+    void PopMenu(SceneObject* _menu) override;
+    void DrawMenu(SceneObject* obj) override;
+    void DisDrawMenu(SceneObject* _menu) override;
+    void PushAnim() override;
     void PopAnim();
     void Creating(bool isCreat, const std::string& txt);
-    void Win();
-    SceneObject* Top() const { return menuStack.empty() ? nullptr : menuStack.back(); }
+    void Win() override;
+    void ShowGameInfo(bool shown) override;
+    SceneObject* Top() const override { return menuStack.empty() ? nullptr : menuStack.back(); }
 
-    void ButtonSound();
-    void menuChangeInSound();
-    void menuChangeOutSound();
-    void TagAllSound();
-    void SelectNumSound();
-    void SendNumSound();
+    void ButtonSound() override;
+    void menuChangeInSound() override;
+    void menuChangeOutSound() override;
+    void TagAllSound() override;
+    void SelectNumSound() override;
+    void SendNumSound() override;
 
 private:
     void Slide();

@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
-#include "text/UITextConfig.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 
@@ -58,7 +58,7 @@ void NewGameMenu::OnShown() {
 
     // The win menu's caption holds this text's place in the label list.
     if (SceneObject* caption = startBtn ? startBtn->Object()->Child("Text") : nullptr)
-        if (Text* t = caption->Get<Text>()) t->text = UITextConfig::GetText(UITextIndex::Start);
+        if (Text* t = caption->Get<Text>()) t->text = UILanguage::GetText(UITextIndex::Start);
 
     AddLisener();
     InitData();
@@ -130,7 +130,7 @@ void NewGameMenu::LoadData() {
 void NewGameMenu::SetIndexTxt() {
     if (!indexTxt) return;
     indexTxt->text = std::to_string(selectIndex + 1) + "/" + std::to_string(Bank::GetLength(selectLevel)) +
-                     UITextConfig::GetText(UITextIndex::Level);
+                     UILanguage::GetText(UITextIndex::Level);
 }
 
 void NewGameMenu::LastLevel() {
@@ -179,7 +179,7 @@ void NewGameMenu::StartNewStandard(StandardLevel level, int index) {
     // Copies: the start request reloads the scene, which destroys this panel.
     Menu* m = menu;
     if (game) game->StartNewStandardGame(level, index);
-    if (m) m->Creating(true, UITextConfig::GetText(UITextIndex::Loading));
+    if (m) m->Creating(true, UILanguage::GetText(UITextIndex::Loading));
 }
 
 void NewGameMenu::StartGenerate(GenerateLevel level) {
@@ -187,7 +187,7 @@ void NewGameMenu::StartGenerate(GenerateLevel level) {
     if (m) m->ButtonSound();
     if (game) game->StartNewGenerateGame(level);
     if (m)
-        m->Creating(true, UITextConfig::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
+        m->Creating(true, UILanguage::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
                                                                             : UITextIndex::Creating));
 }
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/GameTypes.h"
+#include "state/GameTypes.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 

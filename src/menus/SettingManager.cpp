@@ -1,6 +1,6 @@
 #include "menus/SettingManager.h"
 
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"

@@ -6,7 +6,7 @@
 #include "menus/Menu.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
-#include "text/UITextConfig.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 
@@ -57,14 +57,14 @@ void WinMenu::NextGame() {
     auto generate = [m, g = game] {
         const GenerateLevel level = GameData::generateLevel;
         g->StartNewGenerateGame(level);
-        m->Creating(true, UITextConfig::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
+        m->Creating(true, UILanguage::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
                                                                             : UITextIndex::Creating));
     };
     if (GameData::mode == GameMode::Generate) {
         generate();
     } else if (GameData::maxBankIndex < Bank::GetLength(GameData::standardLevel)) {
         game->StartNewStandardGame(GameData::standardLevel, GameData::currentBankIndex);
-        m->Creating(true, UITextConfig::GetText(UITextIndex::Loading));
+        m->Creating(true, UILanguage::GetText(UITextIndex::Loading));
     } else {
         generate();
     }

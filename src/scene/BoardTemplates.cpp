@@ -13,7 +13,7 @@
 #include "platform/Widgets.h"
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
@@ -95,7 +95,7 @@ SceneObject* BuildCell(SceneObject* parent) {
     // The backdrop nearly fills the cell, so a highlighted row reads as one soft band.
     SceneObject* high = cell->AddChild("HighLight");
     high->size = {kCellSize - 4, kCellSize - 4};
-    AddImage(high, BackdropSprite(), StyleManager::HighLightColor.WithAlpha(0));
+    AddImage(high, BackdropSprite(), StyleColors::HighLightColor.WithAlpha(0));
 
     // The error marker sits under the digits: a soft red wash and a corner mark.
     SceneObject* error = cell->AddChild("ErrorTxt");
@@ -110,18 +110,18 @@ SceneObject* BuildCell(SceneObject* parent) {
         mark->size = {12, 12};
         AddImage(mark, sprites::Circle(), Color::Bytes(220, 60, 60));
     }
-    AddText(error, "", 26, StyleManager::DefaultNumColor, Font::Bold());
+    AddText(error, "", 26, StyleColors::DefaultNumColor, Font::Bold());
     error->SetActive(false);
 
     SceneObject* select = cell->AddChild("SelectTag");
     select->size = inner;
-    AddImage(select, FrameOutlineSprite(), StyleManager::NumColor);
+    AddImage(select, FrameOutlineSprite(), StyleColors::NumColor);
     select->SetActive(false);
 
     const float markPitch = kCellSize * 0.29f;
     SceneObject* tagOn = cell->AddChild("TagOn");
     tagOn->size = {markPitch * 0.98f, markPitch * 0.98f};
-    AddImage(tagOn, sprites::Circle(), StyleManager::HighLightColor);
+    AddImage(tagOn, sprites::Circle(), StyleColors::HighLightColor);
     tagOn->SetActive(false);
 
     SceneObject* tags = cell->AddChild("Tags");
@@ -131,19 +131,19 @@ SceneObject* BuildCell(SceneObject* parent) {
         SceneObject* mark = tags->AddChild(std::to_string(d));
         mark->size = {markPitch, markPitch};
         mark->position = Slot(d - 1, markPitch);
-        Text* t = AddText(mark, std::to_string(d), 28, StyleManager::TagColor, Font::Bold());
+        Text* t = AddText(mark, std::to_string(d), 28, StyleColors::TagColor, Font::Bold());
         t->SetEnabled(false);
     }
 
     SceneObject* num = cell->AddChild("NumTxt");
     num->fillParent = true;
     num->size = {0, 0};
-    AddText(num, "", NumButton::pointSize, StyleManager::NumColor, Font::Default());
+    AddText(num, "", NumButton::pointSize, StyleColors::NumColor, Font::Default());
 
     SceneObject* given = cell->AddChild("DefaultTxt");
     given->fillParent = true;
     given->size = {0, 0};
-    AddText(given, "", NumButton::fontSize, StyleManager::DefaultNumColor, Font::Default());
+    AddText(given, "", NumButton::fontSize, StyleColors::DefaultNumColor, Font::Default());
 
     cell->Add<NumButton>();
     return cell;
@@ -176,7 +176,7 @@ SudokuGrid* BuildSudokuGrid(SceneObject* sudokuPanel, Vec2 position) {
         SceneObject* zone = boardObj->AddChild("Zone" + std::to_string(z));
         zone->size = {kZoneSize, kZoneSize};
         zone->position = Slot(z, zonePitch);
-        AddImage(zone, ZoneSprite(), StyleManager::ZoneColor);
+        AddImage(zone, ZoneSprite(), StyleColors::ZoneColor);
 
         // Thin lines between the cells of the zone.
         SceneObject* gridding = zone->AddChild("gridding");
@@ -214,7 +214,7 @@ LPGrid* BuildLongPressPicker(SceneObject* sudokuPanel, SudokuGrid* board) {
     SceneObject* base = pickerObj->AddChild("Base");
     base->fillParent = true;
     base->size = {0, 0};
-    AddImage(base, PickerSprite(), StyleManager::NumColor);
+    AddImage(base, PickerSprite(), StyleColors::NumColor);
     auto* shadow = base->Add<Shadow>();
     shadow->effectColor = Color::Bytes(0, 20, 30, 90);
     shadow->effectDistance = {0, -10};
@@ -224,7 +224,7 @@ LPGrid* BuildLongPressPicker(SceneObject* sudokuPanel, SudokuGrid* board) {
         SceneObject* digit = pickerObj->AddChild(std::to_string(d));
         digit->size = {kCellSize, kCellSize};
         digit->position = Slot(d - 1, kCellSize);
-        AddText(digit, std::to_string(d), 62, StyleManager::ZoneColor, Font::Bold());
+        AddText(digit, std::to_string(d), 62, StyleColors::ZoneColor, Font::Bold());
         digit->Add<LPNumButton>();
     }
 

@@ -33,7 +33,7 @@
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
 #include "scene/StylePanels.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 #include "text/UITextConfig.h"
 
 namespace tess {
@@ -63,7 +63,7 @@ SceneObject* Panel(SceneObject* menu, const char* name, bool active = false) {
     SceneObject* p = menu->AddChild(name);
     p->fillParent = true;
     p->size = {0, 0};
-    AddImage(p, sprites::Card(), StyleManager::MenuColor, true);
+    AddImage(p, sprites::Card(), StyleColors::MenuColor, true);
     AddShadow(p, 10, 26, 0.18f);
     p->SetActive(active);
     return p;
@@ -79,15 +79,15 @@ Template KeyTemplate(bool isTag) {
         button->pressedScale = 0.92f;
         SceneObject* hl = Child(key, "HighLight", {0, 0}, {0, 0});
         hl->fillParent = true;
-        AddImage(hl, sprites::Button(), StyleManager::HighLightColor.WithAlpha(kKeyHighlightAlpha));
+        AddImage(hl, sprites::Button(), StyleColors::HighLightColor.WithAlpha(kKeyHighlightAlpha));
         if (isTag) {
             SceneObject* label = Child(key, "Text", {-26, 16}, {90, 80});
-            AddText(label, "", 50, StyleManager::UITextColor, Font::Default());
+            AddText(label, "", 50, StyleColors::UITextColor, Font::Default());
             SceneObject* on = Child(key, "On", {44, -34}, {22, 22});
-            AddImage(on, sprites::TagOff(), StyleManager::UITextColor.WithAlpha(100.0f / 255.0f));
+            AddImage(on, sprites::TagOff(), StyleColors::UITextColor.WithAlpha(100.0f / 255.0f));
         } else {
             SceneObject* label = Child(key, "Text", {0, 0}, kKeySize);
-            AddText(label, "", 72, StyleManager::UITextColor, Font::Default());
+            AddText(label, "", 72, StyleColors::UITextColor, Font::Default());
         }
         return key;
     };
@@ -187,13 +187,13 @@ SceneObject* BuildTips(Scene& scene, std::vector<Text*>& labels) {
     SceneObject* tips = scene.AddRoot("Tips");
     tips->position = {0, kMenuY + kMenuSize.y * 0.5f};  // over the top of the pad
     tips->size = {760, 150};
-    AddImage(tips, sprites::Pill(), StyleManager::NumColor);
+    AddImage(tips, sprites::Pill(), StyleColors::NumColor);
     AddShadow(tips, 8, 20, 0.25f);
     tips->Add<Tips>();
     SceneObject* bulb = Child(tips, "Icon", {-300, 0}, {100, 100});
-    AddText(bulb, icons::Lightbulb, 72, StyleManager::ZoneColor, Font::Icons());
+    AddText(bulb, icons::Lightbulb, 72, StyleColors::ZoneColor, Font::Icons());
     SceneObject* txt = Child(tips, "TipsTxt", {50, 0}, {580, 110});
-    labels[static_cast<size_t>(UITextIndex::Tips)] = AddText(txt, "可以长按输入哦", 50, StyleManager::ZoneColor);
+    labels[static_cast<size_t>(UITextIndex::Tips)] = AddText(txt, "可以长按输入哦", 50, StyleColors::ZoneColor);
     // Its own animation: the bulb bobs while the tip is up.
     auto* anim = tips->Add<Animation>();
     anim->loop = true;
@@ -241,7 +241,7 @@ void BuildMainScene(Scene& scene) {
     SceneObject* background = gameObj->AddChild("Background");
     background->fillParent = true;
     background->size = {0, 0};
-    AddImage(background, nullptr, StyleManager::PanelColor);
+    AddImage(background, nullptr, StyleColors::PanelColor);
 
     SceneObject* panel = Child(gameObj, "SudokuPanel", {0, 0}, {1080, 1920});
     SudokuGrid* board = BuildSudokuGrid(panel, {0, kBoardY});
@@ -280,7 +280,7 @@ void BuildMainScene(Scene& scene) {
     SceneObject* info = scene.AddRoot("GameDataTxt");
     info->position = {0, kInfoY};
     info->size = {1000, 90};
-    auto* infoText = AddText(info, "", 46, StyleManager::ZoneColor.WithAlpha(0));
+    auto* infoText = AddText(info, "", 46, StyleColors::ZoneColor.WithAlpha(0));
     infoText->raycastTarget = false;
     auto* dataText = info->Add<GameDataText>();
     dataText->dataTxt = infoText;

@@ -10,9 +10,9 @@
 #include "platform/Widgets.h"
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 #include "text/LanguageMenu.h"
-#include "text/UITextIndex.h"
+#include "state/UITextIndex.h"
 
 namespace tess {
 

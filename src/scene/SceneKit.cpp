@@ -2,8 +2,8 @@
 
 #include "platform/Widgets.h"
 #include "style/ColorRole.h"
-#include "style/StyleManager.h"
-#include "text/UITextDefine.h"
+#include "state/StyleColors.h"
+#include "state/UITextDefine.h"
 
 namespace tess::kit {
 
@@ -35,7 +35,7 @@ namespace {
 
 Color Mark(SceneObject* o, Tint tint) {
     o->Add<ColorRole>(tint.role, tint.alpha < 1);
-    return StyleManager::CurrentColor(tint.role).WithAlpha(tint.alpha);
+    return StyleColors::CurrentColor(tint.role).WithAlpha(tint.alpha);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "scene/Sprites.h"
-#include "style/ColorTypeEnum.h"
-#include "text/UITextIndex.h"
+#include "state/ColorTypeEnum.h"
+#include "state/UITextIndex.h"
 
 namespace tess {
 

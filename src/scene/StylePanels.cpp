@@ -18,7 +18,7 @@
 #include "style/LPColor.h"
 #include "style/StyleManager.h"
 #include "style/StyleMenu.h"
-#include "text/UITextIndex.h"
+#include "state/UITextIndex.h"
 
 namespace tess {
 
@@ -239,7 +239,7 @@ StyleManager* BuildStyleMaster(Scene& scene) {
     // The menu panels, with one shadow under the container for all of them.
     if (SceneObject* menuObj = scene.Find("Game/SudokuPanel/NewMenu")) {
         for (const auto& child : menuObj->Children()) {
-            if (Image* img = image(child.get()); img && SameRgb(img->color, StyleManager::InitialMenuColor)) {
+            if (Image* img = image(child.get()); img && SameRgb(img->color, StyleColors::InitialMenuColor)) {
                 sm->menu.push_back(img);
                 listed.insert(img);
                 if (auto* own = child->Get<Shadow>()) own->SetEnabled(false);

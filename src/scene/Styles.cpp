@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "style/StyleManager.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
@@ -249,10 +249,10 @@ std::vector<ColorData> MakeStyles() {
     using C = Color;
     std::vector<ColorData> s;
     // The scene's own colours.
-    s.push_back(Style("Lagoon", StyleManager::InitialDefaultNumColor, StyleManager::InitialNumColor,
-                      StyleManager::InitialPanelColor, StyleManager::InitialHighLightColor,
-                      StyleManager::InitialZoneColor, StyleManager::InitialMenuColor,
-                      StyleManager::InitialUITextColor));
+    s.push_back(Style("Lagoon", StyleColors::InitialDefaultNumColor, StyleColors::InitialNumColor,
+                      StyleColors::InitialPanelColor, StyleColors::InitialHighLightColor,
+                      StyleColors::InitialZoneColor, StyleColors::InitialMenuColor,
+                      StyleColors::InitialUITextColor));
     s.push_back(Style("Coral", C::Bytes(74, 52, 50), C::Bytes(226, 96, 84), C::Bytes(240, 146, 122),
                       C::Bytes(255, 206, 190), C::Bytes(255, 252, 249), C::Bytes(255, 247, 242),
                       C::Bytes(120, 86, 80)));

@@ -3,12 +3,9 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "state/SaveLoad.h"
 
 namespace tess {
-
-namespace {
-constexpr const char* kBgmMuteKey = "BgmIsMute";
-}
 
 bool AudioManager::Mute() const { return audioSource && audioSource->Mute(); }
 
@@ -102,7 +99,7 @@ void AudioManager::OnStart() {
     // A stored jungle style may already have switched the jungle track on
     // during an earlier start step; a group clip must not replace it.
     if (!isJungle) PlayRandom();
-    if (PreferenceStore::GetInt(kBgmMuteKey, 0) == 1) SetMute(true);
+    if (PreferenceStore::GetInt(SaveLoad::BgmMuteKey, 0) == 1) SetMute(true);
 }
 
 void AudioManager::OnFrame(float dt) {

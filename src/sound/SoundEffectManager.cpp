@@ -2,12 +2,9 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "state/SaveLoad.h"
 
 namespace tess {
-
-namespace {
-constexpr const char* kSoundMuteKey = "SoundIsMute";
-}
 
 bool SoundEffectManager::Mute() const { return audioSource && audioSource->Mute(); }
 
@@ -35,7 +32,7 @@ void SoundEffectManager::OnCreate() {
 }
 
 void SoundEffectManager::OnStart() {
-    if (PreferenceStore::GetInt(kSoundMuteKey, 0) == 1) SetMute(true);
+    if (PreferenceStore::GetInt(SaveLoad::SoundMuteKey, 0) == 1) SetMute(true);
 }
 
 }  // namespace tess

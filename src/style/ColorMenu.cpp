@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <functional>
 
-#include "game/SaveLoad.h"
-#include "menus/Menu.h"
+#include "state/SaveLoad.h"
+#include "state/MenuStack.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
+#include "state/StyleColors.h"
 #include "style/StyleManager.h"
 
 namespace tess {
@@ -64,7 +65,7 @@ void ColorMenu::SetVValue(float value) {
 
 void ColorMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<Menu>();
+    menu = self->FindAbove<MenuStack>();
     SceneObject* styleObj = Find("StyleMaster");
     styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
     backBtn = ButtonAt(self, "BackBtn");
@@ -92,7 +93,7 @@ void ColorMenu::OnHidden() {
 
 void ColorMenu::LoadColorData() {
     float h = 1, s = 1, v = 1;
-    const std::string_view key = StyleManager::ColorKey(colorType);
+    const std::string_view key = StyleColors::ColorKey(colorType);
     if (key.empty()) {
         Log::Error("ColorMenu: unknown colour role " + std::to_string(static_cast<int>(colorType)));
     } else {
@@ -108,7 +109,7 @@ void ColorMenu::LoadColorData() {
 }
 
 void ColorMenu::SaveColorData() {
-    const std::string_view key = StyleManager::ColorKey(colorType);
+    const std::string_view key = StyleColors::ColorKey(colorType);
     if (key.empty()) return;
     SaveLoad::SaveColor(key, hValue, sValue, vValue);
 }

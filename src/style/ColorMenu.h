@@ -8,11 +8,11 @@
 
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
-#include "style/ColorTypeEnum.h"
+#include "state/ColorTypeEnum.h"
 
 namespace tess {
 
-class Menu;
+class MenuStack;
 class StyleManager;
 
 class ColorMenu : public Component {
@@ -20,7 +20,7 @@ public:
     ColorTypeEnum colorType = ColorTypeEnum::DefaultNumColor;  // set by the menu stack before showing
 
     // Looked up when shown, forgotten when hidden.
-    Menu* menu = nullptr;
+    MenuStack* menu = nullptr;
     StyleManager* styleManager = nullptr;
     Button* backBtn = nullptr;
     Button* randomBtn = nullptr;

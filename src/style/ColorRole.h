@@ -3,7 +3,7 @@
 // style manager recolours it with that role. The role is set where the widget
 // is built, never guessed from the colour it happens to have.
 #include "platform/Scene.h"
-#include "style/ColorTypeEnum.h"
+#include "state/ColorTypeEnum.h"
 
 namespace tess {
 

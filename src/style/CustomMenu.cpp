@@ -3,10 +3,11 @@
 #include <array>
 #include <functional>
 
-#include "game/SaveLoad.h"
-#include "menus/Menu.h"
+#include "state/SaveLoad.h"
+#include "state/MenuStack.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
+#include "state/StyleColors.h"
 #include "style/StyleManager.h"
 
 namespace tess {
@@ -25,7 +26,7 @@ float DrawPercent() { return static_cast<float>(Random::Range(0, 101)) / 100.0f;
 
 void CustomMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<Menu>();
+    menu = self->FindAbove<MenuStack>();
     SceneObject* styleObj = Find("StyleMaster");
     styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
     backBtn = ButtonAt(self, "BackBtn");
@@ -90,7 +91,7 @@ void CustomMenu::RandomAllColor() {
         const float s = DrawPercent();
         const float v = DrawPercent();
         if (styleManager) styleManager->SetRoleColor(role, HSVToRGB(h, s, v));
-        SaveLoad::SaveColor(StyleManager::ColorKey(role), h, s, v);
+        SaveLoad::SaveColor(StyleColors::ColorKey(role), h, s, v);
     }
 }
 

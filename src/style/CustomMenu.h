@@ -7,17 +7,17 @@
 
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
-#include "style/ColorTypeEnum.h"
+#include "state/ColorTypeEnum.h"
 
 namespace tess {
 
-class Menu;
+class MenuStack;
 class StyleManager;
 
 class CustomMenu : public Component {
 public:
     // Looked up when shown, forgotten when hidden.
-    Menu* menu = nullptr;
+    MenuStack* menu = nullptr;
     StyleManager* styleManager = nullptr;
     Button* backBtn = nullptr;
     Button* panelColorBtn = nullptr;

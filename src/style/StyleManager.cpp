@@ -8,7 +8,7 @@
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "game/GameController.h"
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
@@ -19,17 +19,6 @@
 namespace tess {
 
 namespace {
-const bool registered = OnProcessReset([] {
-    StyleManager::index = 0;
-    StyleManager::DefaultNumColor = StyleManager::InitialDefaultNumColor;
-    StyleManager::NumColor = StyleManager::InitialNumColor;
-    StyleManager::PanelColor = StyleManager::InitialPanelColor;
-    StyleManager::HighLightColor = StyleManager::InitialHighLightColor;
-    StyleManager::ZoneColor = StyleManager::InitialZoneColor;
-    StyleManager::MenuColor = StyleManager::InitialMenuColor;
-    StyleManager::UITextColor = StyleManager::InitialUITextColor;
-});
-
 constexpr std::string_view kCustomInfo = "\u00B7\u00B7\u00B7";  // "···"
 constexpr const char* kWallpaperTweenId = "WallpaperIntro";
 
@@ -43,37 +32,6 @@ void SetJungle(bool jungle) {
 
 bool IsEmptyMarker(const std::string& text) { return text.empty() || text == "."; }
 }  // namespace
-
-void StyleManager::SetIndex(int value) {
-    index = value;
-    PreferenceStore::SetInt(SaveLoad::StyleIndexKey, value);
-}
-
-Color StyleManager::CurrentColor(ColorTypeEnum role) {
-    switch (role) {
-        case ColorTypeEnum::DefaultNumColor: return DefaultNumColor;
-        case ColorTypeEnum::NumColor: return NumColor;
-        case ColorTypeEnum::PanelColor: return PanelColor;
-        case ColorTypeEnum::HighLightColor: return HighLightColor;
-        case ColorTypeEnum::ZoneColor: return ZoneColor;
-        case ColorTypeEnum::MenuColor: return MenuColor;
-        case ColorTypeEnum::UITextColor: return UITextColor;
-    }
-    return DefaultNumColor;
-}
-
-std::string_view StyleManager::ColorKey(ColorTypeEnum role) {
-    switch (role) {
-        case ColorTypeEnum::DefaultNumColor: return SaveLoad::DefaultNumColorKey;
-        case ColorTypeEnum::NumColor: return SaveLoad::NumColorKey;
-        case ColorTypeEnum::PanelColor: return SaveLoad::PanelColorKey;
-        case ColorTypeEnum::HighLightColor: return SaveLoad::HighLightColorKey;
-        case ColorTypeEnum::ZoneColor: return SaveLoad::ZoneColorKey;
-        case ColorTypeEnum::MenuColor: return SaveLoad::MenuColorKey;
-        case ColorTypeEnum::UITextColor: return SaveLoad::UITextColorKey;
-    }
-    return {};
-}
 
 std::string StyleManager::ColorDataInfo() const {
     if (index < 0) return std::string(kCustomInfo);

@@ -3,9 +3,9 @@
 // style to every widget that takes a style colour, and the three board
 // options (grid lines, shadows, digit size).
 //
-// The current style number and the seven current colours are process-wide
-// state, read directly by every part that colours something as it draws. Only
-// the style manager changes the colours; they survive scene reloads.
+// The current style number and the seven current colours live in
+// state/StyleColors.h (read there by everyone); only the style manager changes
+// them. StyleManager::NumColor and the like name the same statics.
 //
 // The board's and the pad's widget lists are gathered by Init and dropped by
 // DisInit: they are held only while the style menus are open and during
@@ -19,7 +19,8 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "style/ColorData.h"
-#include "style/ColorTypeEnum.h"
+#include "state/ColorTypeEnum.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
@@ -29,40 +30,8 @@ class Image;
 class SudokuGrid;
 class Text;
 
-class StyleManager : public Component {
+class StyleManager : public Component, public StyleColors {
 public:
-    // The initial colours, before any style has been applied.
-    static constexpr Color InitialDefaultNumColor{0.27450982f, 0.27450982f, 0.27450982f, 1};
-    static constexpr Color InitialNumColor{0.27450982f, 0.72156864f, 0.7372549f, 1};
-    static constexpr Color InitialPanelColor{0, 0.5137255f, 0.62352943f, 1};
-    static constexpr Color InitialHighLightColor{0.64705884f, 0.9843137f, 1, 1};
-    static constexpr Color InitialZoneColor{1, 1, 1, 1};
-    static constexpr Color InitialMenuColor{1, 1, 1, 1};
-    static constexpr Color InitialUITextColor{0.39215687f, 0.39215687f, 0.39215687f, 1};
-
-    // 0..n-1 a built-in style, -1 the custom style.
-    static inline int index = 0;
-
-    static inline Color DefaultNumColor = InitialDefaultNumColor;
-    static inline Color NumColor = InitialNumColor;
-    static inline Color PanelColor = InitialPanelColor;
-    static inline Color HighLightColor = InitialHighLightColor;
-    static inline Color ZoneColor = InitialZoneColor;
-    static inline Color MenuColor = InitialMenuColor;
-    static inline Color UITextColor = InitialUITextColor;
-
-    // The pencil marks' colour; part of no style.
-    static constexpr Color TagColor{0.39215687f, 0.39215687f, 0.39215687f, 0.7058824f};
-
-    static int Index() { return index; }
-    // Also writes "StyleIndex" at once.
-    static void SetIndex(int value);
-
-    // The current colour of a role (DefaultNumColor for a value outside the roles).
-    static Color CurrentColor(ColorTypeEnum role);
-    // The store key of a role's custom colour (its name); empty outside the roles.
-    static std::string_view ColorKey(ColorTypeEnum role);
-
     // ---- set up with the scene ----
     std::vector<ColorData> styles;  // at least one; the first matches the scene's own colours
     SceneObject* gridShadow = nullptr;

@@ -2,8 +2,8 @@
 
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
-#include "game/SaveLoad.h"
-#include "menus/Menu.h"
+#include "state/SaveLoad.h"
+#include "state/MenuStack.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
 #include "style/StyleManager.h"
@@ -30,7 +30,7 @@ SceneObject* FirstChild(Button* b) {
 
 void StyleMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<Menu>();
+    menu = self->FindAbove<MenuStack>();
     SceneObject* styleObj = Find("StyleMaster");
     styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
     backBtn = ButtonAt(self, "BackBtn");

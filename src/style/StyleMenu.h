@@ -15,7 +15,7 @@
 
 namespace tess {
 
-class Menu;
+class MenuStack;
 class StyleManager;
 
 class StyleMenu : public Component {
@@ -25,7 +25,7 @@ public:
     std::string pointOnImg;  // while they are off (empty cells show a dot)
 
     // Looked up when shown, forgotten when hidden.
-    Menu* menu = nullptr;
+    MenuStack* menu = nullptr;
     StyleManager* styleManager = nullptr;
     Button* backBtn = nullptr;
     Button* customBtn = nullptr;

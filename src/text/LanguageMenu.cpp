@@ -3,7 +3,7 @@
 #include <string>
 
 #include "menus/GameDataText.h"
-#include "menus/Menu.h"
+#include "state/MenuStack.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
 #include "text/UITextConfig.h"
@@ -21,7 +21,7 @@ Button* ButtonAt(SceneObject* panel, const char* name) {
 
 void LanguageMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<Menu>();
+    menu = self->FindAbove<MenuStack>();
     SceneObject* manager = Find("LanguageManager");
     config = manager ? manager->Get<UITextConfig>() : nullptr;
     backBtn = ButtonAt(self, "BackBtn");

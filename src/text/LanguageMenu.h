@@ -7,17 +7,17 @@
 
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
-#include "text/UITextLanguage.h"
+#include "state/UITextLanguage.h"
 
 namespace tess {
 
-class Menu;
+class MenuStack;
 class UITextConfig;
 
 class LanguageMenu : public Component {
 public:
     // Looked up when shown, forgotten when hidden.
-    Menu* menu = nullptr;
+    MenuStack* menu = nullptr;
     UITextConfig* config = nullptr;
     Button* backBtn = nullptr;
     Button* SCBtn = nullptr;

@@ -4,22 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
-#include "text/UITextDefine.h"
+#include "state/UITextDefine.h"
 
 namespace tess {
 
 namespace {
 
-const bool registered = OnProcessReset([] { UITextConfig::selectLanguage = 0; });
-
 constexpr int kMax = static_cast<int>(UITextLanguage::UILanguageMAX);
-
-bool IsLanguage(int v) { return v >= 0 && v < kMax; }
 
 // "zh_Hant-TW" -> {"zh", "hant", "tw"}
 std::vector<std::string> Subtags(std::string_view tag) {
@@ -60,17 +56,6 @@ UITextLanguage UITextConfig::GetDefaultLanguage() { return LanguageForTag(System
 const Font* UITextConfig::defautFont() const {
     if (const Text* own = Get<Text>()) return own->font ? own->font : Font::Chinese();
     return Font::Default();
-}
-
-const std::string& UITextConfig::GetText(UITextIndex textIndex) {
-    static const std::string empty;
-    const int i = static_cast<int>(textIndex);
-    if (i < 0 || i >= UITextDefine::TextCount) {
-        Log::Error("UITextConfig: no text " + std::to_string(i));
-        return empty;
-    }
-    const int lang = IsLanguage(selectLanguage) ? selectLanguage : 0;
-    return UITextDefine::UIText[static_cast<size_t>(lang)][static_cast<size_t>(i)];
 }
 
 void UITextConfig::SetSelectLanguage(int value) {

@@ -1,7 +1,8 @@
 #pragma once
 // The text configuration on "LanguageManager": chooses the language when the
 // scene is created, relabels the scene's label list when it changes, and looks
-// up single texts for code that composes them. The scene's labels are authored
+// up single texts for code that composes them (the chosen language and the
+// lookup live in state/UILanguage.h; UITextConfig::GetText names the same). The scene's labels are authored
 // in Simplified Chinese with the Chinese font, so that language relabels
 // nothing at start-up.
 #include <string>
@@ -9,35 +10,29 @@
 #include <vector>
 
 #include "platform/Scene.h"
-#include "text/UITextIndex.h"
-#include "text/UITextLanguage.h"
+#include "state/UILanguage.h"
+#include "state/UITextIndex.h"
+#include "state/UITextLanguage.h"
 
 namespace tess {
 
 class Text;
 struct Font;
 
-class UITextConfig : public Component {
+class UITextConfig : public Component, public UILanguage {
 public:
     // Scene data.
     const Font* chineseFont = nullptr;  // nullptr = Font::Chinese()
     // Entry j shows text j (UITextIndex order), or is empty; at most 36 entries.
     std::vector<Text*> UILanguageTxt;
 
-    // The chosen UITextLanguage; process-wide, recomputed at every scene load.
-    static inline int selectLanguage = 0;
-
     // The font of the Text on this object (for every language but Simplified
     // Chinese); Font::Default() when there is none.
     const Font* defautFont() const;
 
-    static int SelectLanguage() { return selectLanguage; }
     // Chooses a language (stored at once); UILanguageMAX is ignored.
     void SetSelectLanguage(int value);
     void SetSelectLanguage(UITextLanguage value) { SetSelectLanguage(static_cast<int>(value)); }
-
-    // The text in the chosen language.
-    static const std::string& GetText(UITextIndex textIndex);
 
     // Relabels the label list in language select.
     void ConfigLanguage(int select);

@@ -1,6 +1,7 @@
 // The real binary, run as a player or a script would run it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,8 +20,10 @@ struct Outcome {
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The pid keeps two runs at once (the plain and the sanitizer build) apart.
         dir = fs::path(::testing::TempDir()) /
-              ("tessaroo-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tessaroo-app-" + std::to_string(getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -6,7 +6,7 @@
 
 #include "engine/Grid.h"
 #include "engine/Rules.h"
-#include "game/GameTypes.h"
+#include "state/GameTypes.h"
 #include "platform/PreferenceStore.h"
 
 namespace tess {

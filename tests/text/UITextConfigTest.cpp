@@ -9,7 +9,7 @@
 #include "platform/System.h"
 #include "platform/Widgets.h"
 #include "text/UITextConfig.h"
-#include "text/UITextDefine.h"
+#include "state/UITextDefine.h"
 
 namespace tess {
 namespace {

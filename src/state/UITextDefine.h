@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "text/UITextIndex.h"
-#include "text/UITextLanguage.h"
+#include "state/UITextIndex.h"
+#include "state/UITextLanguage.h"
 
 namespace tess {
 

@@ -2,7 +2,7 @@
 // about texts speaking for the team.
 #include <gtest/gtest.h>
 
-#include "text/UITextDefine.h"
+#include "state/UITextDefine.h"
 
 namespace tess {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"

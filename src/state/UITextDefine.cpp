@@ -1,4 +1,4 @@
-#include "text/UITextDefine.h"
+#include "state/UITextDefine.h"
 
 namespace tess {
 

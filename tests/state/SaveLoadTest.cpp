@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "game/GameData.h"
-#include "game/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "game/StatisticData.h"
 #include "game/TimerManager.h"
 #include "platform/Log.h"

@@ -1,0 +1,24 @@
+#include "state/UILanguage.h"
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "state/UITextDefine.h"
+
+namespace tess {
+
+namespace {
+const bool registered = OnProcessReset([] { UILanguage::selectLanguage = 0; });
+}  // namespace
+
+const std::string& UILanguage::GetText(UITextIndex textIndex) {
+    static const std::string empty;
+    const int i = static_cast<int>(textIndex);
+    if (i < 0 || i >= UITextDefine::TextCount) {
+        Log::Error("UITextConfig: no text " + std::to_string(i));
+        return empty;
+    }
+    const int lang = IsLanguage(selectLanguage) ? selectLanguage : 0;
+    return UITextDefine::UIText[static_cast<size_t>(lang)][static_cast<size_t>(i)];
+}
+
+}  // namespace tess
