@@ -213,12 +213,12 @@ void BuildSaveNotice(Scene& scene, std::vector<Text*>& labels) {
     root->size = {0, 0};
     auto* notice = root->Add<SaveNotice>();
     SceneObject* panel = Child(root, "Panel", {0, 0}, {1000, 130});
-    AddImage(panel, sprites::Pill(), StyleManager::NumColor);
+    AddImage(panel, sprites::Pill(), StyleColors::NumColor);
     AddShadow(panel, 8, 20, 0.25f);
     SceneObject* icon = Child(panel, "Icon", {-420, 0}, {90, 90});
-    AddText(icon, icons::Warning, 64, StyleManager::ZoneColor, Font::Icons());
+    AddText(icon, icons::Warning, 64, StyleColors::ZoneColor, Font::Icons());
     SceneObject* txt = Child(panel, "NoticeTxt", {45, 0}, {820, 110});
-    Text* text = AddText(txt, Chinese(UITextIndex::SaveFailed), 44, StyleManager::ZoneColor);
+    Text* text = AddText(txt, Chinese(UITextIndex::SaveFailed), 44, StyleColors::ZoneColor);
     text->raycastTarget = false;
     Label(labels, UITextIndex::SaveFailed, text);
     panel->SetActive(false);

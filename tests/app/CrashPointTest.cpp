@@ -4,8 +4,9 @@
 // puzzle, a new game from the new-game menu, a language change) runs once to
 // count the writes of each line; then, for each write point, it runs again
 // with TESSAROO_EXIT_AFTER_WRITES and a fresh process restores the game from
-// the same data folder. Under CI a spread of write points is tried;
-// TESS_SOAK=1 (make soak) tries every one.
+// the same data folder. make test tries a spread of write points (every
+// point of the steps that write more than once at their ends and middle,
+// and a stride through the rest); TESS_SOAK=1 (make soak) tries every one.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -256,9 +257,7 @@ TEST_F(CrashPoint, EveryWritePointRestoresTheStateBeforeOrAfterItsStep) {
 
     // Which points: all of them for the soak, else a spread that keeps every
     // line that writes more than once (where a step could be cut in two).
-    const bool soak = std::getenv("TESS_SOAK") != nullptr;
-    const char* ci = std::getenv("CI");
-    const bool sample = !soak && ci && *ci;
+    const bool sample = std::getenv("TESS_SOAK") == nullptr;
     std::vector<long long> points;
     for (long long n = 1; n <= total; ++n) {
         const size_t k = size_t(std::lower_bound(writesAfter.begin(), writesAfter.end(), n) - writesAfter.begin());
