@@ -39,9 +39,16 @@ SCRIPT
 
 "$BIN" --data-dir "$work/data" --script "$work/play.txt" >/dev/null 2>"$work/err.txt" &
 pid=$!
-# Frames run as fast as they can; a few real seconds are well past the 25 s of play.
-sleep 3
-kill -0 "$pid" 2>/dev/null || { echo "game_resume: the first run ended early"; cat "$work/err.txt"; exit 1; }
+# Frames run as fast as they can; wait (on a copy of the folder, read by the
+# game itself) until the 25 s of play are stored, however busy the machine is.
+printf 'print-store Timer\n' >"$work/peek.txt"
+for _ in $(seq 1 240); do
+  kill -0 "$pid" 2>/dev/null || { echo "game_resume: the first run ended early"; cat "$work/err.txt"; exit 1; }
+  rm -rf "$work/peek"; cp -r "$work/data" "$work/peek" 2>/dev/null || true
+  stored=$("$BIN" --data-dir "$work/peek" --script "$work/peek.txt" 2>/dev/null | sed -n 's/^Timer=//p' || true)
+  [ "${stored:-0}" -ge 30 ] && break
+  sleep 0.5
+done
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 

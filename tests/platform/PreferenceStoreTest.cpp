@@ -168,5 +168,56 @@ TEST_F(StoreFiles, AnUnusableFileFallsBackToMemoryAndIsLeftUntouched) {
     }
 }
 
+// A step's writes reach the file together when the outermost transaction
+// ends; reads see them at once; nothing of an unfinished step is on disk.
+TEST_F(StoreFiles, AStepReachesTheFileWholeWhenItsOutermostTransactionEnds) {
+    const std::string path = Path("prefs.db");
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    PreferenceStore::SetString("DrawSudoku", "before");
+    PreferenceStore::SetString("Tag00", "100000000");
+    auto onDisk = [&] { return MakeSqliteStore(path)->Load(); };
+    {
+        PreferenceStore::Transaction step;
+        PreferenceStore::DeleteKey("Tag00");
+        {
+            PreferenceStore::Transaction inner;  // joins the step
+            PreferenceStore::SetString("DrawSudoku", "after");
+        }
+        PreferenceStore::SetInt("Timer", 12);
+        EXPECT_EQ(PreferenceStore::GetString("DrawSudoku"), "after");
+        EXPECT_FALSE(PreferenceStore::HasKey("Tag00"));
+        const StoreContents seen = onDisk();
+        EXPECT_EQ(seen.at("DrawSudoku"), StoreValue(std::string("before")));
+        EXPECT_TRUE(seen.contains("Tag00"));
+        EXPECT_FALSE(seen.contains("Timer"));
+    }
+    const StoreContents seen = onDisk();
+    EXPECT_EQ(seen.at("DrawSudoku"), StoreValue(std::string("after")));
+    EXPECT_FALSE(seen.contains("Tag00"));
+    EXPECT_EQ(seen.at("Timer"), StoreValue(int32_t(12)));
+
+    // Delete-all and new values in one step: the file holds exactly the new values.
+    {
+        PreferenceStore::Transaction step;
+        PreferenceStore::DeleteAll();
+        PreferenceStore::SetInt("FirstGame", 1);
+    }
+    EXPECT_EQ(onDisk(), (StoreContents{{"FirstGame", int32_t(1)}}));
+}
+
+TEST_F(StoreFiles, NumbersBeyond32BitsReadAsTheNearestAndReadersClampThem) {
+    const std::string path = Path("prefs.db");
+    Sql(path, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+              "INSERT INTO preferences VALUES ('Big', 0, 1000000000000), ('Small', 0, -1000000000000),"
+              "('Text', 0, '3.5');");
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    EXPECT_EQ(PreferenceStore::GetInt("Big"), INT32_MAX);
+    EXPECT_EQ(PreferenceStore::GetInt("Small"), INT32_MIN);
+    EXPECT_FALSE(PreferenceStore::HasKey("Text"));
+    EXPECT_EQ(PreferenceStore::GetIntIn("Big", 0, 0, 99), 99);
+    EXPECT_EQ(PreferenceStore::GetIntIn("Small", 0, 0, 99), 0);
+    EXPECT_EQ(PreferenceStore::GetIntIn("Missing", 7, 0, 99), 7);
+}
+
 }  // namespace
 }  // namespace tess
