@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "app/ScriptRunner.h"
+#include "game/PuzzleSupply.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -29,10 +32,12 @@ void OpenStore(const std::string& dir) {
 }
 
 void Seed(const CommandLine& options) {
-    if (options.seed)
+    if (options.seed) {
         Random::Seed(*options.seed);
-    else
+        PuzzleSupply::Seed(*options.seed);
+    } else {
         Random::SeedFromClock();
+    }
 }
 
 // The window at the size the command line asks for.
@@ -90,11 +95,11 @@ int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
     }
     if (!options.exportClips.empty()) return ExportClips(options.exportClips);
     if (options.headless) return RunHeadless(options, out, err);
-    // The clips are made on other threads while the window and the scene start.
+    // The effects now; the music on other threads as the players ask for it.
     StartClipSynthesis();
     const int code = RunWindow(options);
-    // A window closed at once must not end the process under the synthesis threads.
-    Clips();
+    // A window closed at once must not end the process under a synthesis thread.
+    WaitForStartedClips();
     return code;
 }
 
@@ -116,13 +121,19 @@ int App::RunWindow(const CommandLine& options) {
     auto window = SdlWindow::Open(w);
     if (!window) return kRunFailed;
 
+    // Puzzles are made on a worker thread; a build without threads makes
+    // them in slices of a few milliseconds a frame instead.
+    BackgroundWork::UseThread(true);
     int code = kBadUsage;
     {
         Runtime runtime;
+        runtime.workStepsPerFrame = std::numeric_limits<int>::max();
+        runtime.workBudgetMs = 4;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
         if (LoadFirstScene(runtime, options.scene, std::cerr)) code = window->Run(runtime);
         SceneManager::Unload();
     }
+    BackgroundWork::Reset();
     PreferenceStore::Save();
     return code;
 }

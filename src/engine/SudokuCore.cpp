@@ -73,8 +73,15 @@ int SudokuCore::getClue(int level) {
 std::vector<Matrix> SudokuCore::init() { return init(2); }
 
 std::vector<Matrix> SudokuCore::init(int level) {
-    const int L = normalizeLevel(level);
-    const int givens = getClue(L);
+    Begin(level);
+    while (!Step(kUnlimited)) {
+    }
+    return {puzzle, ans};
+}
+
+void SudokuCore::Begin(int level) {
+    level_ = normalizeLevel(level);
+    givens_ = getClue(level_);
 
     std::array<int, 9> firstRow{1, 2, 3, 4, 5, 6, 7, 8, 9};
     Shuffle(firstRow);
@@ -92,21 +99,27 @@ std::vector<Matrix> SudokuCore::init(int level) {
     for (int id : order_) links_.addRow(id, ColumnsOf(id));
     links_.search(1);  // only the first answer is used
     const auto first = links_.answer(0);
-    const Grid solution = GridOfIds(first.data(), first.size());
+    solution_ = GridOfIds(first.data(), first.size());
     drawOrder_.clear();
     for (int id : first) drawOrder_.push_back(static_cast<std::uint32_t>(id / 9));
 
     unavoidable_.clear();
-    bool twoDigitSetsAdded = false;
+    twoDigitSetsAdded_ = false;
     draws_ = 0;
-    Grid drawn;
-    for (;;) {
+    done_ = false;
+}
+
+bool SudokuCore::Step(long maxDraws) {
+    if (done_) return true;
+    // Locals: the shuffle's stores into the word list could alias the fields.
+    const int givens = givens_, level = level_;
+    for (long n = 0; n < maxDraws; ++n) {
         ++draws_;
         Shuffle(drawOrder_);
-        if (!blanksWithinBounds(drawOrder_.data(), givens, L)) continue;
-        if (!twoDigitSetsAdded) {
-            twoDigitSetsAdded = true;
-            addTwoDigitSets(solution);
+        if (!blanksWithinBounds(drawOrder_.data(), givens, level)) continue;
+        if (!twoDigitSetsAdded_) {
+            twoDigitSetsAdded_ = true;
+            addTwoDigitSets(solution_);
         }
         const CellSet given = cellsOf(drawOrder_.data(), givens);
         bool missesOne = false;
@@ -117,18 +130,20 @@ std::vector<Matrix> SudokuCore::init(int level) {
             }
         }
         if (missesOne) continue;
-        drawn = Grid{};
+        Grid drawn{};
         for (int i = 0; i < givens; ++i) {
             const int cell = drawOrder_[static_cast<std::size_t>(i)];
-            drawn[cell / 9][cell % 9] = solution[cell / 9][cell % 9];
+            drawn[cell / 9][cell % 9] = solution_[cell / 9][cell % 9];
         }
-        if (CountSolutions(drawn, 2) < 2) break;
-        learnUnavoidable(solution);
+        if (CountSolutions(drawn, 2) < 2) {
+            puzzle = Matrix::FromGrid(drawn);
+            ans = Matrix::FromGrid(solution_);
+            done_ = true;
+            return true;
+        }
+        learnUnavoidable(solution_);
     }
-
-    puzzle = Matrix::FromGrid(drawn);
-    ans = Matrix::FromGrid(solution);
-    return {puzzle, ans};
+    return false;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/DancingLinks.h"
@@ -36,6 +37,17 @@ public:
     // Makes a puzzle; a level other than 1..4 means 2. Returns {puzzle, ans}
     // and sets both fields.
     std::vector<Matrix> init(int level);
+
+    // The same puzzle made in slices, for callers that must not wait on it:
+    // Begin completes the random grid (well under a millisecond); each Step
+    // tries at most `maxDraws` sets of givens and returns true once one
+    // passed, when `puzzle` and `ans` hold the result. init(level) is Begin
+    // and Step until done, so a seed gives the same puzzle after the same
+    // number of draws however the work is cut.
+    static constexpr long kUnlimited = std::numeric_limits<long>::max();
+    void Begin(int level);
+    bool Step(long maxDraws);
+    bool Done() const { return done_; }
 
     // Sets `puzzle`; returns its solutions (at most 2) in the order the solver
     // finds them; `ans` = the first, or all zeros when there is none.
@@ -98,6 +110,12 @@ private:
     DancingLinks links_;
     std::vector<CellSet> unavoidable_;
     long draws_ = 0;
+    // The puzzle in the making (Begin .. Step).
+    int level_ = 2;
+    int givens_ = Level2;
+    Grid solution_{};
+    bool twoDigitSetsAdded_ = false;
+    bool done_ = false;
     std::vector<int> order_;     // candidate ids of the first-row grid, shuffled
     // The cells of the completion's 81 rows, in the order the solver chose
     // them; each draw reshuffles it and takes the first cells as givens.

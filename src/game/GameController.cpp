@@ -8,6 +8,7 @@
 #include "engine/SudokuCore.h"
 #include "game/Bank.h"
 #include "game/GameData.h"
+#include "game/PuzzleSupply.h"
 #include "state/SaveLoad.h"
 #include "game/StatisticData.h"
 #include "game/TimerManager.h"
@@ -17,16 +18,25 @@
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "sound/AudioManager.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 
 int GameController::gameNum = 0;
 
 namespace {
-const bool registered = OnProcessReset([] { GameController::gameNum = 0; });
+const bool registered = OnProcessReset([] {
+    GameController::gameNum = 0;
+    GameController::nextPuzzle.reset();
+});
 
 constexpr float kShowAllTagDelay = 0.1f;
 constexpr float kMaskFadeTime = 0.3f;
+
+int LevelNumber(GenerateLevel level) {
+    const int v = static_cast<int>(level);
+    return v >= 0 && v <= 3 ? v + 1 : 2;
+}
 
 AudioManager* Music() {
     SceneObject* o = Find("AudioMaster");
@@ -81,17 +91,58 @@ void GameController::LoadData() {
         if (sudokuGrid) sudokuGrid->InitUI();
         ShowDrawSudoku();
         TimerManager::ContinueTimer();
+        if (GameData::mode == GameMode::Generate) PuzzleSupply::Prepare(GameData::GenerateLevelToInt());
         return;
     }
     if (saved && !givens) Log::Error("GameController: \"DrawSudoku\" without \"Sudoku\"; starting a new puzzle");
 
+    const bool waits = GameData::mode == GameMode::Generate && !nextPuzzle;
+    if (waits && !PuzzleSupply::Ready(GameData::GenerateLevelToInt())) {
+        WaitForPuzzle();
+        return;
+    }
+    if (sudokuGrid) sudokuGrid->InitUI();
+    ShowNewPuzzle();
+}
+
+void GameController::ShowNewPuzzle() {
     if (GameData::mode == GameMode::Generate) CreateSudoku();
     else BankSudoku();
     SaveLoad::SaveSudoku(SaveLoad::SudokuKey, SudokuArr);
     SaveLoad::SaveSudoku(SaveLoad::DrawSudokuKey, DrawArr);
-    if (sudokuGrid) sudokuGrid->InitUI();
     ShowSudoku();
     TimerManager::StartTimer();
+    // While this one is played, the next of its level is made.
+    if (GameData::mode == GameMode::Generate) PuzzleSupply::Prepare(GameData::GenerateLevelToInt());
+}
+
+// A start in generate mode with no puzzle ready (the first scene of a run):
+// the board is built empty and waits, covered, under the creating panel.
+void GameController::WaitForPuzzle() {
+    const GenerateLevel level = GameData::generateLevel;
+    PuzzleSupply::Prepare(GameData::GenerateLevelToInt());
+    waitingForPuzzle_ = true;
+    if (sudokuGrid) sudokuGrid->InitUI();
+    if (SceneObject* winMask = Object()->Child("SudokuPanel/WinMask")) winMask->SetActive(true);
+    if (SceneObject* menuObj = Object()->Child("SudokuPanel/NewMenu"))
+        if (MenuStack* menu = menuObj->Get<MenuStack>())
+            menu->Creating(true, UILanguage::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
+                                                                                   : UITextIndex::Creating));
+}
+
+void GameController::OnFrame(float) {
+    if (waitingLevel_ && PuzzleSupply::Ready(LevelNumber(*waitingLevel_))) {
+        const GenerateLevel level = *waitingLevel_;
+        waitingLevel_.reset();
+        StartGenerateGameNow(level);
+    }
+    if (waitingForPuzzle_ && PuzzleSupply::Ready(GameData::GenerateLevelToInt())) {
+        waitingForPuzzle_ = false;
+        if (SceneObject* winMask = Object()->Child("SudokuPanel/WinMask")) winMask->SetActive(false);
+        if (SceneObject* menuObj = Object()->Child("SudokuPanel/NewMenu"))
+            if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Creating(false, "");
+        ShowNewPuzzle();
+    }
 }
 
 // A given the saved board lost or changed would show its digit yet count as
@@ -117,8 +168,17 @@ void GameController::BankSudoku() {
 }
 
 void GameController::CreateSudoku() {
-    sudokuCore->init(GameData::GenerateLevelToInt());
-    SudokuArr = sudokuCore->getPuzGrid();
+    const int level = GameData::GenerateLevelToInt();
+    if (nextPuzzle) {
+        SudokuArr = *nextPuzzle;
+        nextPuzzle.reset();
+    } else if (auto made = PuzzleSupply::Take(level)) {
+        SudokuArr = *made;
+    } else {
+        // Nothing made ahead: the puzzle is made here, in one go.
+        sudokuCore->init(level);
+        SudokuArr = sudokuCore->getPuzGrid();
+    }
     DrawArr = SudokuArr;
 }
 
@@ -206,11 +266,25 @@ bool GameController::StartNewStandardGame(StandardLevel level, int currentIndex)
 }
 
 bool GameController::StartNewGenerateGame(GenerateLevel level) {
+    if (MakingPuzzle()) return true;  // one new game at a time
+    if (!nextPuzzle && !PuzzleSupply::Ready(LevelNumber(level))) {
+        // The puzzle is made over the next frames while this game stays as it
+        // is, covered against input; the new game starts in the frame the
+        // puzzle is ready (OnFrame), all of its writes together.
+        PuzzleSupply::Prepare(LevelNumber(level));
+        waitingLevel_ = level;
+        CoverScreen();
+        return true;
+    }
+    StartGenerateGameNow(level);
+    return true;
+}
+
+void GameController::StartGenerateGameNow(GenerateLevel level) {
     GameData::mode = GameMode::Generate;
     GameData::generateLevel = level;
     NewGame();
     ReloadScene();
-    return true;
 }
 
 void GameController::NewGame() {
@@ -218,12 +292,16 @@ void GameController::NewGame() {
     GameData::SaveData();
     if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
     if (sudokuGrid) sudokuGrid->ClearAllTagData();
-    if (mask) {
-        mask->color = Color(0, 0, 0, 0);
-        mask->Object()->SetActive(true);
-    }
+    CoverScreen();
     if (AudioManager* music = Music()) music->StopAudio();
     gameNum += 1;
+}
+
+// The mask, clear and in front of everything: seen by no one, it takes every touch.
+void GameController::CoverScreen() {
+    if (!mask) return;
+    mask->color = Color(0, 0, 0, 0);
+    mask->Object()->SetActive(true);
 }
 
 void GameController::RestartGame() {

@@ -4,6 +4,7 @@
 // digit the board sends passes through NumChange, which keeps "DrawSudoku"
 // equal to DrawArr and decides the win by the rules alone.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Grid.h"
@@ -26,6 +27,9 @@ public:
     // Counts the new games of this process: 0 during its first scene load.
     // Never stored and not reset by a scene load.
     static int gameNum;
+    // The puzzle the next generated game starts with instead of a new one
+    // (a developer's command); used once.
+    static inline std::optional<Grid> nextPuzzle;
 
     // Scene data, set by the scene builder.
     tess::Image* mask = nullptr;         // full-screen cover
@@ -40,6 +44,11 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame(float dt) override;
+
+    // A puzzle of the generate mode is being made (BackgroundWork) and the
+    // game waits for it: the screen takes no input meanwhile.
+    bool MakingPuzzle() const { return waitingLevel_.has_value() || waitingForPuzzle_; }
 
     void LoadData();
     void RepairGivens();
@@ -67,6 +76,18 @@ public:
     void DebugWin();
     void LoadDataStandard() {}
     void LoadDataGenerate() {}
+
+private:
+    void StartGenerateGameNow(GenerateLevel level);
+    void ShowNewPuzzle();
+    void WaitForPuzzle();
+    void CoverScreen();
+
+    // A new game asked for while its puzzle was not made yet.
+    std::optional<GenerateLevel> waitingLevel_;
+    // This scene's own puzzle is being made (a start in generate mode with
+    // nothing ready); the board waits empty under the creating panel.
+    bool waitingForPuzzle_ = false;
 };
 
 }  // namespace tess

@@ -19,6 +19,8 @@ int DigitOf(Key k) {
 
 bool KeyboardInput::OnKey(const KeyEvent& e) {
     if (!menu || !pad || !sudokuGrid || !game) return false;
+    // While a new puzzle is made the screen is covered: keys are swallowed too.
+    if (game->MakingPuzzle()) return true;
     if (e.key == Key::Escape) {
         Escape();
         return true;
@@ -46,6 +48,7 @@ bool KeyboardInput::BoardKey(const KeyEvent& e) {
             if (!e.ctrl) return false;
             pad->Redo();
             return true;
+        case Key::H: pad->HintBtnOnClick(); return true;
         case Key::Up: MoveSelection(-1, 0); return true;
         case Key::Down: MoveSelection(1, 0); return true;
         case Key::Left: MoveSelection(0, -1); return true;

@@ -90,6 +90,10 @@ void Menu::Creating(bool isCreat, const std::string& txt) {
         return;
     }
     creatingField->SetActive(isCreat);
+    if (Animation* a = creatingField->Get<Animation>()) {
+        if (isCreat) a->Play();
+        else a->Stop();
+    }
     if (SceneObject* label = creatingField->Child("CreatingImg/CreatingTxt"))
         if (Text* t = label->Get<Text>()) t->text = txt;
 }

@@ -35,7 +35,7 @@ public:
     void DisDrawMenu(SceneObject* _menu) override;
     void PushAnim() override;
     void PopAnim();
-    void Creating(bool isCreat, const std::string& txt);
+    void Creating(bool isCreat, const std::string& txt) override;
     void Win() override;
     void ShowGameInfo(bool shown) override;
     SceneObject* Top() const override { return menuStack.empty() ? nullptr : menuStack.back(); }

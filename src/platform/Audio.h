@@ -19,8 +19,10 @@ struct AudioClip {
     int sampleRate = 44100;
     int channels = 1;                 // 1 or 2, interleaved
     std::vector<int16_t> samples;
+    // A stand-in without samples (for a backend that only keeps time) lasts this long.
+    float standInLength = 0;
     float Length() const {
-        return samples.empty() ? 0.0f : float(samples.size()) / float(channels * sampleRate);
+        return samples.empty() ? standInLength : float(samples.size()) / float(channels * sampleRate);
     }
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
@@ -35,6 +37,8 @@ public:
     virtual void SetMute(int voice, bool mute) = 0;
     virtual bool IsPlaying(int voice) const = 0;
     virtual void Advance(float /*dt*/) {}  // the null backend ends voices by clip length
+    // Whether clips need their samples here; one that only keeps time does not.
+    virtual bool NeedsSamples() const { return true; }
 };
 
 // What the null backend records for each Start.
@@ -55,6 +59,7 @@ public:
     void SetMute(int voice, bool mute) override;
     bool IsPlaying(int voice) const override;
     void Advance(float dt) override;
+    bool NeedsSamples() const override { return false; }
     const std::vector<PlayedClip>& Played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
     std::vector<std::string> PlayingClips() const;  // names of voices still playing

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Audio.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/Time.h"
@@ -112,6 +113,7 @@ void Runtime::Frame(float dt) {
     Time::deltaTime = dt;
     Time::time += dt;
     ++Time::frameCount;
+    BackgroundWork::RunSlices(workStepsPerFrame, workBudgetMs);
     {
     SceneManager::Busy busy;
     if (Scene* s = SceneManager::Current()) {

@@ -2,6 +2,8 @@
 // The main loop around the scene, shared by the window, the headless script
 // runner and the play harness. It owns the pointer routing and does one
 // frame in a fixed order:
+//   0. a slice of the background work (BackgroundWork), so whatever waits
+//      on it sees it finished in the same frame
 //   1. pending OnStart steps
 //   2. OnFrame of every active, enabled component (tree order)
 //   3. tweens, then delayed calls, then the audio backend's clock
@@ -40,6 +42,12 @@ public:
     void Frame(float dt);
     void Render(RenderBackend& backend);
     Color clearColor{0, 0, 0, 1};  // behind the scene
+
+    // Each frame's share of the sliced background work: a fixed number of
+    // steps keeps fixed-step runs repeatable; a real-time loop also sets a
+    // time budget.
+    int workStepsPerFrame = 4;
+    double workBudgetMs = 1e9;
 
     // Pointers in window pixels.
     void PointerDown(int id, float px, float py);

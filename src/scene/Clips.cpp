@@ -171,12 +171,20 @@ std::vector<MelodyNote> Phrase(Dice& dice, int beats, int root, int& degree, int
     return out;
 }
 
+// Bars of a calm piece before its two closing bars: about 55 s.
+int CalmBars(float bar) { return std::max(4, int(std::lround(55.0f / bar))); }
+
+float CalmSeconds(const CalmPiece& p) {
+    const float bar = 60.0f / p.bpm * float(p.beats);
+    return float(CalmBars(bar) + 2) * bar + 4.0f;
+}
+
 ClipRef MakeCalm(const CalmPiece& p) {
     Dice dice(p.seed);
     const float beat = 60.0f / p.bpm, bar = beat * float(p.beats);
-    const int bars = std::max(4, int(std::lround(55.0f / bar)));
+    const int bars = CalmBars(bar);
     const int total = bars + 2;  // two bars of the home chord to close
-    Synth s(float(total) * bar + 4.0f);
+    Synth s(CalmSeconds(p));
     const int melodyRoot = p.root + 12;
 
     for (int b = 0; b < total; ++b) {
@@ -239,11 +247,15 @@ ClipRef MakeCalm(const CalmPiece& p) {
 
 // ---- the jungle track: drums, marimba and birds, looping ------------------
 
+constexpr float kJungleBpm = 112;
+constexpr int kJungleBars = 16;
+float JungleSeconds() { return float(kJungleBars) * 4 * (60.0f / kJungleBpm); }
+
 ClipRef MakeJungle() {
     Dice dice(0x6a756e676c65ull);
-    const float bpm = 112, beat = 60.0f / bpm, bar = 4 * beat;
-    const int bars = 16;
-    Synth s(float(bars) * bar, true);
+    const float bpm = kJungleBpm, beat = 60.0f / bpm, bar = 4 * beat;
+    const int bars = kJungleBars;
+    Synth s(JungleSeconds(), true);
     const int root = 57;  // A3, minor pentatonic A C D E G
     static const int minorPent[5] = {0, 3, 5, 7, 10};
     auto pitch = [&](int degree) { return root + 12 * (degree / 5) + minorPent[degree % 5]; };
@@ -302,8 +314,10 @@ ClipRef MakeJungle() {
 
 // ---- the win fanfare -------------------------------------------------------
 
+constexpr float kWinSeconds = 4.5f;
+
 ClipRef MakeWin() {
-    Synth s(4.5f);
+    Synth s(kWinSeconds);
     const int run[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) s.Note(Voice::Bell, Hz(run[i]), 0.13f * float(i), 1.0f, i == 3 ? 0.35f : 0.28f);
     for (int tone : {60, 64, 67, 72}) s.Note(Voice::Pad, Hz(tone), 0.4f, 1.4f, 0.07f);
@@ -329,59 +343,63 @@ const CalmPiece kCalm[] = {
      Voice::Bell, Voice::Pluck, 1},
 };
 
-// Runs fn on a thread of its own; with no thread to spare, on demand instead.
-template <class Fn> std::shared_future<ClipRef> Launch(Fn fn) {
-    try {
-        return std::async(std::launch::async, fn).share();
-    } catch (const std::exception&) {
-        return std::async(std::launch::deferred, fn).share();
-    }
+// What a backend that only keeps time plays instead: the name and the length.
+ClipRef StandIn(const char* name, float seconds) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->sampleRate = Synth::kRate;
+    clip->standInLength = float(Synth::FramesFor(seconds)) / float(Synth::kRate);
+    return clip;
 }
 
-// One run of the synthesis: the effects made at once on the calling thread,
-// every other clip on a thread of its own, published through its future.
+// One run of the synthesis: the effects made at once on the calling thread;
+// each music clip made on a thread of its own when a player first needs it
+// (PendingClip::Lazy), so a game plays one piece and makes one, and a run
+// without sound makes none.
 class Synthesis {
 public:
     void Start() {
         MakeEffects(effects_);
-        for (const CalmPiece& p : kCalm) group_.push_back(Launch([&p] { return MakeCalm(p); }));
-        jungle_ = Launch(MakeJungle);
-        win_ = Launch(MakeWin);  // needed last: no puzzle is solved that soon
+        const ClipSet standIns = MusicStandIns();
+        for (size_t i = 0; i < std::size(kCalm); ++i) {
+            const CalmPiece* p = &kCalm[i];
+            group_.push_back(PendingClip::Lazy(standIns.group[i], [p] { return MakeCalm(*p); }));
+        }
+        jungle_ = PendingClip::Lazy(standIns.jungle, MakeJungle);
+        win_ = PendingClip::Lazy(standIns.win, MakeWin);
     }
-    // The process must not end under a thread still making a clip (one made
-    // on demand for want of a thread is not made now).
-    ~Synthesis() {
-        for (const auto* f : Futures())
-            if (f->wait_for(std::chrono::seconds(0)) != std::future_status::deferred) f->wait();
-    }
+    // The process must not end under a thread still making a clip.
+    ~Synthesis() { WaitStarted(); }
 
     const ClipSet& Effects() const { return effects_; }  // no music
-    std::vector<PendingClip> Group() const { return {group_.begin(), group_.end()}; }
-    PendingClip Jungle() const { return PendingClip(jungle_); }
-    PendingClip Win() const { return PendingClip(win_); }
-    void WaitAll() const {
-        for (const auto* f : Futures()) f->wait();
+    std::vector<PendingClip> Group() const { return group_; }
+    PendingClip Jungle() const { return jungle_; }
+    PendingClip Win() const { return win_; }
+    void WaitStarted() const {
+        for (const PendingClip* c : Music())
+            if (c->Started()) c->Wait();
     }
+    // Every clip, the music made now (all pieces at once, in parallel).
     ClipSet All() const {
+        for (const PendingClip* c : Music()) c->Start();
         ClipSet c = effects_;
-        for (const auto& f : group_) c.group.push_back(f.get());
-        if (jungle_.valid()) c.jungle = jungle_.get();
-        if (win_.valid()) c.win = win_.get();
+        for (const PendingClip& p : group_) c.group.push_back(p.Wait());
+        c.jungle = jungle_.Wait();
+        c.win = win_.Wait();
         return c;
     }
 
 private:
-    std::vector<const std::shared_future<ClipRef>*> Futures() const {
-        std::vector<const std::shared_future<ClipRef>*> all;
-        for (const auto& f : group_) all.push_back(&f);
-        for (const auto* f : {&jungle_, &win_})
-            if (f->valid()) all.push_back(f);
+    std::vector<const PendingClip*> Music() const {
+        std::vector<const PendingClip*> all;
+        for (const auto& p : group_) all.push_back(&p);
+        all.push_back(&jungle_);
+        all.push_back(&win_);
         return all;
     }
-
     ClipSet effects_;
-    std::vector<std::shared_future<ClipRef>> group_;
-    std::shared_future<ClipRef> jungle_, win_;
+    std::vector<PendingClip> group_;
+    PendingClip jungle_, win_;
 };
 
 // The game's one synthesis. Set up once under the mutex and only read after,
@@ -398,6 +416,14 @@ const Synthesis& Started() {
 }
 
 }  // namespace
+
+ClipSet MusicStandIns() {
+    ClipSet c;
+    for (const CalmPiece& p : kCalm) c.group.push_back(StandIn(p.name, CalmSeconds(p)));
+    c.jungle = StandIn("jungle", JungleSeconds());
+    c.win = StandIn("win", kWinSeconds);
+    return c;
+}
 
 ClipSet SynthesiseClips() {
     Synthesis s;
@@ -418,7 +444,12 @@ void StartClipSynthesis() {
     gStarted = true;
 }
 
-void WaitForAllClips() { Started().WaitAll(); }
+void WaitForAllClips() { Clips(); }
+
+void WaitForStartedClips() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (gStarted) gSynthesis.WaitStarted();
+}
 
 const ClipSet& Clips() {
     const Synthesis& s = Started();

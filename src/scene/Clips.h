@@ -14,29 +14,36 @@ struct ClipSet {
         selectClip, disSelectClip, nullBtnClip, tagAllClip, errorClip;
 };
 
-// Starts making the clips (the app calls it first thing): the effects at once,
-// here (a few ms), each music piece and the win clip on a thread of its own.
-// Only the first call starts anything.
+// Starts the clips (the app calls it first thing): the effects are made at
+// once, here (a few ms); each music piece, the jungle track and the win clip
+// only when a player first needs it, on a thread of its own, and never for a
+// backend without sound (headless runs, tests), which plays stand-ins of the
+// same names and lengths. Only the first call starts anything.
 void StartClipSynthesis();
-// Blocks until every clip is made. Tests call it before loading a scene, so
-// the music is there from the first frame as it would be without threads.
+// Makes every clip now and blocks until all are made.
 void WaitForAllClips();
-// Every clip; waits for the synthesis if it is still running.
+// Blocks until the clips whose making has started are made: the process must
+// not end under a synthesis thread.
+void WaitForStartedClips();
+// Every clip, the music too: makes what is not made yet and waits for it.
 const ClipSet& Clips();
 // Writes every clip as a WAV file into dir; returns a process exit code.
 int ExportClips(const std::string& dir);
-// Makes a fresh set now (its music on parallel threads), as the start-up
-// synthesis does; for the benchmark.
+// Makes a fresh set now (its music on parallel threads); for the benchmark.
 ClipSet SynthesiseClips();
 // Makes the effects now (no music): what start-up waits for.
 ClipSet SynthesiseEffects();
+// The music as a backend without sound plays it: the group, the jungle track
+// and the win clip by name and length, without samples; no effects.
+ClipSet MusicStandIns();
 // Every clip in a fixed order: the group, the jungle track, the win clip, the effects.
 std::vector<ClipRef> AllClips(const ClipSet& clips);
 
 // Gives "AudioMaster" its audio source and music player and "SoundEffectManager"
 // its audio source and effect player, with the clips filled in. The scene
 // builder calls it once while building "Main". Waits only for the effects; the
-// music player starts each music clip once it is made.
+// music player asks for each music clip when it wants to play it and starts
+// it once it is made.
 void AttachAudio(SceneObject* audioMaster, SceneObject* soundEffectManager);
 
 }  // namespace tess

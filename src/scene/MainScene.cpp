@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/DoubleNumMenu.h"
+#include "board/HintGuide.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
 #include "game/GameController.h"
@@ -52,7 +53,9 @@ constexpr Vec2 kGroupSize{474, 372};      // digit and mark groups of the pad
 constexpr float kGroupX = 253, kGroupY = 86;
 constexpr Vec2 kKeySize{146, 112};        // a digit or mark key
 constexpr float kButtonsY = -200;         // the row of function buttons
-constexpr float kFunctionStep = 200;
+constexpr float kFunctionStep = 170;       // six round buttons, centred
+constexpr float kHintY = 861;             // the hint's band, between the board and the top
+constexpr Vec2 kHintSize{1000, 188};
 
 constexpr float kKeyHighlightAlpha = 0.45f;
 
@@ -127,12 +130,26 @@ DoubleNumMenu* BuildPad(SceneObject* menuObj) {
     AddImage(tags, pad->RightImg, groupTint);
 
     SceneObject* buttons = Child(padObj, "Buttons", {0, kButtonsY}, {kMenuSize.x - 40, 150});
-    RoundButton(buttons, "MenuBtn", {-2 * kFunctionStep, 0}, icons::Menu);
-    RoundButton(buttons, "TagAllBtn", {-kFunctionStep, 0}, icons::AutoFixHigh);
-    RoundButton(buttons, "DeleteBtn", {0, 0}, icons::Backspace);
-    RoundButton(buttons, "UndoBtn", {kFunctionStep, 0}, icons::Undo);
-    RoundButton(buttons, "RedoBtn", {2 * kFunctionStep, 0}, icons::Redo);
+    RoundButton(buttons, "MenuBtn", {-2.5f * kFunctionStep, 0}, icons::Menu);
+    RoundButton(buttons, "TagAllBtn", {-1.5f * kFunctionStep, 0}, icons::AutoFixHigh);
+    RoundButton(buttons, "HintBtn", {-0.5f * kFunctionStep, 0}, icons::Lightbulb);
+    RoundButton(buttons, "DeleteBtn", {0.5f * kFunctionStep, 0}, icons::Backspace);
+    RoundButton(buttons, "UndoBtn", {1.5f * kFunctionStep, 0}, icons::Undo);
+    RoundButton(buttons, "RedoBtn", {2.5f * kFunctionStep, 0}, icons::Redo);
     return pad;
+}
+
+// The band above the board where the next-step hint explains itself.
+HintGuide* BuildHintBand(SceneObject* panel, SudokuGrid* board, DoubleNumMenu* pad) {
+    SceneObject* band = Child(panel, "HintBand", {0, kHintY}, kHintSize);
+    Text* text = AddText(band, "", 40, StyleColors::ZoneColor.WithAlpha(0));
+    text->wrap = true;
+    auto* guide = band->Add<HintGuide>();
+    guide->bandTxt = text;
+    guide->sudokuGrid = board;
+    guide->pad = pad;
+    pad->guide = guide;
+    return guide;
 }
 
 // ---- the other panels of the menu container ------------------------------------
@@ -158,10 +175,31 @@ SceneObject* BuildWinMenu(SceneObject* menuObj, std::vector<Text*>& labels) {
 
 SceneObject* BuildCreatingField(SceneObject* menuObj) {
     SceneObject* field = Panel(menuObj, "CreatingField");
-    SceneObject* img = Child(field, "CreatingImg", {0, 0}, {900, 220});
+    SceneObject* img = Child(field, "CreatingImg", {0, 40}, {900, 220});
     AddImage(img, sprites::Card(), Tint{ColorTypeEnum::HighLightColor, 0.35f});
     SceneObject* txt = Child(img, "CreatingTxt", {0, 0}, {860, 160});
     AddText(txt, "", 56, Tint{ColorTypeEnum::UITextColor});
+    // Three dots under the card that bob in turn while the puzzle is made.
+    constexpr int kDots = 3;
+    constexpr float kDotStep = 60, kDotsY = -150, kBob = 14, kPeriod = 0.9f;
+    SceneObject* dots = Child(field, "Dots", {0, kDotsY}, {kDotStep * kDots, 60});
+    for (int i = 0; i < kDots; ++i) {
+        SceneObject* dot = Child(dots, ("Dot" + std::to_string(i)).c_str(), {(i - 1) * kDotStep, 0}, {26, 26});
+        AddImage(dot, sprites::Circle(), Tint{ColorTypeEnum::NumColor});
+    }
+    auto* anim = field->Add<Animation>();
+    anim->loop = true;
+    anim->length = kPeriod;
+    anim->clip = [](SceneObject* o, float t) {
+        SceneObject* row = o->Child("Dots");
+        if (!row) return;
+        for (int i = 0; i < kDots; ++i) {
+            // Each dot rises and falls in its third of the period.
+            const float phase = t / kPeriod * kDots - static_cast<float>(i);
+            const float lift = phase > 0 && phase < 1 ? std::sin(phase * 3.14159265f) : 0.0f;
+            if (SceneObject* dot = row->ChildAt(static_cast<size_t>(i))) dot->position.y = kBob * lift;
+        }
+    };
     return field;
 }
 
@@ -266,6 +304,7 @@ void BuildMainScene(Scene& scene) {
     winMask->SetActive(false);
 
     BuildLongPressPicker(panel, board);
+    BuildHintBand(panel, board, pad);
 
     keys->sudokuGrid = board;
     keys->menu = menu;

@@ -159,7 +159,7 @@ inline float Bump(int i, int n, int peak) {
 
 }  // namespace
 
-Synth::Synth(float seconds, bool loop) : buffer_(size_t(std::max(1, int(seconds * kRate)))), loop_(loop) {}
+Synth::Synth(float seconds, bool loop) : buffer_(size_t(FramesFor(seconds))), loop_(loop) {}
 
 void Synth::Mix(const std::vector<float>& tone, long start, float gain) {
     const long size = long(buffer_.size());

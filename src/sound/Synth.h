@@ -6,6 +6,7 @@
 //
 // Tones are cached per voice, pitch and length, since melodies repeat their
 // notes; mixing a cached tone is a multiply-add per sample.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -34,6 +35,8 @@ public:
     // runs past the end sounds at the start, and the echo and reverb settle as
     // on a repeat, so the clip loops without a seam.
     explicit Synth(float seconds, bool loop = false);
+    // The number of samples of a clip made for that many seconds.
+    static int FramesFor(float seconds) { return std::max(1, int(seconds * kRate)); }
 
     // `length` is how long the note is held; the release follows it.
     void Note(Voice voice, float freq, float start, float length, float gain);

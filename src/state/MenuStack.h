@@ -4,6 +4,8 @@
 // implement it (menus/Menu on "Game/SudokuPanel/NewMenu"); the board, the
 // controller, the style and text menus reach it through this interface
 // (Get<MenuStack>() / FindAbove<MenuStack>()) and never include the menus.
+#include <string>
+
 #include "platform/Scene.h"
 #include "state/ColorTypeEnum.h"
 
@@ -35,6 +37,8 @@ public:
     virtual SceneObject* Top() const = 0;
     // The container slides into place (without changing the stack).
     virtual void PushAnim() = 0;
+    // Shows (or hides) the "creating" panel with that text while a new game is made.
+    virtual void Creating(bool isCreat, const std::string& txt) = 0;
     // The game is won: the win panel goes on top.
     virtual void Win() = 0;
     // The game-info line fades in (shown) or out.

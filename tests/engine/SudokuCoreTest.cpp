@@ -243,3 +243,60 @@ TEST(SudokuCoreTest, SeedsAndSmallHelpers) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the generator made for these seeds before it could be cut into slices:
+// the puzzle and the number of sets of givens drawn.
+struct Golden {
+    std::uint64_t seed;
+    int level;
+    long draws;
+    const char* puzzle;
+};
+const Golden kGolden[] = {
+    {1u, 1, 10, "..4671.98..3..5.4791.......3627.....74..186.58..43.9.24.856.2...951.78..13.89..5."},
+    {1u, 4, 51156, "......39.6..9....7.17..4..63....9.81.4...8......43.9..478.6.......1....31......5."},
+    {7u, 2, 1454, ".315..6....7...4...6.841.7....7.4.32.5...8..46...5.7..1.4.8..292.6.138..3..27.1.6"},
+    {7u, 4, 60836, ".3...7..8.2........698.......87.4.3...2.3.9.....9..7.11..68..2..9...3.5......9.4."},
+    {42u, 3, 19, ".5..4..9.4..5..3.69.1..35..3.....1.4.18..9.2..4...7..3.95.....126.8.......7.2..5."},
+    {2026u, 2, 1279, "..2.51..63.....5.7546.9..2.29.5.4.....32.8....65..934.659....83...9152.....68...5"},
+    {2026u, 4, 59151, "....514...8.....9....3.7.2.29.5.....4..2.87...6.....4..5.7..18.7.8...........39.5"},
+    {123456789u, 3, 157, "...2..8.....5189....7....5...18.6.92..6..178..9......6.2..9.5.3..9.7.1..16...5..9"},
+    {123456789u, 4, 3111, ".1..67.3.6.3...9.........51.7.8....2.....1.8.89......6..819....3....2.4..6...52.."},
+};
+
+TEST(SudokuCoreTest, SlicesGiveTheSamePuzzleAfterTheSameDraws) {
+    for (const Golden& g : kGolden) {
+        for (long slice : {SudokuCore::kUnlimited, 1L, 7L, 4096L}) {
+            SudokuCore core(g.seed);
+            const std::string what = "seed " + std::to_string(g.seed) + " level " + std::to_string(g.level) +
+                                     " slice " + std::to_string(slice);
+            if (slice == SudokuCore::kUnlimited) {
+                core.init(g.level);
+            } else {
+                core.Begin(g.level);
+                long steps = 1;
+                while (!core.Step(slice)) ++steps;
+                // No slice draws more than it was given.
+                EXPECT_EQ(steps, (g.draws + slice - 1) / slice) << what;
+                EXPECT_TRUE(core.Step(slice)) << what;  // a finished core stays finished
+            }
+            EXPECT_EQ(core.drawsTried(), g.draws) << what;
+            EXPECT_EQ(grid::ToPuzzleString(core.getPuzGrid()), g.puzzle) << what;
+        }
+    }
+    // Puzzles in a row from one engine come out the same either way.
+    SudokuCore whole(99), sliced(99);
+    for (int i = 0; i < 3; ++i) {
+        whole.init(4);
+        sliced.Begin(4);
+        while (!sliced.Step(500)) {
+        }
+        EXPECT_EQ(sliced.getPuz(), whole.getPuz()) << i;
+        EXPECT_EQ(sliced.getAns(), whole.getAns()) << i;
+        EXPECT_EQ(sliced.drawsTried(), whole.drawsTried()) << i;
+    }
+}
+
+}  // namespace

@@ -153,6 +153,9 @@ TEST_P(NewGameMenuGenerate, StartsOneGeneratedGameWithItsWaitingText) {
     EXPECT_EQ(ButtonSounds(), 1);
     EXPECT_EQ(play_->PlayedNames().size(), 1u);
     EXPECT_EQ(play_->Get<Text>(kMenu + "CreatingField/CreatingImg/CreatingTxt")->text, p.wantText);
+    // The game stays as it is until its successor's puzzle is made.
+    EXPECT_FALSE(play_->StoreHas("Mode"));
+    for (int frame = 0; frame < 600 && !play_->StoreHas("Mode"); ++frame) play_->RunFrames(1);
     EXPECT_EQ(play_->StoreInt("Mode"), 1);
     EXPECT_EQ(play_->StoreInt("GenerateLevel"), p.storedLevel);
 }

@@ -3,6 +3,7 @@
 // writes files that read back sample for sample.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "scene/Clips.h"
 #include "sound/AudioManager.h"
+#include "sound/PendingClip.h"
 #include "sound/SoundEffectManager.h"
 #include "sound/Wav.h"
 
@@ -172,6 +174,66 @@ TEST(ClipsTest, AttachAudioFillsBothPlayers) {
                                &fx->nullBtnClip, &fx->tagAllClip, &fx->errorClip};
     auto effects = Effects(c);
     for (size_t i = 0; i < effects.size(); ++i) EXPECT_EQ(*fields[i], effects[i]) << effects[i]->name;
+}
+
+}  // namespace
+}  // namespace tess
+
+namespace tess {
+namespace {
+
+// What a run without sound plays is the music by name and length, nothing made.
+TEST(ClipsTest, TheMusicStandInsLastAsLongAsTheMusic) {
+    const ClipSet standIns = MusicStandIns();
+    const ClipSet& made = Clips();
+    std::vector<ClipRef> want = made.group, got = standIns.group;
+    want.insert(want.end(), {made.jungle, made.win});
+    got.insert(got.end(), {standIns.jungle, standIns.win});
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i]->name, want[i]->name);
+        EXPECT_TRUE(got[i]->samples.empty()) << got[i]->name;
+        EXPECT_EQ(got[i]->Length(), want[i]->Length()) << got[i]->name;
+    }
+}
+
+// A backend that sounds: it wants the samples.
+class SoundingBackend : public NullAudioBackend {
+public:
+    bool NeedsSamples() const override { return true; }
+};
+
+TEST(PendingClipTest, ALazyClipIsMadeOnceAndOnlyForABackendThatSounds) {
+    auto standIn = std::make_shared<AudioClip>();
+    standIn->name = "piece";
+    standIn->standInLength = 2;
+    auto real = std::make_shared<AudioClip>();
+    real->name = "piece";
+    real->samples.assign(88200, 1);
+    std::atomic<int> made{0};
+    const PendingClip lazy = PendingClip::Lazy(standIn, [&] {
+        ++made;
+        return ClipRef(real);
+    });
+    const PendingClip copy = lazy;
+
+    // Without sound: the stand-in, at once, and nothing made.
+    Audio::SetBackend(nullptr);
+    EXPECT_EQ(lazy.Get(), standIn);
+    EXPECT_FALSE(lazy.Pending());
+    EXPECT_FALSE(lazy.Started());
+    EXPECT_EQ(made, 0);
+
+    // With sound: asking starts it; every copy gets the one clip.
+    Audio::SetBackend(std::make_unique<SoundingBackend>());
+    ClipRef first = copy.Get();
+    EXPECT_TRUE(copy.Started());
+    EXPECT_EQ(copy.Wait(), real);
+    EXPECT_TRUE(first == nullptr || first == real);
+    EXPECT_EQ(lazy.Get(), real);
+    EXPECT_FALSE(lazy.Pending());
+    EXPECT_EQ(made, 1);
+    Audio::SetBackend(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/PuzzleSupply.h"
 #include "platform/Random.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
@@ -27,6 +28,7 @@ PlayHarness::~PlayHarness() {
 void PlayHarness::StartProcess(const std::map<std::string, StoreValue>& store) {
     ResetProcessState();
     Random::Seed(options_.seed);
+    PuzzleSupply::Seed(options_.seed);
     SystemInfo::SetLanguageOverride(options_.language);
     Audio::SetBackend(std::make_unique<NullAudioBackend>());
     if (!options_.storeFile.empty()) PreferenceStore::OpenFile(options_.storeFile);
@@ -34,8 +36,7 @@ void PlayHarness::StartProcess(const std::map<std::string, StoreValue>& store) {
     runtime_ = std::make_unique<Runtime>();
     runtime_->SetWindowSize(options_.widthPx, options_.heightPx);
     RegisterScenes();
-    // The music is made on other threads; tests must not depend on when it lands.
-    WaitForAllClips();
+    // The null backend plays the music's stand-ins at once: nothing to wait for.
     runtime_->LoadScene(options_.scene);
     Scene* scene = SceneManager::Current();
     if (!scene || scene->Name() != options_.scene) Fail("the scene \"" + options_.scene + "\" did not load");

@@ -21,7 +21,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
         Log::Info(std::string("audio: no audio device (") + SDL_GetError() + "), playing silently");
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mono, as every clip of the game is: they play from their own samples,
+    // without a converted copy.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         Log::Info(std::string("audio: no audio device (") + Mix_GetError() + "), playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -59,17 +61,23 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const ClipRef& clip) {
     Converted c;
     c.clip = clip;
     const size_t bytes = clip->samples.size() * sizeof(int16_t);
-    c.pcm.resize(bytes * size_t(std::max(1, cvt.len_mult)));
-    std::memcpy(c.pcm.data(), clip->samples.data(), bytes);
-    cvt.buf = c.pcm.data();
-    cvt.len = int(bytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Error("audio: cannot convert clip \"" + clip->name + "\": " + SDL_GetError());
-        return nullptr;
+    if (cvt.needed) {
+        c.pcm.resize(bytes * size_t(std::max(1, cvt.len_mult)));
+        std::memcpy(c.pcm.data(), clip->samples.data(), bytes);
+        cvt.buf = c.pcm.data();
+        cvt.len = int(bytes);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            Log::Error("audio: cannot convert clip \"" + clip->name + "\": " + SDL_GetError());
+            return nullptr;
+        }
+        c.pcm.resize(size_t(cvt.len_cvt));
+        c.pcm.shrink_to_fit();  // the conversion's working room is not kept
+        c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), Uint32(c.pcm.size()));
+    } else {
+        // The mixer only reads the samples; the clip held here keeps them alive.
+        auto* samples = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
+        c.chunk = Mix_QuickLoad_RAW(samples, Uint32(bytes));
     }
-    const int converted = cvt.needed ? cvt.len_cvt : int(bytes);
-    c.pcm.resize(size_t(converted));
-    c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), Uint32(converted));
     if (!c.chunk) {
         Log::Error("audio: cannot load clip \"" + clip->name + "\": " + Mix_GetError());
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// Plays clips through SDL_mixer: every voice is a mixer channel, a clip's PCM
-// is converted once to the device format and kept while the clip lives.
+// Plays clips through SDL_mixer: every voice is a mixer channel. A clip in the
+// device's format plays from its own samples; another is converted once and
+// the copy kept while the backend lives.
 // Mute is volume 0 on a voice that keeps playing.
 #include <map>
 #include <memory>
@@ -37,7 +38,7 @@ private:
     struct Converted {
         ClipRef clip;  // held so the address is not reused by another clip
         Mix_Chunk* chunk = nullptr;
-        std::vector<unsigned char> pcm;
+        std::vector<unsigned char> pcm;  // the converted copy, when one was needed
     };
     struct VoiceState {
         int channel;
