@@ -135,6 +135,9 @@ void SudokuGrid::ShowDrawSudoku(const Grid& sudoku, const Grid& drawSudoku) {
             nb->LoadNum(saved);
         }
     }
+    // The conflicts the board showed before the app closed.
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) CheckEveryNum(r, c);
 }
 
 void SudokuGrid::ShowAllTag(const Grid& drawSudoku) {

@@ -90,6 +90,7 @@ void GameController::LoadData() {
     if (saved && givens) {
         SudokuArr = *givens;
         DrawArr = *saved;
+        RepairGivens();
         if (sudokuGrid) sudokuGrid->InitUI();
         ShowDrawSudoku();
         TimerManager::ContinueTimer();
@@ -147,6 +148,22 @@ void GameController::OnFrame(float) {
             if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Creating(false, "");
         ShowNewPuzzle();
     }
+}
+
+// A given the saved board lost or changed would show its digit yet count as
+// empty, and the puzzle could never be won: the puzzle's givens hold.
+void GameController::RepairGivens() {
+    int repaired = 0;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (SudokuArr[r][c] != 0 && DrawArr[r][c] != SudokuArr[r][c]) {
+                DrawArr[r][c] = SudokuArr[r][c];
+                ++repaired;
+            }
+    if (repaired == 0) return;
+    Log::Error("GameController: " + std::to_string(repaired) +
+               " given cells of the saved board differ from the puzzle; restored from the puzzle");
+    SaveDrawSodoku();
 }
 
 void GameController::BankSudoku() {

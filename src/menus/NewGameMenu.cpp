@@ -119,9 +119,8 @@ void NewGameMenu::UpdateUI() {
 }
 
 void NewGameMenu::LoadData() {
-    const std::string n = std::to_string(GameData::StandardToInt(selectLevel));
-    selectMaxIndex = PreferenceStore::GetInt(std::string(SaveLoad::MaxBankIndexKey) + n, 0);
-    selectIndex = PreferenceStore::GetInt(std::string(SaveLoad::CurrentBankIndexKey) + n, 0);
+    selectMaxIndex = GameData::GetAlreadyPlayGameCountInLevel(selectLevel);
+    selectIndex = GameData::GetCurrentIndexInLevel(selectLevel);
 }
 
 void NewGameMenu::SetIndexTxt() {
