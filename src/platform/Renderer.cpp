@@ -35,7 +35,7 @@ CanvasMapping CanvasMapping::For(const Scene* scene, int widthPx, int heightPx) 
 }
 
 const TextLayout& RenderBackend::LayOut(const Text& t, float pixelSize, PixelRect box) {
-    const Font* font = t.font ? t.font : Font::Chinese();
+    const Font* font = t.font ? t.font : Font::Default();
     std::string key = t.text;
     key += '\x1f';
     key += std::to_string(reinterpret_cast<uintptr_t>(font)) + '|' + std::to_string(std::lround(pixelSize)) + '|' +
@@ -70,7 +70,7 @@ struct Drawer {
     // The lines are broken by the layout, so the backend wraps at line breaks only.
     void DrawLabel(const Text& text, PixelRect box, Vec2 ws, Color c) {
         const TextLayout& l = backend.LayOut(text, float(text.fontSize) * std::fabs(ws.y) * map.scale, box);
-        backend.DrawText(l.text, text.font ? text.font : Font::Chinese(), l.pixelSize, box, text.alignment, false, c);
+        backend.DrawText(l.text, text.font ? text.font : Font::Default(), l.pixelSize, box, text.alignment, false, c);
     }
 
     void DrawShadow(const Shadow& shadow, const Graphic& g, const Rect& rect, Vec2 ws, float alphaMul) {

@@ -19,7 +19,6 @@
 #include "menus/Menu.h"
 #include "menus/NewGameMenu.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/SdlFontLibrary.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "support/PlayHarness.h"
 #include "text/UITextConfig.h"
