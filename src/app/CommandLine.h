@@ -22,6 +22,7 @@ struct CommandLine {
     bool verbose = false;       // --verbose: debug lines too (so does TESSAROO_LOG=debug)
     bool sizeGiven = false;     // --size was given (else the window fits the display)
     bool help = false;
+    bool version = false;       // --version: prints "tessaroo X.Y.Z"
 
     // args excludes the program name. On failure returns nullopt and sets *error
     // to one line naming the option.

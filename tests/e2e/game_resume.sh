@@ -41,7 +41,8 @@ SCRIPT
 "$BIN" --data-dir "$work/data" --script "$work/play.txt" >"$work/out.txt" 2>"$work/err.txt" &
 pid=$!
 # Frames run as fast as they can; once the script has printed the timer the
-# 25 s of play are over (on a loaded machine that may take a while).
+# 25 s of play are over (under the sanitizers on a busy machine that took
+# more than three real seconds, so the run is watched, not timed).
 for _ in $(seq 1 600); do
   grep -q '^Timer=' "$work/out.txt" 2>/dev/null && break
   kill -0 "$pid" 2>/dev/null || break

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Runtime.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -29,6 +30,9 @@ public:
         // area (less room for the title bar), and the window is centred there.
         bool fitDisplay = false;
         std::string screenshotDir;  // F12 writes a PNG here ("" = current folder)
+        // The window's icon: iconSize x iconSize pixels, 0xAARRGGBB; none when empty.
+        std::vector<uint32_t> icon;
+        int iconSize = 0;
     };
     // nullptr, with an error line, when no window or renderer can be made.
     static std::unique_ptr<SdlWindow> Open(const Options& options);
