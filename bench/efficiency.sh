@@ -6,14 +6,16 @@
 #             (utime + stime of every thread), as % of one core
 #   peak_rss  VmHWM from /proc/PID/status at the end
 # Tessaroo starts on a saved game (a first headless run stores it), so the
-# board is shown and the first-run tips are not.
+# board is shown and the first-run tips are not; GNOME Sudoku, which opens on
+# its difficulty list, gets a click on "Easy" so that it shows a board too.
+# SHOTS=DIR keeps a screenshot of each at the end of its idle time.
 #
-#   bench/efficiency.sh BUILD_DIR [RUNS=3] [IDLE=20] [SETTLE=6]
+#   bench/efficiency.sh BUILD_DIR [RUNS=3] [IDLE=20] [SETTLE=10]
 set -euo pipefail
 BUILD=$(cd "${1:?usage: bench/efficiency.sh BUILD_DIR [RUNS] [IDLE] [SETTLE]}" && pwd)
 RUNS=${2:-3}
 IDLE=${3:-20}
-SETTLE=${4:-6}
+SETTLE=${4:-10}
 BIN=$BUILD/tessaroo
 PEER=/usr/games/gnome-sudoku
 for tool in Xvfb xev xdotool "$PEER"; do
@@ -25,7 +27,9 @@ xvfb_pid=""
 app_pid=""
 xev_pid=""
 cleanup() {
-  for p in "$app_pid" "$xev_pid" "$xvfb_pid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  for p in "$app_pid" "$xev_pid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  sleep 0.2
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,9 +54,10 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # after the name, whic
 # A saved game for Tessaroo: the window then opens on the board.
 "$BIN" --headless --data-dir "$work/data" --script /dev/null >/dev/null 2>&1
 
-# measure NAME COMMAND...: prints "NAME start_ms idle_cpu_% peak_rss_MiB"
+# measure NAME AFTER_MAP COMMAND...: prints "NAME start_ms idle_cpu_% peak_rss_MiB";
+# AFTER_MAP is run once the window is mapped (e.g. a click), before settling.
 measure() {
-  local name=$1; shift
+  local name=$1 after=$2; shift 2
   local events=$work/map-$name.txt
   : >"$events"
   # Every window mapped on the root, with the time it was seen.
@@ -72,6 +77,7 @@ measure() {
   [ -s "$events" ] || { echo "efficiency: $name mapped no window"; cat "$work/$name.log"; exit 1; }
   local start_ms=$(( ($(head -n1 "$events") - t0) / 1000000 ))
   kill "$xev_pid" 2>/dev/null || true; xev_pid=""
+  if [ -n "$after" ]; then sleep 2; eval "$after"; fi
   sleep "$SETTLE"
   local c0 c1
   c0=$(cpu_ticks "$app_pid")
@@ -89,8 +95,8 @@ measure() {
 
 echo "# $(date -u +%FT%TZ) display $display 1280x1024, idle ${IDLE}s after ${SETTLE}s, $RUNS runs each"
 for run in $(seq 1 "$RUNS"); do
-  measure tessaroo "$BIN" --data-dir "$work/data" --frame-stats
+  measure tessaroo "" "$BIN" --data-dir "$work/data" --frame-stats
   sed -n 's/^frames=/  tessaroo frames=/p' "$work/tessaroo.log"
   HOME=$work/home-$run XDG_DATA_HOME=$work/home-$run/data XDG_CONFIG_HOME=$work/home-$run/config \
-    measure gnome-sudoku "$PEER"
+    measure gnome-sudoku "xdotool mousemove 369 204 click 1" "$PEER"
 done

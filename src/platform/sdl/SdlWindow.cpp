@@ -41,6 +41,21 @@ Key KeyOf(const SDL_Keysym& k) {
     }
 }
 
+// Events the window takes no action on (Handle ignores them too).
+bool Ignored(const SDL_Event& e, bool mouseDown) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION: return !mouseDown;
+        case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING: return true;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_ENTER: case SDL_WINDOWEVENT_LEAVE: case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED: case SDL_WINDOWEVENT_FOCUS_LOST: return true;
+                default: return false;
+            }
+        default: return false;
+    }
+}
+
 bool Repeats(Key k) {
     return k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right || k == Key::Backspace ||
            k == Key::Delete || k == Key::Z || k == Key::Y;
@@ -295,6 +310,9 @@ int SdlWindow::Run(Runtime& runtime) {
             const int got = SDL_WaitEventTimeout(&e, std::max(1, int(wait * 1000.0 + 0.5)));
             const Uint64 woke = SDL_GetPerformanceCounter();
             runtime.AddIdleTime(seconds(before, woke) * 1000.0);
+            // The mouse gliding over the window, a key let go: nothing for
+            // the game, so the sleep goes on until the frame is due.
+            if (got && Ignored(e, mouseDown_)) continue;
             if (got) {
                 // Input after a sleep: first bring the clock up to now, so
                 // that what counts time (a double tap's window, the timer)
