@@ -10,7 +10,7 @@ PORT    ?= 8080
 # Emscripten's optimiser needs Debian's acorn.
 EMENV   := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps build play test test-fast test-web test-asan bench web serve-web clean
+.PHONY: all deps build play test test-fast test-web test-asan include-check soak bench web serve-web clean
 
 all: build
 
@@ -26,7 +26,11 @@ play: build
 
 # Every test, then every test once more under AddressSanitizer and UBSan
 #.
-test: test-fast test-web test-asan
+test: include-check test-fast test-web test-asan
+
+# Two-way includes among the subsystem folders, store keys spelled outside the catalogue.
+include-check: deps
+	@python3 scripts/include-check.py
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -51,6 +55,10 @@ serve-web: web
 # The browser tests: headless Chromium at a phone's size, once (not under the sanitisers).
 test-web: web
 	@bash tests/web/run.sh $(WEB)
+
+# Long runs that make test samples: every write point of the crash-point test.
+soak: build
+	TESS_SOAK=1 ./$(BUILD)/tests/test_app --gtest_filter='CrashPoint*'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done

@@ -2,12 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
 
 #include "platform/Number.h"
+#include "platform/MemoryStore.h"
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
@@ -126,13 +128,25 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                            return ScriptResult::Ok();
                        }};
     t["print-store"] = {1, 1, false, "print-store KEY", [](ScriptContext& s, const Args& a) {
-                            auto v = PreferenceStore::Backend().Get(a[0]);
+                            auto v = PreferenceStore::Get(a[0]);
                             if (v)
                                 s.Out() << a[0] << '=' << StoreText(*v) << '\n';
                             else
                                 s.Out() << a[0] << " missing\n";
+                            s.Out().flush();  // read while the game runs on (tests/e2e)
                             return ScriptResult::Ok();
                         }};
+    t["print-writes"] = {0, 0, false, "print-writes", [](ScriptContext& s, const Args&) {
+                             s.Out() << "writes=" << PreferenceStore::WriteCount() << '\n';
+                             return ScriptResult::Ok();
+                         }};
+    t["store-fail"] = {1, 1, false, "store-fail on|off", [](ScriptContext&, const Args& a) {
+                           MemoryStore* memory = PreferenceStore::Memory();
+                           if (!memory) return ScriptResult::Malformed("store-fail needs the in-memory store (no --data-dir)");
+                           if (a[0] != "on" && a[0] != "off") return ScriptResult::Malformed("store-fail on or off, got '" + a[0] + "'");
+                           memory->SetFailing(a[0] == "on");
+                           return ScriptResult::Ok();
+                       }};
     t["print-text"] = {1, 1, false, "print-text PATH", [](ScriptContext& s, const Args& a) {
                            SceneObject* o = s.Find(a[0]);
                            if (!o) return ScriptContext::UnknownPath(a[0]);
@@ -153,7 +167,7 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                      return ScriptResult::Ok();
                  }};
     t["expect-store"] = {2, 2, true, "expect-store KEY VALUE", [](ScriptContext&, const Args& a) {
-                             auto v = PreferenceStore::Backend().Get(a[0]);
+                             auto v = PreferenceStore::Get(a[0]);
                              if (!v) return ScriptResult::Fail("expected " + a[0] + "=" + a[1] + ", but it is missing");
                              if (!StoreMatches(*v, a[1]))
                                  return ScriptResult::Fail("expected " + a[0] + "=" + a[1] + ", got " + StoreText(*v));
@@ -171,6 +185,10 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                                                           "\", it shows \"" + text->text + "\"");
                             return ScriptResult::Ok();
                         }};
+    t["print-frame-stats"] = {0, 0, false, "print-frame-stats", [](ScriptContext& s, const Args&) {
+                                  s.Out() << s.GetRuntime().FrameStatsLine(true) << '\n';
+                                  return ScriptResult::Ok();
+                              }};
     t["quit"] = {0, 0, false, "quit", [](ScriptContext&, const Args&) { return ScriptResult::Quit(); }};
 }
 
@@ -220,14 +238,29 @@ ScriptRunner::ScriptRunner(Runtime& runtime, std::ostream& out, std::ostream& er
     : runtime_(runtime), out_(out), err_(err) {}
 
 int ScriptRunner::RunFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err_ << path << ": a folder, not a script\n";
+        return int(ScriptStatus::Malformed);
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err_ << path << ": cannot read the script\n";
         return int(ScriptStatus::Malformed);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Run(text.str(), path);
+    // Read one byte past the limit: a device such as /dev/zero never ends.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
+    if (in.bad()) {
+        err_ << path << ": cannot read the script\n";
+        return int(ScriptStatus::Malformed);
+    }
+    if (text.size() > kMaxScriptBytes) {
+        err_ << path << ": longer than " << kMaxScriptBytes / (1024 * 1024) << " MB, not a script\n";
+        return int(ScriptStatus::Malformed);
+    }
+    return Run(text, path);
 }
 
 namespace {
@@ -275,6 +308,10 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
         if (end == std::string_view::npos) end = script.size();
         ParsedLine line{++number, nullptr, {}, {}};
         std::string error;
+        if (end - start > kMaxLineBytes) {
+            err_ << name << ':' << number << ": a line longer than " << kMaxLineBytes / 1024 << " KB\n";
+            return int(ScriptStatus::Malformed);
+        }
         if (!ParseLine(script.substr(start, end - start), line, &error)) {
             err_ << name << ':' << number << ": " << error << '\n';
             return int(ScriptStatus::Malformed);
@@ -282,6 +319,11 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
         start = end + 1;
         if (line.command) lines.push_back(std::move(line));
     }
+
+    // Counting the frames a window would draw costs a walk of the scene per
+    // frame, so a script pays for it only when it prints the figures.
+    for (const ParsedLine& line : lines)
+        if (line.name == "print-frame-stats") runtime_.SetCountDrawsWhileStepping(true);
 
     for (const ParsedLine& line : lines) {
         const ScriptStatus status = Execute(line.command, line.name, line.args, name + ':' + std::to_string(line.number));
@@ -310,6 +352,7 @@ ScriptStatus ScriptRunner::Execute(const Command* command, const std::string& co
     ScriptContext context(runtime_, out_, screenshot_, renderer_);
     context.SetPixelsPerPoint(pixelsPerPoint_);
     ScriptResult r = command->run(context, args);
+    out_.flush();  // what a line printed is there at once for whoever watches the run
     // The game asking to quit ends the script as `quit` would.
     if (r.status == ScriptStatus::Quit || (r.status == ScriptStatus::Ok && Application::QuitRequested()))
         return ScriptStatus::Quit;

@@ -17,20 +17,7 @@ namespace tess {
 
 int SdlWindow::Run(Runtime& runtime) {
     if (!window_) return 0;  // an offscreen picture has no events to wait for
-    BeginLoop(runtime);
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    for (;;) {
-        WaitWhilePaused(runtime);
-        const Uint64 start = SDL_GetPerformanceCounter();
-        if (!Step(runtime)) break;
-        if (Application::targetFrameRate > 0 && !paused_) {
-            const double period = 1.0 / Application::targetFrameRate;
-            const double spent = double(SDL_GetPerformanceCounter() - start) / frequency;
-            if (spent < period) SDL_Delay(Uint32((period - spent) * 1000.0));
-        }
-    }
-    SaveState();
-    return 0;
+    return RunBlocking(runtime);
 }
 
 void SdlPlatform::OpenStore(const std::string& dataDir) {

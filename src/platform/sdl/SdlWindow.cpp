@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
@@ -40,9 +41,41 @@ Key KeyOf(const SDL_Keysym& k) {
     }
 }
 
+// Events the window takes no action on (Handle ignores them too).
+bool Ignored(const SDL_Event& e, bool mouseDown) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION: return !mouseDown;
+        case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING: return true;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_ENTER: case SDL_WINDOWEVENT_LEAVE: case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED: case SDL_WINDOWEVENT_FOCUS_LOST: return true;
+                default: return false;
+            }
+        default: return false;
+    }
+}
+
 bool Repeats(Key k) {
     return k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right || k == Key::Backspace ||
            k == Key::Delete || k == Key::Z || k == Key::Y;
+}
+
+// Where the first window goes: `size` shrunk to the usable area of the
+// display, keeping its shape, centred there.
+SDL_Rect FitToDisplay(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    constexpr int kTitleBar = 48, kEdge = 16;  // room for the window manager's frame
+    const double room = std::min(double(usable.w - kEdge) / width, double(usable.h - kTitleBar) / height);
+    if (room < 1 && room > 0) {
+        width = std::max(1, int(width * room));
+        height = std::max(1, int(height * room));
+    }
+    // Centres the window with its title bar above it.
+    return {usable.x + std::max(0, (usable.w - width) / 2), usable.y + std::max(0, (usable.h - height + kTitleBar) / 2),
+            width, height};
 }
 
 }  // namespace
@@ -61,8 +94,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         }
         w->renderer_ = SDL_CreateSoftwareRenderer(w->surface_);
     } else {
-        w->window_ = SDL_CreateWindow("Tessaroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        const SDL_Rect at = options.fitDisplay
+                                ? FitToDisplay(width, height)
+                                : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+        w->window_ = SDL_CreateWindow("Tessaroo", at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!w->window_) {
             Log::Error(std::string("window: cannot open: ") + SDL_GetError());
             return nullptr;
@@ -145,7 +180,7 @@ void SdlWindow::Pause(bool paused) {
     paused_ = paused;
     SDL_PauseAudio(paused ? 1 : 0);  // the mixer's device; nothing when there is none
     if (paused) {
-        Log::Info("window: in the background, frames stop");
+        Log::Debug("window: in the background, frames stop");
         SaveState();
     }
 }
@@ -193,6 +228,7 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
                 case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
                 case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN: case SDL_WINDOWEVENT_MAXIMIZED: Pause(false); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: runtime.SetWindowSize(WidthPx(), HeightPx()); break;
+                case SDL_WINDOWEVENT_EXPOSED: runtime.Invalidate(); break;
                 default: break;
             }
             break;
@@ -245,28 +281,62 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
 void SdlWindow::BeginLoop(Runtime& runtime) {
     runtime.SetWindowSize(WidthPx(), HeightPx());
     last_ = SDL_GetPerformanceCounter();
-    neverSleep_ = !Screen::neverSleep;  // forces the first update in Step
+    neverSleep_ = !Screen::neverSleep;  // forces the first update
+    SDL_DisplayMode mode{};
+    displayRate_ = window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
 }
 
+double SdlWindow::FramePeriod() const {
+    return 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : displayRate_);
+}
+
+void SdlWindow::ApplyNeverSleep() {
+    if (neverSleep_ == Screen::neverSleep) return;
+    neverSleep_ = Screen::neverSleep;
+    neverSleep_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void SdlWindow::FrameAndDraw(Runtime& runtime, float dt) {
+    runtime.Frame(dt);
+    if (runtime.NeedsRedraw()) {
+        Draw(runtime);
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+// One animation frame of a host that calls us at the display's rate (the
+// browser): a frame runs only when input arrived or the runtime has one due,
+// and the picture is drawn only when it changed.
 bool SdlWindow::Step(Runtime& runtime) {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    SDL_PumpEvents();
+    const bool input = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+    // Input after a rest: first bring the clock up to now, so that what
+    // counts time (a double tap's window, the timer) sees the rest first.
+    if (input && resting_ && !paused_) {
+        FrameAndDraw(runtime, float(double(now - last_) / frequency));
+        last_ = now;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, runtime);
     if (closed_ || Application::QuitRequested()) return false;
+    now = SDL_GetPerformanceCounter();
     if (paused_) {
-        last_ = SDL_GetPerformanceCounter();  // the pause is not frame time
+        last_ = now;  // the pause is not frame time
         return true;
     }
-    if (neverSleep_ != Screen::neverSleep) {
-        neverSleep_ = Screen::neverSleep;
-        neverSleep_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    // A long stall (a debugger, a slow disk, a throttled tab) is not allowed to jump every animation.
-    const float dt = std::min(float(double(now - last_) / double(SDL_GetPerformanceFrequency())), 0.1f);
+    ApplyNeverSleep();
+    const double elapsed = double(now - last_) / frequency;
+    const double due = runtime.NextFrameDue();
+    resting_ = !input && elapsed < due;
+    if (resting_) return true;
+    // After a rest nothing was moving, so the whole time counts (the timer);
+    // while animating a long stall is not allowed to jump every animation.
+    float dt = float(elapsed);
+    if (due <= FramePeriod()) dt = std::min(dt, 0.1f);
     last_ = now;
-    runtime.Frame(dt);
-    Draw(runtime);
-    SDL_RenderPresent(renderer_);
+    FrameAndDraw(runtime, dt);
     return true;
 }
 
@@ -275,6 +345,73 @@ bool SdlWindow::WaitWhilePaused(Runtime& runtime) {
     if (!paused_ || !SDL_WaitEvent(&e)) return false;
     Handle(e, runtime);
     return true;
+}
+
+// The loop of a host that owns its thread (the desktop): sleeps in
+// SDL_WaitEventTimeout until the next frame is due or input arrives.
+int SdlWindow::RunBlocking(Runtime& runtime) {
+    BeginLoop(runtime);
+    // Work finished on the worker thread wakes a sleeping loop.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != Uint32(-1))
+        BackgroundWork::SetFinishedHook([wakeEvent] {
+            SDL_Event e{};
+            e.type = wakeEvent;
+            SDL_PushEvent(&e);
+        });
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    auto seconds = [&](Uint64 from, Uint64 to) { return double(to - from) / frequency; };
+    unsigned long long& last = last_;  // when the last frame step began
+    while (!closed_ && !Application::QuitRequested()) {
+        SDL_Event e;
+        if (paused_ && SDL_WaitEvent(&e)) Handle(e, runtime);
+        // Sleep until the next frame is due or input arrives. While something
+        // moves a frame is due at once and the period (with vsync, the
+        // present) paces the loop; otherwise the next due time is a delayed
+        // call or at most a second away.
+        const double period = FramePeriod();
+        const double due = runtime.NextFrameDue();
+        const bool idle = due > period;
+        const double wait = std::max(due, period) - seconds(last, SDL_GetPerformanceCounter());
+        if (!paused_ && wait > 0.0005) {
+            const Uint64 before = SDL_GetPerformanceCounter();
+            const int got = SDL_WaitEventTimeout(&e, std::max(1, int(wait * 1000.0 + 0.5)));
+            const Uint64 woke = SDL_GetPerformanceCounter();
+            runtime.AddIdleTime(seconds(before, woke) * 1000.0);
+            // The mouse gliding over the window, a key let go: nothing for
+            // the game, so the sleep goes on until the frame is due.
+            if (got && Ignored(e, mouseDown_)) continue;
+            if (got) {
+                // Input after a sleep: first bring the clock up to now, so
+                // that what counts time (a double tap's window, the timer)
+                // sees the sleep before the input.
+                if (idle) {
+                    runtime.Frame(float(seconds(last, woke)));
+                    last = woke;
+                }
+                Handle(e, runtime);
+            }
+        }
+        while (SDL_PollEvent(&e)) Handle(e, runtime);
+        if (closed_) break;
+        if (paused_) {
+            last = SDL_GetPerformanceCounter();  // the pause is not frame time
+            continue;
+        }
+        ApplyNeverSleep();
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // After a sleep nothing was moving, so the whole time counts (the
+        // timer); while animating a long stall (a debugger, a slow disk) is
+        // not allowed to jump every animation.
+        float dt = float(seconds(last, now));
+        if (!idle) dt = std::min(dt, 0.1f);
+        last = now;
+        FrameAndDraw(runtime, dt);
+    }
+    BackgroundWork::SetFinishedHook(nullptr);
+    SaveState();
+    return 0;
 }
 
 }  // namespace tess

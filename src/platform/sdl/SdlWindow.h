@@ -26,6 +26,9 @@ public:
         int width = 540;   // window size in screen points
         int height = 960;
         bool offscreen = false;    // needs SdlPlatform::Video::Offscreen
+        // The size shrinks, keeping its shape, to fit the display's usable
+        // area (less room for the title bar), and the window is centred there.
+        bool fitDisplay = false;
         std::string screenshotDir;  // F12 writes a PNG here ("" = current folder)
         // The window's icon: iconSize x iconSize pixels, 0xAARRGGBB; none when empty.
         std::vector<uint32_t> icon;
@@ -68,6 +71,10 @@ public:
 private:
     SdlWindow() = default;
     void Handle(const SDL_Event& e, Runtime& runtime);
+    int RunBlocking(Runtime& runtime);  // the desktop's loop: sleeps until a frame is due
+    double FramePeriod() const;         // seconds per frame at the target or display rate
+    void ApplyNeverSleep();
+    void FrameAndDraw(Runtime& runtime, float dt);  // draws only when the picture changed
     float PointScaleX() const;
     float PointScaleY() const;
     int FingerPointer(long long fingerId, bool create);
@@ -83,6 +90,8 @@ private:
     bool mouseDown_ = false;
     bool neverSleep_ = false;
     unsigned long long last_ = 0;  // performance counter at the last frame
+    int displayRate_ = 60;
+    bool resting_ = false;  // the last Step ran no frame: nothing was due
     std::map<long long, int> fingers_;  // SDL finger id -> pointer id (1, 2, ...)
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/MemoryStore.h"
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -93,8 +94,9 @@ void SdlPlatform::OpenStore(const std::string&) {
         PreferenceStore::SetBackend(std::move(store));
         return;
     }
-    Log::Error("store: " + error + "; play goes on, unsaved");
-    PreferenceStore::UseMemory();
+    Log::Error("store: " + error + "; play goes on in memory, unsaved");
+    // The reason makes the game tell the player that progress is not kept.
+    PreferenceStore::SetBackend(std::make_unique<MemoryStore>(StoreContents{}, error));
 }
 
 std::string SdlPlatform::ScreenshotDir(const std::string&) { return "/tmp"; }

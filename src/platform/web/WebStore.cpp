@@ -61,39 +61,25 @@ std::unique_ptr<WebStore> WebStore::Open(std::string* error) {
             *error = "the saved game cannot be read: " + why;
             return nullptr;
         }
-        for (auto& [key, value] : *values) store->values_.Set(key, value);
+        store->values_ = std::move(*values);
     }
     return store;
 }
 
-void WebStore::Set(std::string_view key, const StoreValue& value) {
-    values_.Set(key, value);
-    Commit();
-}
-
-void WebStore::Delete(std::string_view key) {
-    values_.Delete(key);
-    Commit();
-}
-
-void WebStore::DeleteAll() {
-    values_.DeleteAll();
-    Commit();
-}
-
-void WebStore::Save() { Commit(); }
-
-StoreMap WebStore::Contents() const {
-    StoreMap all;
-    for (const std::string& key : values_.Keys()) all.emplace(key, *values_.Get(key));
-    return all;
-}
-
-void WebStore::Commit() {
-    const bool ok = tess_storage_write(kItem, EncodeStore(Contents()).c_str()) != 0;
-    if (!ok && !failing_) Log::Error("store: the browser's storage is full or refused; play goes on, unsaved");
-    if (ok && failing_) Log::Info("store: the browser's storage takes writes again");
-    failing_ = !ok;
+bool WebStore::Commit(const StoreBatch& batch, std::string* error) {
+    StoreContents next = batch.clearFirst ? StoreContents{} : values_;
+    for (const auto& [key, value] : batch.changes) {
+        if (value)
+            next.insert_or_assign(key, *value);
+        else if (auto it = next.find(key); it != next.end())
+            next.erase(it);
+    }
+    if (!tess_storage_write(kItem, EncodeStore(next).c_str())) {
+        if (error) *error = "the browser's storage is full or refused";
+        return false;
+    }
+    values_ = std::move(next);
+    return true;
 }
 
 }  // namespace tess

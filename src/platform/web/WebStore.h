@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/MemoryStore.h"
+#include "platform/PreferenceStore.h"
 #include "platform/StoreText.h"
 
 namespace tess {
@@ -20,20 +20,14 @@ public:
     // (it is then left as it is).
     static std::unique_ptr<WebStore> Open(std::string* error);
 
-    std::optional<StoreValue> Get(std::string_view key) const override { return values_.Get(key); }
-    void Set(std::string_view key, const StoreValue& value) override;
-    void Delete(std::string_view key) override;
-    void DeleteAll() override;
-    void Save() override;
-    std::vector<std::string> Keys() const override { return values_.Keys(); }
+    StoreContents Load() const override { return values_; }
+    // The batch applied to a copy and written in one setItem: kept only when
+    // the browser took it.
+    bool Commit(const StoreBatch& batch, std::string* error) override;
 
 private:
     WebStore() = default;
-    void Commit();
-    StoreMap Contents() const;
-
-    MemoryStore values_;
-    bool failing_ = false;
+    StoreContents values_;
 };
 
 }  // namespace tess
