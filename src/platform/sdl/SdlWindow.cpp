@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -13,6 +14,9 @@
 namespace tess {
 
 namespace {
+
+// The share of a frame that sliced background work may take in real time.
+constexpr double kWorkBudgetMs = 4;
 
 // Digits by their physical key, so they work on layouts where the number row
 // needs Shift (Shift+digit is the pencil-mark gesture).
@@ -235,6 +239,10 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
 int SdlWindow::Run(Runtime& runtime) {
     if (!window_) return 0;  // an offscreen picture has no events to wait for
     runtime.SetWindowSize(WidthPx(), HeightPx());
+    // Real time: sliced background work gets a few milliseconds of each frame
+    // (work on the worker thread, where there is one, needs none).
+    runtime.workStepsPerFrame = std::numeric_limits<int>::max();
+    runtime.workBudgetMs = kWorkBudgetMs;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     bool neverSleep = !Screen::neverSleep;  // forces the first update below
