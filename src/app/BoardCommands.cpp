@@ -1,12 +1,17 @@
 // Script commands for the board: tap, press, print and check a cell by row
 // and column (cells have predictable paths too, but rows and columns are what
-// a script author thinks in).
+// a script author thinks in); print the next-step hint; start a given puzzle.
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
 #include "board/CellState.h"
+#include "board/HintGuide.h"
 #include "board/SudokuGrid.h"
+#include "engine/Grid.h"
+#include "engine/SudokuCore.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
 #include "platform/Scene.h"
 
 namespace tess {
@@ -69,6 +74,34 @@ const bool registered = [] {
                             if (*value != a[3])
                                 return ScriptResult::Fail("expected cell " + a[0] + " " + a[1] + " " + a[2] + "=" +
                                                           a[3] + ", got " + *value + " (" + state.Line() + ")");
+                            return ScriptResult::Ok();
+                        }});
+    ok &= ScriptRunner::RegisterCommand(
+        "print-hint", {0, 0, false, "print-hint", [](ScriptContext& s, const Args&) {
+                           SceneObject* band = s.Find("Game/SudokuPanel/HintBand");
+                           HintGuide* guide = band ? band->Get<HintGuide>() : nullptr;
+                           if (!guide) return ScriptResult::Broken("there is no hint in this scene");
+                           s.Out() << Hints::Describe(guide->Current()) << '\n';
+                           return ScriptResult::Ok();
+                       }});
+    // A developer's way to a known position: the puzzle starts as a generated
+    // game, as if the generator had made it.
+    ok &= ScriptRunner::RegisterCommand(
+        "load-puzzle", {1, 1, false, "load-puzzle PUZZLE", [](ScriptContext& s, const Args& a) {
+                            const auto puzzle = grid::Parse(a[0]);
+                            if (!puzzle)
+                                return ScriptResult::Malformed("a puzzle is 81 characters, 1-9 for a given and . or 0 "
+                                                               "for an empty cell");
+                            SudokuCore core;
+                            if (core.CountSolutions(*puzzle, 2) != 1)
+                                return ScriptResult::Malformed("the puzzle does not have exactly one solution");
+                            SceneObject* game = s.Find("Game");
+                            GameController* controller = game ? game->Get<GameController>() : nullptr;
+                            if (!controller) return ScriptResult::Broken("there is no game in this scene");
+                            GameController::nextPuzzle = *puzzle;
+                            controller->StartNewGenerateGame(GameData::generateLevel);
+                            // The scene reloads at the end of the frame.
+                            s.GetRuntime().RunFrames(2);
                             return ScriptResult::Ok();
                         }});
     return ok;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/HintGuide.h"
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
@@ -56,11 +57,13 @@ void DoubleNumMenu::Init() {
     deleteBtn = ButtonAt(Buttons, "DeleteBtn");
     undoBtn = ButtonAt(Buttons, "UndoBtn");
     redoBtn = ButtonAt(Buttons, "RedoBtn");
+    hintBtn = ButtonAt(Buttons, "HintBtn");
     if (menuBtn) menuBtn->onClick.Add([this] { MenuBtnOnClick(); });
     if (tagAllBtn) tagAllBtn->onClick.Add([this] { TagAllOnClick(); });
     if (deleteBtn) deleteBtn->onClick.Add([this] { Delete(); });
     if (undoBtn) undoBtn->onClick.Add([this] { Undo(); });
     if (redoBtn) redoBtn->onClick.Add([this] { Redo(); });
+    if (hintBtn) hintBtn->onClick.Add([this] { HintBtnOnClick(); });
 
     auto build = [](const Template& tmpl, SceneObject* group, std::array<Button*, 9>& out, auto click) {
         // Three rows of three, "1" at the top left, filling the group evenly.
@@ -91,6 +94,7 @@ void DoubleNumMenu::OnStart() {
     if (PreferenceStore::GetInt(SaveLoad::TagRightKey, 1) != 1) ChangeTagRight(false);
     hint = PreferenceStore::GetInt(SaveLoad::HintOnKey, 1) == 1;
     if (tagAllBtn) tagAllBtn->interactable = hint;
+    if (hintBtn) hintBtn->interactable = hint;
     DisShowAble();
 }
 
@@ -155,6 +159,10 @@ void DoubleNumMenu::TagAllOnClick() {
     if (sudokuGrid) sudokuGrid->AutoMarkAll();
 }
 
+void DoubleNumMenu::HintBtnOnClick() {
+    if (hint && guide) guide->NextStep();
+}
+
 void DoubleNumMenu::Undo() {
     if (menu) menu->ButtonSound();
     if (!sudokuGrid || !sudokuGrid->unredo || !sudokuGrid->unredo->CanUndo()) return;
@@ -186,6 +194,8 @@ void DoubleNumMenu::SetHint(bool value) {
     if (value == hint) return;
     hint = value;
     if (tagAllBtn) tagAllBtn->interactable = hint;
+    if (hintBtn) hintBtn->interactable = hint;
+    if (!hint && guide) guide->Dismiss();
     NumButton* cell = sudokuGrid ? sudokuGrid->TheSelectNum() : nullptr;
     if (!cell) return;
     if (hint) {

@@ -1,7 +1,8 @@
 #pragma once
 // The number pad: a digit group and a pencil-mark group of nine buttons each,
-// side by side, and five function buttons (menu, mark-all, delete, undo,
-// redo). The bottom panel of the menu stack.
+// side by side, and six function buttons (menu, mark-all, next step, delete,
+// undo, redo). The bottom panel of the menu stack. The hint setting switches
+// its three aids together: dimmed impossible digits, mark-all and next step.
 #include <array>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace tess {
 
 class Button;
+class HintGuide;
 class Image;
 class MenuStack;
 class SoundEffectManager;
@@ -37,6 +39,8 @@ public:
     Button* undoBtn = nullptr;
     Button* redoBtn = nullptr;
     Button* deleteBtn = nullptr;
+    Button* hintBtn = nullptr;     // "HintBtn": the next step, while the hint aid is on
+    HintGuide* guide = nullptr;    // set by the scene
     SpriteRef tagOnImg, tagOffImg;
 
     // Style support; a new array on every call.
@@ -55,6 +59,7 @@ public:
     void ClickTag(int index, int num);
     void Delete();
     void TagAllOnClick();
+    void HintBtnOnClick();  // the button and the key H
     void Undo();
     void Redo();
     void MenuBtnOnClick();

@@ -25,7 +25,10 @@ namespace tess {
 int GameController::gameNum = 0;
 
 namespace {
-const bool registered = OnProcessReset([] { GameController::gameNum = 0; });
+const bool registered = OnProcessReset([] {
+    GameController::gameNum = 0;
+    GameController::nextPuzzle.reset();
+});
 
 constexpr float kShowAllTagDelay = 0.1f;
 constexpr float kMaskFadeTime = 0.3f;
@@ -92,7 +95,8 @@ void GameController::LoadData() {
     }
     if (saved && !givens) Log::Error("GameController: \"DrawSudoku\" without \"Sudoku\"; starting a new puzzle");
 
-    if (GameData::mode == GameMode::Generate && !PuzzleSupply::Ready(GameData::GenerateLevelToInt())) {
+    const bool waits = GameData::mode == GameMode::Generate && !nextPuzzle;
+    if (waits && !PuzzleSupply::Ready(GameData::GenerateLevelToInt())) {
         WaitForPuzzle();
         return;
     }
@@ -148,7 +152,10 @@ void GameController::BankSudoku() {
 
 void GameController::CreateSudoku() {
     const int level = GameData::GenerateLevelToInt();
-    if (auto made = PuzzleSupply::Take(level)) {
+    if (nextPuzzle) {
+        SudokuArr = *nextPuzzle;
+        nextPuzzle.reset();
+    } else if (auto made = PuzzleSupply::Take(level)) {
         SudokuArr = *made;
     } else {
         // Nothing made ahead: the puzzle is made here, in one go.
@@ -243,7 +250,7 @@ bool GameController::StartNewStandardGame(StandardLevel level, int currentIndex)
 
 bool GameController::StartNewGenerateGame(GenerateLevel level) {
     if (MakingPuzzle()) return true;  // one new game at a time
-    if (!PuzzleSupply::Ready(LevelNumber(level))) {
+    if (!nextPuzzle && !PuzzleSupply::Ready(LevelNumber(level))) {
         // The puzzle is made over the next frames while this game stays as it
         // is, covered against input; the new game starts in the frame the
         // puzzle is ready (OnFrame), all of its writes together.

@@ -27,6 +27,9 @@ public:
     // Counts the new games of this process: 0 during its first scene load.
     // Never stored and not reset by a scene load.
     static int gameNum;
+    // The puzzle the next generated game starts with instead of a new one
+    // (a developer's command); used once.
+    static inline std::optional<Grid> nextPuzzle;
 
     // Scene data, set by the scene builder.
     tess::Image* mask = nullptr;         // full-screen cover

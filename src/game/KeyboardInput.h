@@ -1,7 +1,8 @@
 #pragma once
 // Desktop keys on "Game", going through the same operations as the pad:
 // 1-9 digits, Shift+1-9 marks, arrows move the selection, Backspace/Delete
-// clear, Ctrl+Z / Ctrl+Y undo and redo, Esc opens or closes the main menu.
+// clear, Ctrl+Z / Ctrl+Y undo and redo, H the next-step hint, Esc opens or
+// closes the main menu.
 // Board keys act only while the pad is the shown panel and the game is open.
 #include "platform/Scene.h"
 

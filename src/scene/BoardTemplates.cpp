@@ -97,6 +97,12 @@ SceneObject* BuildCell(SceneObject* parent) {
     high->size = {kCellSize - 4, kCellSize - 4};
     AddImage(high, BackdropSprite(), StyleColors::HighLightColor.WithAlpha(0));
 
+    // The next-step hint's mark of the cells it speaks of, coloured when shown.
+    SceneObject* hintMark = cell->AddChild("HintMark");
+    hintMark->size = high->size;
+    AddImage(hintMark, BackdropSprite(), StyleColors::NumColor.WithAlpha(0));
+    hintMark->SetActive(false);
+
     // The error marker sits under the digits: a soft red wash and a corner mark.
     SceneObject* error = cell->AddChild("ErrorTxt");
     error->size = {30, 30};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/DoubleNumMenu.h"
+#include "board/HintGuide.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
 #include "game/GameController.h"
@@ -51,7 +52,9 @@ constexpr Vec2 kGroupSize{474, 372};      // digit and mark groups of the pad
 constexpr float kGroupX = 253, kGroupY = 86;
 constexpr Vec2 kKeySize{146, 112};        // a digit or mark key
 constexpr float kButtonsY = -200;         // the row of function buttons
-constexpr float kFunctionStep = 200;
+constexpr float kFunctionStep = 170;       // six round buttons, centred
+constexpr float kHintY = 861;             // the hint's band, between the board and the top
+constexpr Vec2 kHintSize{1000, 188};
 
 constexpr float kKeyHighlightAlpha = 0.45f;
 
@@ -126,12 +129,26 @@ DoubleNumMenu* BuildPad(SceneObject* menuObj) {
     AddImage(tags, pad->RightImg, groupTint);
 
     SceneObject* buttons = Child(padObj, "Buttons", {0, kButtonsY}, {kMenuSize.x - 40, 150});
-    RoundButton(buttons, "MenuBtn", {-2 * kFunctionStep, 0}, icons::Menu);
-    RoundButton(buttons, "TagAllBtn", {-kFunctionStep, 0}, icons::AutoFixHigh);
-    RoundButton(buttons, "DeleteBtn", {0, 0}, icons::Backspace);
-    RoundButton(buttons, "UndoBtn", {kFunctionStep, 0}, icons::Undo);
-    RoundButton(buttons, "RedoBtn", {2 * kFunctionStep, 0}, icons::Redo);
+    RoundButton(buttons, "MenuBtn", {-2.5f * kFunctionStep, 0}, icons::Menu);
+    RoundButton(buttons, "TagAllBtn", {-1.5f * kFunctionStep, 0}, icons::AutoFixHigh);
+    RoundButton(buttons, "HintBtn", {-0.5f * kFunctionStep, 0}, icons::Lightbulb);
+    RoundButton(buttons, "DeleteBtn", {0.5f * kFunctionStep, 0}, icons::Backspace);
+    RoundButton(buttons, "UndoBtn", {1.5f * kFunctionStep, 0}, icons::Undo);
+    RoundButton(buttons, "RedoBtn", {2.5f * kFunctionStep, 0}, icons::Redo);
     return pad;
+}
+
+// The band above the board where the next-step hint explains itself.
+HintGuide* BuildHintBand(SceneObject* panel, SudokuGrid* board, DoubleNumMenu* pad) {
+    SceneObject* band = Child(panel, "HintBand", {0, kHintY}, kHintSize);
+    Text* text = AddText(band, "", 40, StyleColors::ZoneColor.WithAlpha(0));
+    text->wrap = true;
+    auto* guide = band->Add<HintGuide>();
+    guide->bandTxt = text;
+    guide->sudokuGrid = board;
+    guide->pad = pad;
+    pad->guide = guide;
+    return guide;
 }
 
 // ---- the other panels of the menu container ------------------------------------
@@ -266,6 +283,7 @@ void BuildMainScene(Scene& scene) {
     winMask->SetActive(false);
 
     BuildLongPressPicker(panel, board);
+    BuildHintBand(panel, board, pad);
 
     keys->sudokuGrid = board;
     keys->menu = menu;

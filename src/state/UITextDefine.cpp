@@ -19,6 +19,21 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "本游戏没有内购，没有广告，也不需要任何付费。\r\n\r\n"
         "有任何想法或建议，欢迎在应用商店的评论里告诉我们。",
         "时", "分", "秒", "加载中", "算法生成数独中", "算法生成数独中 (生成慢) ", "关卡模式", "关",
+        // The next-step hint.
+        "唯一空格", "唯一余数", "排除法", "宫区块", "行列区块", "显性数对", "隐性数对", "显性三数组", "隐性三数组",
+        "显性四数组", "隐性四数组", "X翼", "剑鱼", "水母", "XY翼", "XYZ翼", "X链", "XY链", "第{n}行", "第{n}列",
+        "第{n}宫", "第{n}行", "第{n}列", "、", "、", "{t}：{u}只剩一个空格，填{d}。",
+        "{t}：在{u}中，{d}只能填在这里。", "{t}：这一格只能填{d}。",
+        "{t}：{u}中的{d}都在{v}上，所以{v}的其余格不能填{d}。",
+        "{t}：{u}中这几格只能填{d}，所以{u}的其余格不能填这些数。",
+        "{t}：在{u}中，{d}只能填在这几格，所以这几格不能填其他数。",
+        "{t}：{u}中的{d}都在{v}上，所以{v}的其余格不能填{d}。",
+        "{t}：无论中间这格填什么，两翼之一必是{d}，所以同时看到两翼的格不能填{d}。",
+        "{t}：这三格中必有一格是{d}，所以同时看到这三格的格不能填{d}。",
+        "{t}：这条链的两端必有一端是{d}，所以同时看到两端的格不能填{d}。", "于是在{u}中，{d}只能填在这里。",
+        "于是这一格只能填{d}。", "先用{t}。", "（填满所有候选数后）",
+        "从这里起没有可以推理的步骤了。试试在这格填{d}：它的候选数最少。", "{u}中有一个数字填错了。",
+        "这个{d}填错了。",
     }},
     // English
     {{
@@ -32,6 +47,23 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "every column and every 3×3 zone with the digits 1 to 9, each exactly once.\r\n\r\n"
         "Have a good game!",
         ":", "'", "\"", "Loading", "Creating", "Creating (Slow) ", "StandardMode", "Level",
+        // The next-step hint.
+        "Full house", "Naked single", "Hidden single", "Pointing", "Claiming", "Naked pair", "Hidden pair",
+        "Naked triple", "Hidden triple", "Naked quad", "Hidden quad", "X-wing", "Swordfish", "Jellyfish", "XY-wing",
+        "XYZ-wing", "X-chain", "XY-chain", "row {n}", "column {n}", "zone {n}", "rows {n}", "columns {n}", ", ",
+        " and ", "{t}: {u} has one empty cell left; it takes {d}.", "{t}: in {u}, {d} fits only here.",
+        "{t}: {d} is the only digit this cell can take.",
+        "{t}: the {d}s of {u} lie in {v}, so {d} leaves the rest of {v}.",
+        "{t}: these cells of {u} can hold only {d}, so those digits leave the rest of {u}.",
+        "{t}: in {u}, {d} fit only in these cells, so the other digits leave them.",
+        "{t}: in {u} the {d}s lie only in {v}, so {d} leaves the rest of {v}.",
+        "{t}: whatever the middle cell holds, one wing is {d}, so {d} leaves every cell that sees both wings.",
+        "{t}: one of these three cells is {d}, so {d} leaves every cell that sees all three.",
+        "{t}: one end of this chain is {d}, so {d} leaves every cell that sees both ends.",
+        "Now {d} fits only here in {u}.", "Now {d} is the only digit this cell can take.", "{t} first.",
+        " (with all candidates filled in)",
+        "No logical step leads on from here. Try {d} in this cell: it has the fewest candidates.",
+        "A digit in {u} is wrong.", "This {d} is wrong.",
     }},
     // TraditionalChinese
     {{
@@ -43,6 +75,21 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "數獨起源於18世紀的瑞士。規則很簡單：在9×9的盤面上，讓每一行、每一列和每一個3×3宮都填入1到9，不能重複。\r\n\r\n"
         "祝你遊戲愉快！",
         "時", "分", "秒", "載入中", "演演算法生成數獨中", "演算法產生數獨中 （產生慢） ", "關卡模式", "關",
+        // The next-step hint.
+        "唯一空格", "唯一餘數", "排除法", "宮區塊", "行列區塊", "顯性數對", "隱性數對", "顯性三數組", "隱性三數組",
+        "顯性四數組", "隱性四數組", "X翼", "劍魚", "水母", "XY翼", "XYZ翼", "X鏈", "XY鏈", "第{n}列", "第{n}行",
+        "第{n}宮", "第{n}列", "第{n}行", "、", "、", "{t}：{u}只剩一個空格，填{d}。",
+        "{t}：在{u}中，{d}只能填在這裡。", "{t}：這一格只能填{d}。",
+        "{t}：{u}中的{d}都在{v}上，所以{v}的其餘格不能填{d}。",
+        "{t}：{u}中這幾格只能填{d}，所以{u}的其餘格不能填這些數。",
+        "{t}：在{u}中，{d}只能填在這幾格，所以這幾格不能填其他數。",
+        "{t}：{u}中的{d}都在{v}上，所以{v}的其餘格不能填{d}。",
+        "{t}：無論中間這格填什麼，兩翼之一必是{d}，所以同時看到兩翼的格不能填{d}。",
+        "{t}：這三格中必有一格是{d}，所以同時看到這三格的格不能填{d}。",
+        "{t}：這條鏈的兩端必有一端是{d}，所以同時看到兩端的格不能填{d}。", "於是在{u}中，{d}只能填在這裡。",
+        "於是這一格只能填{d}。", "先用{t}。", "（填滿所有候選數後）",
+        "從這裡起沒有可以推理的步驟了。試試在這格填{d}：它的候選數最少。", "{u}中有一個數字填錯了。",
+        "這個{d}填錯了。",
     }},
     // Japanese
     {{
@@ -55,6 +102,24 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "1から9の数字を一つずつ入れてください。\r\n\r\n"
         "楽しいゲームを！　Tessaroo チームより",
         "時", "分", "秒", "口一卜中", "数独を生成中", "数独を生成中(生成が遅い) ", "レベル モード", "オフ",
+        // The next-step hint.
+        "フルハウス", "ネイキッドシングル", "ヒドゥンシングル", "ポインティング", "クレーミング", "ネイキッドペア",
+        "ヒドゥンペア", "ネイキッドトリプル", "ヒドゥントリプル", "ネイキッドクアッド", "ヒドゥンクアッド",
+        "X-ウィング", "ソードフィッシュ", "ジェリーフィッシュ", "XY-ウィング", "XYZ-ウィング", "X-チェーン",
+        "XY-チェーン", "{n}行目", "{n}列目", "ブロック{n}", "{n}行目", "{n}列目", "・", "・",
+        "{t}：{u}の空きマスは残り1つ。ここに入るのは{d}です。", "{t}：{u}で{d}が入るのはここだけです。",
+        "{t}：このマスに入る数字は{d}しかありません。",
+        "{t}：{u}の{d}は{v}にしか入らないので、{v}の残りのマスから{d}が消えます。",
+        "{t}：{u}のこれらのマスには{d}しか入らないので、{u}の残りのマスからこれらの数字が消えます。",
+        "{t}：{u}で{d}が入るのはこれらのマスだけなので、これらのマスから他の数字が消えます。",
+        "{t}：{u}の{d}は{v}にしか入らないので、{v}の残りのマスから{d}が消えます。",
+        "{t}：中央のマスが何であっても片方の翼は{d}になるので、両方の翼から見えるマスから{d}が消えます。",
+        "{t}：この3マスのどれかは{d}なので、3マスすべてから見えるマスから{d}が消えます。",
+        "{t}：このチェーンの両端のどちらかは{d}なので、両端から見えるマスから{d}が消えます。",
+        "これで{u}の{d}はここにしか入りません。", "これでこのマスに入る数字は{d}だけです。", "まず{t}。",
+        "（候補をすべて書き込んだ場合）",
+        "ここから先は論理だけでは進めません。候補が最も少ないこのマスに{d}を入れてみましょう。",
+        "{u}に間違った数字があります。", "この{d}は間違いです。",
     }},
     // Korean
     {{
@@ -68,6 +133,23 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "1부터 9까지의 숫자를 한 번씩만 넣으세요.\r\n\r\n"
         "즐거운 게임 되세요!",
         "시", "분", "초", "로드중", "알고리즘생성중", "계산법생성중(생성이느리다)", "관문모드", "관문",
+        // The next-step hint.
+        "풀 하우스", "네이키드 싱글", "히든 싱글", "포인팅", "클레이밍", "네이키드 페어", "히든 페어",
+        "네이키드 트리플", "히든 트리플", "네이키드 쿼드", "히든 쿼드", "X-윙", "소드피시", "젤리피시", "XY-윙",
+        "XYZ-윙", "X-체인", "XY-체인", "{n}행", "{n}열", "{n}번 구역", "{n}행", "{n}열", ", ", ", ",
+        "{t}: {u}에 빈칸이 하나 남았고, 여기에는 {d}만 들어갈 수 있습니다.",
+        "{t}: {u}에서 {d}의 자리는 여기뿐입니다.", "{t}: 이 칸에는 {d}만 들어갈 수 있습니다.",
+        "{t}: {u}에서 {d}의 자리는 모두 {v}에 있으므로, {v}의 나머지 칸에서 {d} 후보가 지워집니다.",
+        "{t}: {u}의 이 칸들에는 {d}만 들어가므로, {u}의 나머지 칸에서 이 숫자들의 후보가 지워집니다.",
+        "{t}: {u}에서 {d}의 자리는 이 칸들뿐이므로, 이 칸들에서 다른 후보가 지워집니다.",
+        "{t}: {u}에서 {d}의 자리는 모두 {v}에 있으므로, {v}의 나머지 칸에서 {d} 후보가 지워집니다.",
+        "{t}: 가운데 칸에 무엇이 들어가든 두 날개 중 한 칸은 {d}입니다. 그래서 두 날개를 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "{t}: 이 세 칸 중 한 칸은 반드시 {d}입니다. 그래서 세 칸을 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "{t}: 이 체인의 양 끝 중 한 칸은 반드시 {d}입니다. 그래서 양 끝을 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "이제 {u}에서 {d}의 자리는 여기뿐입니다.", "이제 이 칸에는 {d}만 들어갈 수 있습니다.", "먼저: {t}.",
+        " (후보 숫자를 모두 채웠을 때)",
+        "여기서부터는 논리만으로 나아갈 수 없습니다. 후보가 가장 적은 이 칸에 {d}부터 넣어 보세요.",
+        "{u}에 틀린 숫자가 있습니다.", "틀린 숫자입니다: 이 칸의 {d}.",
     }},
     // Spanish
     {{
@@ -82,6 +164,23 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "columna y cada zona de 3×3 debe contener los números del 1 al 9 sin repetir ninguno.\r\n\r\n"
         "¡Que disfrutes del juego!",
         ":", "'", "\"", "Carga", "Crear", "Creación (lenta) ", "Modo estándar", "Nivel",
+        // The next-step hint.
+        "Último hueco", "Candidato único", "Lugar único", "Bloqueo en línea", "Bloqueo en zona", "Pareja desnuda",
+        "Pareja oculta", "Trío desnudo", "Trío oculto", "Cuarteto desnudo", "Cuarteto oculto", "X-Wing", "Pez espada",
+        "Medusa", "XY-Wing", "XYZ-Wing", "Cadena X", "Cadena XY", "fila {n}", "columna {n}", "zona {n}", "filas {n}",
+        "columnas {n}", ", ", " y ", "{t}: a la {u} solo le queda una casilla libre, y le toca el {d}.",
+        "{t}: en la {u}, el {d} solo cabe aquí.", "{t}: el {d} es el único número que cabe en esta casilla.",
+        "{t}: los {d} de la {u} están en la {v}, así que el {d} se descarta en el resto de la {v}.",
+        "{t}: estas casillas de la {u} solo admiten {d}, así que esos números se descartan en el resto de la {u}.",
+        "{t}: en la {u}, {d} solo caben en estas casillas, así que en ellas se descartan los demás números.",
+        "{t}: en las {u}, los {d} solo están en las {v}, así que el {d} se descarta en el resto de las {v}.",
+        "{t}: tenga lo que tenga la casilla central, una de las alas es {d}, así que el {d} se descarta en las casillas que ven ambas alas.",
+        "{t}: una de estas tres casillas es {d}, así que el {d} se descarta en las casillas que ven las tres.",
+        "{t}: uno de los extremos de esta cadena es {d}, así que el {d} se descarta en las casillas que ven ambos extremos.",
+        "Ahora, en la {u}, el {d} solo cabe aquí.", "Ahora el {d} es el único número que cabe en esta casilla.",
+        "Primero, {t}.", " (con todos los candidatos anotados)",
+        "Desde aquí no queda ningún paso lógico. Prueba el {d} en esta casilla: es la que tiene menos candidatos.",
+        "Hay un número equivocado en la {u}.", "Este {d} está mal.",
     }},
     // French
     {{
@@ -96,6 +195,26 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "chaque colonne et chaque zone de 3×3 contient les chiffres de 1 à 9, sans répétition.\r\n\r\n"
         "Bon jeu !",
         ":", "'", "\"", "Chargement", "Créer", "Création (Lente) ", "Standard Mode", "Niveau",
+        // The next-step hint.
+        "Dernière case", "Candidat unique", "Case unique", "Interaction zone-ligne", "Interaction ligne-zone",
+        "Paire nue", "Paire cachée", "Triplet nu", "Triplet caché", "Quadruplet nu", "Quadruplet caché", "X-Wing",
+        "Espadon", "Méduse", "XY-Wing", "XYZ-Wing", "Chaîne X", "Chaîne XY", "ligne {n}", "colonne {n}", "zone {n}",
+        "lignes {n}", "colonnes {n}", ", ", " et ",
+        "{t} : il ne reste qu'une case vide dans la {u}, elle reçoit le {d}.",
+        "{t} : dans la {u}, le {d} ne peut aller qu'ici.",
+        "{t} : le {d} est le seul chiffre possible dans cette case.",
+        "{t} : les {d} de la {u} sont tous dans la {v}, donc le {d} est exclu du reste de la {v}.",
+        "{t} : ces cases de la {u} ne peuvent contenir que {d} ; ces chiffres sont donc exclus du reste de la {u}.",
+        "{t} : dans la {u}, {d} ne peuvent aller que dans ces cases ; les autres chiffres en sont donc exclus.",
+        "{t} : dans les {u}, les {d} ne sont que dans les {v}, donc le {d} est exclu du reste des {v}.",
+        "{t} : quel que soit le chiffre de la case centrale, une des ailes vaut {d} ; le {d} est donc exclu des cases qui voient les deux ailes.",
+        "{t} : une de ces trois cases vaut {d} ; le {d} est donc exclu des cases qui voient les trois.",
+        "{t} : une des extrémités de cette chaîne vaut {d} ; le {d} est donc exclu des cases qui voient les deux extrémités.",
+        "Désormais, dans la {u}, le {d} ne peut aller qu'ici.",
+        "Désormais, le {d} est le seul chiffre possible dans cette case.", "D'abord : {t}.",
+        " (avec tous les candidats notés)",
+        "Aucune déduction ne permet d'avancer d'ici. Essayez le {d} dans cette case : c'est celle qui a le moins de candidats.",
+        "Un chiffre de la {u} est faux.", "Ce {d} est faux.",
     }},
     // Portuguese
     {{
@@ -110,6 +229,23 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "e cada zona de 3×3 deve ter os números de 1 a 9, sem repetição.\r\n\r\n"
         "Bom jogo!",
         ":", "'", "\"", "Carregamento", "Criação", "Criação (Lenta) ", "Modo Padrão", "Nível",
+        // The next-step hint.
+        "Última casa", "Candidato único", "Lugar único", "Bloqueio na linha", "Bloqueio na zona", "Par nu",
+        "Par oculto", "Trio nu", "Trio oculto", "Quarteto nu", "Quarteto oculto", "X-Wing", "Peixe-espada",
+        "Água-viva", "XY-Wing", "XYZ-Wing", "Cadeia X", "Cadeia XY", "linha {n}", "coluna {n}", "zona {n}",
+        "linhas {n}", "colunas {n}", ", ", " e ", "{t}: a {u} só tem mais uma casa vazia, e ela recebe o {d}.",
+        "{t}: na {u}, o {d} só cabe aqui.", "{t}: o {d} é o único número que cabe nesta casa.",
+        "{t}: os {d} da {u} estão todos na {v}, então o {d} é descartado no resto da {v}.",
+        "{t}: estas casas da {u} só aceitam {d}, então esses números são descartados no resto da {u}.",
+        "{t}: na {u}, {d} só cabem nestas casas, então os outros números são descartados delas.",
+        "{t}: nas {u}, os {d} estão só nas {v}, então o {d} é descartado no resto das {v}.",
+        "{t}: seja qual for o número da casa central, uma das asas é {d}, então o {d} é descartado nas casas que veem as duas asas.",
+        "{t}: uma destas três casas é {d}, então o {d} é descartado nas casas que veem as três.",
+        "{t}: uma das pontas desta cadeia é {d}, então o {d} é descartado nas casas que veem as duas pontas.",
+        "Agora, na {u}, o {d} só cabe aqui.", "Agora o {d} é o único número que cabe nesta casa.", "Primeiro: {t}.",
+        " (com todos os candidatos anotados)",
+        "Daqui em diante não há passo lógico. Experimente o {d} nesta casa: é a que tem menos candidatos.",
+        "Há um número errado na {u}.", "Este {d} está errado.",
     }},
 }};
 

@@ -1,5 +1,5 @@
 #pragma once
-// The fixed table of interface texts: 8 languages x 35 texts, every cell filled.
+// The fixed table of interface texts: 8 languages x UITextMAX texts, every cell filled.
 #include <array>
 #include <string>
 

@@ -23,7 +23,7 @@ class UITextConfig : public Component, public UILanguage {
 public:
     // Scene data.
     const Font* chineseFont = nullptr;  // nullptr = Font::Chinese()
-    // Entry j shows text j (UITextIndex order), or is empty; at most 35 entries.
+    // Entry j shows text j (UITextIndex order), or is empty; at most UITextMAX entries.
     std::vector<Text*> UILanguageTxt;
 
     // The font of the Text on this object (for every language but Simplified

@@ -39,6 +39,7 @@ Key KeyOf(const SDL_Keysym& k) {
         case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
         case SDLK_z: return Key::Z;  // letters by the layout's meaning: Ctrl+Z on any layout
         case SDLK_y: return Key::Y;
+        case SDLK_h: return Key::H;
         default: return Key::Unknown;
     }
 }

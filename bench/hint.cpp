@@ -1,0 +1,92 @@
+// The hint against the frame: each of the 450 bank puzzles at its start and
+// after every 10th correct entry (entered in row-major order). Reports the
+// worst hint, its ratio to a 60 Hz frame and to rating the whole puzzle.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/Hint.h"
+#include "engine/Rater.h"
+#include "engine/SudokuCore.h"
+#include "game/Bank.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Position {
+    std::string name;
+    Grid givens, board, solution;
+};
+
+const std::vector<Position>& Positions() {
+    static const std::vector<Position> all = [] {
+        static const char* kNames[] = {"easy", "medium", "hard", "unfair", "extreme"};
+        std::vector<Position> out;
+        SudokuCore core(3);
+        for (int level = 1; level <= 5; ++level)
+            for (int i = 0; i < tess::Bank::GetLength(static_cast<tess::StandardLevel>(level - 1)); ++i) {
+                const Grid g = *tess::Bank::GetSodoku(level, i);
+                const Grid solution = core.solve(Matrix::FromGrid(g)).front().toGrid();
+                Grid board = g;
+                int entered = 0;
+                const std::string name = std::string(kNames[level - 1]) + " " + std::to_string(i);
+                out.push_back({name + " +0", g, board, solution});
+                for (int c = 0; c < 81; ++c) {
+                    if (board[c / 9][c % 9]) continue;
+                    board[c / 9][c % 9] = solution[c / 9][c % 9];
+                    if (++entered % 10 == 0) out.push_back({name + " +" + std::to_string(entered), g, board, solution});
+                }
+            }
+        return out;
+    }();
+    return all;
+}
+
+double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// Each iteration times every position; a position's time is its best over
+// the iterations (a busy machine only ever adds), the worst is the largest.
+void BM_HintWorstOfTheBank(benchmark::State& state) {
+    const auto& positions = Positions();
+    std::vector<double> best(positions.size(), 1e18);
+    double total = 0, rateOfWorst = 0;
+    long n = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const Position& p = positions[i];
+            const auto start = Clock::now();
+            const Hint h = Hints::Find(p.givens, p.board, p.solution);
+            const double us = Us(Clock::now() - start);
+            benchmark::DoNotOptimize(h.cell);
+            total += us;
+            ++n;
+            best[i] = std::min(best[i], us);
+        }
+    }
+    const auto worstAt = static_cast<std::size_t>(std::max_element(best.begin(), best.end()) - best.begin());
+    const double worst = best[worstAt];
+    const std::string where = positions[worstAt].name;
+    // The worst position once more beside a full rating of its puzzle.
+    for (const Position& p : positions)
+        if (p.name == where) {
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(Rater::Rate(p.givens).score);
+            rateOfWorst = Us(Clock::now() - start);
+        }
+    state.counters["positions"] = static_cast<double>(positions.size());
+    state.counters["mean_us"] = total / static_cast<double>(std::max(1L, n));
+    state.counters["worst_us"] = worst;
+    state.counters["worst/frame"] = worst / (1e6 / 60.0);
+    state.counters["worst/rate"] = rateOfWorst > 0 ? worst / rateOfWorst : 0;
+    state.SetLabel("worst at " + where);
+}
+BENCHMARK(BM_HintWorstOfTheBank)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,96 @@
+#pragma once
+// The next step of a position, found the way a person would: a wrong entry
+// first, then the easiest single, then the easiest eliminations (the rater's
+// ladder) that lead to a single, then a guess in the cell with the fewest
+// candidates. The reasoning runs on the true candidates of the digits on the
+// board, never on a player's pencil marks.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Grid.h"
+
+// What a hint names; the order is that of the script names.
+enum class HintTechnique {
+    FullHouse,
+    NakedSingle,
+    HiddenSingle,
+    Pointing,
+    Claiming,
+    NakedPair,
+    HiddenPair,
+    NakedTriple,
+    HiddenTriple,
+    NakedQuad,
+    HiddenQuad,
+    XWing,
+    Swordfish,
+    Jellyfish,
+    XYWing,
+    XYZWing,
+    XChain,
+    XYChain,
+    Trial,
+};
+
+// Units: 0-8 the rows, 9-17 the columns, 18-26 the zones.
+struct HintUnit {
+    static bool IsRow(int u) { return u >= 0 && u < 9; }
+    static bool IsCol(int u) { return u >= 9 && u < 18; }
+    static bool IsZone(int u) { return u >= 18 && u < 27; }
+    static int Index(int u) { return u % 9; }
+    // Whether cell (row*9 + column) lies in unit u.
+    static bool Contains(int u, int cell) {
+        if (IsRow(u)) return cell / 9 == Index(u);
+        if (IsCol(u)) return cell % 9 == Index(u);
+        return 3 * (cell / 27) + (cell % 9) / 3 == Index(u);
+    }
+};
+
+// One elimination step on the way to the single.
+struct HintStep {
+    HintTechnique technique = HintTechnique::Pointing;
+    int digit = 0;                 // the digit removed (subsets: the lowest)
+    std::uint16_t digits = 0;      // bit d-1: the digits of a subset, or the digit
+    int unit = -1, other = -1;     // locked: from unit, cleared unit; subsets: the unit
+    unsigned base = 0, cover = 0;  // fish: base and cover lines (bit = line)
+    bool baseRows = true;          // fish: the base lines are rows
+    std::vector<int> cells;        // the pattern; chains: the path from start to end
+    std::vector<int> removed;      // cells that lose a candidate that matters
+};
+
+struct Hint {
+    enum class Kind { None, Mistake, Place, Trial };
+    Kind kind = Kind::None;
+    // The hardest reasoning used (the single itself when no step came first).
+    HintTechnique technique = HintTechnique::FullHouse;
+    // How the digit is finally seen: full house, hidden or naked single.
+    HintTechnique single = HintTechnique::FullHouse;
+    int cell = -1;  // row*9 + column: the target, or the wrong cell
+    int digit = 0;  // the digit to enter
+    int unit = -1;  // mistake: the unit holding it; full house, hidden single: the unit
+    std::vector<int> proof;       // digits on the board that rule out the other places
+    std::vector<HintStep> steps;  // eliminations before the single, in order
+    // The steps rely on candidates that the player's marks do not show.
+    bool needsCandidates = false;
+
+    int Row() const { return cell / 9; }
+    int Col() const { return cell % 9; }
+};
+
+class Hints {
+public:
+    // `board` holds the givens and the player's entries, `solution` the answer.
+    // `marks`, when given, are the player's pencil marks (bit d-1 = digit d),
+    // used only to tell whether the candidates need saying.
+    static Hint Find(const Grid& givens, const Grid& board, const Grid& solution,
+                     const std::array<std::uint16_t, 81>* marks = nullptr);
+
+    // "hidden-single", "x-wing", ...
+    static std::string_view Name(HintTechnique t);
+    // The script form: "hint mistake row 3", "hint pointing place 4 5 7", "hint none".
+    static std::string Describe(const Hint& h);
+};

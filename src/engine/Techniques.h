@@ -1,0 +1,129 @@
+#pragma once
+// The solving techniques a person uses, over a grid of candidates. Each finder
+// walks its patterns in a fixed order and hands every one that would remove a
+// candidate to a visitor, which applies it (the rater) or weighs it (the hint)
+// and answers whether to stop. The rater's grades depend on that order.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
+
+#include "engine/Rater.h"
+
+namespace techniques {
+
+using Mask = std::uint16_t;  // bit d-1 = digit d
+inline constexpr Mask kAll = 0x1FF;
+
+inline Mask Bit(int d) { return static_cast<Mask>(1u << (d - 1)); }
+inline int Count(unsigned m) { return std::popcount(m); }
+inline int Lowest(unsigned m) { return std::countr_zero(m) + 1; }  // as a digit
+
+// Units 0-8 are the rows, 9-17 the columns, 18-26 the zones.
+inline constexpr int kZoneUnit = 18;
+
+struct Tables {
+    std::array<std::array<int, 9>, 27> unit{};  // cells of a zone row-major
+    std::array<std::array<int, 20>, 81> peers{};
+    std::array<std::array<bool, 81>, 81> sees{};
+    Tables();
+};
+const Tables& T();
+
+// The row, column and zone unit of a cell.
+inline int RowUnit(int cell) { return cell / 9; }
+inline int ColUnit(int cell) { return 9 + cell % 9; }
+inline int ZoneUnit(int cell) { return kZoneUnit + 3 * (cell / 27) + (cell % 9) / 3; }
+
+struct State {
+    std::array<Mask, 81> cand{};
+    std::array<std::uint8_t, 81> value{};
+    int empty = 81;
+    bool broken = false;
+
+    // All candidates open, then every digit of g (0 = empty) placed; a digit
+    // that clashes with an earlier one marks the state broken.
+    static State FromGrid(const Grid& g);
+
+    void Place(int c, int d);
+    // True when something was removed.
+    bool Eliminate(int c, Mask m);
+    // A digit with no place left in some unit.
+    bool DeadUnit() const;
+};
+
+// Positions (bit i = i-th cell of the unit) of digit d in unit u.
+unsigned Positions(const State& s, int u, int d);
+
+struct Elimination {
+    std::uint8_t cell;
+    Mask digits;
+    std::int16_t chainEnd;  // the chain end that removes it, -1 outside chains
+};
+
+// One pattern found. What the fields mean depends on the technique:
+//   locked candidates: digit; unit = the unit holding the pattern (the zone
+//     when pointing, the line when claiming), other = the unit cleared
+//   subsets: digits, unit, cells = the subset's cells
+//   fish: digit, base/cover = bit masks of lines (rows when baseRows)
+//   wings: digits = the digit removed, cells = pivot, then the wings
+//   chains: digit(s), start; ChainPath() gives the cells to an end
+struct Deduction {
+    Technique technique = Technique::HiddenSingle;
+    bool claiming = false;
+    int digit = 0;
+    Mask digits = 0;
+    int unit = -1, other = -1;
+    unsigned base = 0, cover = 0;
+    bool baseRows = true;
+    std::array<std::uint8_t, 16> cells{};
+    int nCells = 0;
+    std::array<Elimination, 32> elim{};
+    int nElim = 0;
+    int start = -1;
+    // Chains: the step that reached each state, valid during the visit only.
+    // States are cell*2 + truth (X-chain) or (cell*9 + digit-1)*2 + truth (XY-chain).
+    const std::int16_t* from = nullptr;
+
+    void AddCell(int c) { cells[static_cast<std::size_t>(nCells++)] = static_cast<std::uint8_t>(c); }
+    void AddElimination(int c, Mask m, int end = -1) {
+        elim[static_cast<std::size_t>(nElim++)] = {static_cast<std::uint8_t>(c), m, static_cast<std::int16_t>(end)};
+    }
+    // Applies every elimination; true when any candidate went.
+    bool ApplyTo(State& s) const;
+    // The cells of a chain from its start to end, at most 81.
+    int ChainPath(int end, std::array<int, 162>& out) const;
+};
+
+using Visit = std::function<bool(const Deduction&)>;
+
+// Singles, in the scan order of the units (rows, columns, zones) or cells.
+// The visitor gets cell, digit and (hidden single) unit; true stops.
+using VisitSingle = std::function<bool(int cell, int digit, int unit)>;
+bool HiddenSingles(const State& s, const VisitSingle& visit);
+bool NakedSingles(const State& s, const VisitSingle& visit);
+
+// Each returns true when the visitor stopped the walk.
+bool LockedCandidates(const State& s, const Visit& visit);
+bool NakedSubset(const State& s, int k, const Visit& visit);
+bool HiddenSubset(const State& s, int k, const Visit& visit);
+bool Fish(const State& s, int k, const Visit& visit);
+bool XYWing(const State& s, const Visit& visit);
+bool XYZWing(const State& s, const Visit& visit);
+bool XChain(const State& s, const Visit& visit);
+bool XYChain(const State& s, const Visit& visit);
+
+// The elimination techniques in the rater's order, Trial excluded.
+inline constexpr std::array<Technique, 14> kEliminations = {
+    Technique::LockedCandidates, Technique::NakedPair,   Technique::HiddenPair, Technique::NakedTriple,
+    Technique::HiddenTriple,     Technique::NakedQuad,   Technique::HiddenQuad, Technique::XWing,
+    Technique::Swordfish,        Technique::Jellyfish,   Technique::XYWing,     Technique::XYZWing,
+    Technique::XChain,           Technique::XYChain};
+// Runs the finder of one elimination technique.
+bool Find(Technique t, const State& s, const Visit& visit);
+
+// The empty cell with the fewest candidates (the first of equals), -1 if none.
+int FewestCandidates(const State& s);
+
+}  // namespace techniques
