@@ -254,8 +254,9 @@ void HintGuide::MarkHint(const Hint& h) {
     if (h.kind == Hint::Kind::Place && h.single == HintTechnique::FullHouse)
         for (int c = 0; c < 81; ++c)
             if (c != h.cell && HintUnit::Contains(h.unit, c)) Mark(c, kProofAlpha, false);
-    if (!h.steps.empty())
-        for (int c : h.steps.back().cells) Mark(c, kPatternAlpha, true);
+    // Every step's pattern: the explanation names the earlier ones too.
+    for (const HintStep& step : h.steps)
+        for (int c : step.cells) Mark(c, kPatternAlpha, true);
     Mark(h.cell, kTargetAlpha, true);
 }
 

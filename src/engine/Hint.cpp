@@ -163,6 +163,7 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
             // makes a single at once if there is one, else the first.
             Deduction first;
             bool haveFirst = false;
+            State after;  // the position after the pattern that makes a single
             techniques::Find(t, work, [&](const Deduction& d) {
                 State next = work;
                 d.ApplyTo(next);
@@ -170,7 +171,7 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
                 if (found.cell >= 0) {
                     single = found;
                     hint.steps.push_back(::Describe(d, single));
-                    work = next;
+                    after = next;
                     return true;
                 }
                 if (!haveFirst) {
@@ -185,6 +186,7 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
             if (single.cell >= 0) {
                 // The first pattern was only a candidate for this round.
                 if (haveFirst) hint.steps.erase(hint.steps.end() - 2);
+                work = after;
                 progressed = true;
                 break;
             }

@@ -39,8 +39,9 @@ SCRIPT
 
 "$BIN" --data-dir "$work/data" --script "$work/play.txt" >/dev/null 2>"$work/err.txt" &
 pid=$!
-# Frames run as fast as they can; a few real seconds are well past the 25 s of play.
-sleep 3
+# Frames run as fast as they can; ten real seconds are well past the 25 s of
+# play even under the sanitizers on a busy machine (three were not).
+sleep 10
 kill -0 "$pid" 2>/dev/null || { echo "game_resume: the first run ended early"; cat "$work/err.txt"; exit 1; }
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
