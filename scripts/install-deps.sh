@@ -6,10 +6,11 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libfontconfig-dev fonts-noto-cjk fonts-material-design-icons-iconfont
+  fonts-noto-cjk fonts-material-design-icons-iconfont python3-fonttools
   libsqlite3-dev libtweeny-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool qqwing hyperfine
+  xvfb xauth xdotool x11-utils qqwing hyperfine
+  desktop-file-utils appstream man-db file
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -12,6 +13,7 @@
 #include "platform/Runtime.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scene/AppIcon.h"
 #include "scene/Clips.h"
 #include "scene/Scenes.h"
 
@@ -76,6 +78,10 @@ int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
         out << CommandLine::Usage();
         return 0;
     }
+    if (options.version) {
+        out << "tessaroo " TESS_VERSION "\n";
+        return 0;
+    }
     if (!options.exportClips.empty()) return ExportClips(options.exportClips);
     if (options.headless) return RunHeadless(options, out, err);
     // The effects now; the music on other threads as the players ask for it.
@@ -87,6 +93,10 @@ int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
 }
 
 int App::RunWindow(const CommandLine& options) {
+    // The window class and the Wayland app id name the installed .desktop
+    // file, so desktops show its name and icon for the window.
+    setenv("SDL_VIDEO_X11_WMCLASS", TESS_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", TESS_APP_ID, 0);
     auto platform = SdlPlatform::Start(SdlPlatform::Video::Window);
     if (!platform) return kRunFailed;
     platform->StartAudio();
@@ -101,6 +111,8 @@ int App::RunWindow(const CommandLine& options) {
 
     SdlWindow::Options w = WindowOptions(options);
     w.screenshotDir = dir;
+    w.iconSize = 128;
+    w.icon = app_icon::Pixels(w.iconSize);
     auto window = SdlWindow::Open(w);
     if (!window) return kRunFailed;
 

@@ -35,6 +35,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         std::string v;
         if (a == "--help" || a == "-h") {
             cl.help = true;
+        } else if (a == "--version") {
+            cl.version = true;
         } else if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--data-dir" || a == "--script" || a == "--screenshot" || a == "--scene" ||
@@ -76,6 +78,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME        developer option: start in scene NAME (Main, Demo)\n"
            "  --seed N            developer option: a fixed random seed\n"
            "  --export-clips DIR  write the game's sounds as WAV files into DIR\n"
+           "  --version           print the version and exit\n"
            "  -h, --help          this text\n"
            "\n"
            "Exit codes: 0 ok; 1 a script expectation failed; 2 a bad option, script line or path;\n"

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string exportClips;    // --export-clips DIR
     std::optional<uint64_t> seed;  // --seed: a fixed random seed instead of the clock
     bool help = false;
+    bool version = false;       // --version: prints "tessaroo X.Y.Z"
 
     // args excludes the program name. On failure returns nullopt and sets *error
     // to one line naming the option.

@@ -61,7 +61,7 @@ struct Drawer {
         const Vec2 offset = shadow.effectDistance * ws;
         if (auto* text = dynamic_cast<const Text*>(&g)) {
             const Rect r{rect.centre + offset, rect.size};
-            backend.DrawText(text->text, text->font ? text->font : Font::Chinese(),
+            backend.DrawText(text->text, text->font ? text->font : Font::Default(),
                              float(text->fontSize) * std::fabs(ws.y) * map.scale, map.ToPixels(r), text->alignment,
                              text->wrap, c);
             return;
@@ -89,7 +89,7 @@ struct Drawer {
         if (c.a <= 0) return;
         if (auto* text = dynamic_cast<const Text*>(&g)) {
             if (text->text.empty()) return;
-            backend.DrawText(text->text, text->font ? text->font : Font::Chinese(),
+            backend.DrawText(text->text, text->font ? text->font : Font::Default(),
                              float(text->fontSize) * std::fabs(ws.y) * map.scale, map.ToPixels(rect),
                              text->alignment, text->wrap, c);
             return;

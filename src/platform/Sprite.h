@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -38,15 +39,27 @@ struct Sprite {
 
 using SpriteRef = std::shared_ptr<const Sprite>;
 
-// Fonts are looked up by fontconfig pattern in the SDL backend. `ttcIndex`
-// picks a face in a collection (Noto Sans CJK: SC, TC, JP, KR).
+// A font is one face file of the game's own font folder (subsets cut at build
+// time, see cmake/Fonts.cmake). Default() stands for the face of the chosen
+// language: the text subsystem names that face with ChooseDefaultFace.
 struct Font {
-    std::string name;     // for logs and caches
-    std::string pattern;  // fontconfig pattern, e.g. "Noto Sans CJK SC:style=Regular"
-    static const Font* Chinese();  // Simplified Chinese face
-    static const Font* Default();  // the face used for every other language
-    static const Font* Bold();
-    static const Font* Icons();    // Material Icons; text is the glyph's UTF-8
+    std::string name;  // for logs
+    std::string file;  // e.g. "tessaroo-sc.otf"; empty for Default()
+
+    // The face that draws this font now: itself, or the chosen one for Default().
+    const Font& Face() const;
+
+    static const Font* Default();  // the chosen language's face; a Text's nullptr font means this
+    static void ChooseDefaultFace(const Font* face);  // nullptr: back to Chinese()
+    static const Font* Chinese();  // Simplified Chinese (Noto Sans CJK SC)
+    static const Font* TraditionalChinese();
+    static const Font* Japanese();
+    static const Font* Korean();
+    static const Font* Latin();  // English, Spanish, French, Portuguese
+    static const Font* Bold();   // digits and Latin letters
+    static const Font* Icons();  // Material Icons; text is the glyph's UTF-8
+    // Every face file, Default() left out.
+    static const std::vector<const Font*>& Faces();
 };
 
 // Icon code points live in platform/Icons.h (checked against the font).

@@ -72,7 +72,7 @@ class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
     std::string text;  // UTF-8
-    const Font* font = nullptr;  // nullptr = Font::Chinese()
+    const Font* font = nullptr;  // nullptr = Font::Default(), the chosen language's face
     int fontSize = 40;           // canvas units
     TextAlign alignment = TextAlign::Center;
     bool wrap = false;           // wrap at the object's width

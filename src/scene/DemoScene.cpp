@@ -18,6 +18,8 @@
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "scene/Clips.h"
+#include "state/UITextDefine.h"
+#include "text/UITextConfig.h"
 
 namespace tess {
 
@@ -118,25 +120,26 @@ void BuildLanguages(SceneObject* game) {
     card->position = {0, -410};
     card->size = {960, 350};
     AddPanel(card, Sprite::RoundedRect(36), kCard, true);
+    // Each row: a language named in itself and its "new game", in its own face.
     struct Row {
         const char* name;
-        const char* language;
-        const char* word;
+        UITextLanguage language;
     };
     static const Row rows[] = {
-        {"Hans", "简体中文", "数独 · 开始新游戏"},
-        {"Hant", "繁體中文", "數獨 · 開始新遊戲"},
-        {"Ja", "日本語", "数独 · 新しいゲーム"},
-        {"Ko", "한국어", "스도쿠 · 새 게임"},
-        {"Pt", "Português", "Sudoku · Novo jogo"},
+        {"Hans", UITextLanguage::SimpleChinese}, {"Hant", UITextLanguage::TraditionalChinese},
+        {"Ja", UITextLanguage::Japanese},        {"Ko", UITextLanguage::Korean},
+        {"Pt", UITextLanguage::Portuguese},
     };
     for (int i = 0; i < 5; ++i) {
+        const auto lang = static_cast<size_t>(rows[i].language);
+        const Font* face = UITextConfig::FontFor(rows[i].language);
         SceneObject* row = card->AddChild(rows[i].name);
         row->position = {0, 132.0f - 66.0f * float(i)};
         row->size = {880, 62};
-        AddText(row, "Language", rows[i].language, Font::Chinese(), 40, kMuted, {-250, 0}, {380, 62}, TextAlign::Left);
-        AddText(row, "Word", rows[i].word, i < 4 ? Font::Chinese() : Font::Default(), 44, kInk, {190, 0}, {500, 62},
-                TextAlign::Right);
+        AddText(row, "Language", UITextDefine::LanguageName[lang], face, 40, kMuted, {-250, 0}, {380, 62},
+                TextAlign::Left);
+        AddText(row, "Word", UITextDefine::UIText[lang][static_cast<size_t>(UITextIndex::NewGame)], face, 44, kInk,
+                {190, 0}, {500, 62}, TextAlign::Right);
     }
 }
 

@@ -11,8 +11,10 @@
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
 #include "state/StyleColors.h"
-#include "text/LanguageMenu.h"
+#include "state/UITextDefine.h"
 #include "state/UITextIndex.h"
+#include "text/LanguageMenu.h"
+#include "text/UITextConfig.h"
 
 namespace tess {
 
@@ -229,29 +231,17 @@ SceneObject* BuildLanguageMenu(SceneObject* panel) {
     SceneObject* globe = Child(panel, "Icon", {0, kTopRowY}, {120, 120});
     AddText(globe, icons::Language, 84, Tint{ColorTypeEnum::NumColor}, Font::Icons());
 
-    // Each language is named in itself.
-    struct Entry {
-        const char* button;
-        const char* caption;
-        const Font* font;
-    };
-    const std::array<Entry, 8> entries{{
-        {"SCBtn", "简体中文", Font::Chinese()},
-        {"ENBtn", "English", Font::Default()},
-        {"TCBtn", "繁體中文", Font::Chinese()},
-        {"JPBtn", "日本語", Font::Default()},
-        {"KRBtn", "한국어", Font::Default()},
-        {"SPBtn", "Español", Font::Default()},
-        {"FRBtn", "Français", Font::Default()},
-        {"POBtn", "Português", Font::Default()},
-    }};
-    for (size_t i = 0; i < entries.size(); ++i) {
+    // Each language is named in itself, in its own face.
+    const std::array<const char*, UITextDefine::LanguageCount> buttons{"SCBtn", "ENBtn", "TCBtn", "JPBtn",
+                                                                       "KRBtn", "SPBtn", "FRBtn", "POBtn"};
+    for (size_t i = 0; i < buttons.size(); ++i) {
         const Vec2 pos{-348 + 232 * float(i % 4), i < 4 ? 20.0f : -160.0f};
-        SceneObject* b = Child(panel, entries[i].button, pos, {212, 132});
+        SceneObject* b = Child(panel, buttons[i], pos, {212, 132});
         AddImage(b, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.55f}, true);
         b->Add<Button>()->pressedScale = 0.92f;
         SceneObject* t = Child(b, "Text", {0, 0}, {200, 110});
-        AddText(t, entries[i].caption, 42, Tint{ColorTypeEnum::UITextColor}, entries[i].font);
+        AddText(t, UITextDefine::LanguageName[i], 42, Tint{ColorTypeEnum::UITextColor},
+                UITextConfig::FontFor(static_cast<UITextLanguage>(i)));
     }
     return panel;
 }

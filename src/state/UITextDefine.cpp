@@ -249,4 +249,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
     }},
 }};
 
+const std::array<std::string, UITextDefine::LanguageCount> UITextDefine::LanguageName = {
+    "简体中文", "English", "繁體中文", "日本語", "한국어", "Español", "Français", "Português",
+};
+
 }  // namespace tess

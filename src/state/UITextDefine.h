@@ -16,6 +16,8 @@ public:
 
     // [language][text]
     static const Table UIText;
+    // Each language named in itself, for the language menu: [language].
+    static const std::array<std::string, LanguageCount> LanguageName;
 };
 
 }  // namespace tess

@@ -15,6 +15,8 @@ namespace tess {
 
 namespace {
 
+const bool registered = OnProcessReset([] { Font::ChooseDefaultFace(nullptr); });
+
 constexpr int kMax = static_cast<int>(UITextLanguage::UILanguageMAX);
 
 // "zh_Hant-TW" -> {"zh", "hant", "tw"}
@@ -54,8 +56,23 @@ UITextLanguage UITextConfig::LanguageForTag(std::string_view tag) {
 UITextLanguage UITextConfig::GetDefaultLanguage() { return LanguageForTag(SystemInfo::Language()); }
 
 const Font* UITextConfig::defautFont() const {
-    if (const Text* own = Get<Text>()) return own->font ? own->font : Font::Chinese();
+    if (const Text* own = Get<Text>()) return own->font ? own->font : Font::Default();
     return Font::Default();
+}
+
+const Font* UITextConfig::FontFor(UITextLanguage language) {
+    switch (language) {
+        case UITextLanguage::SimpleChinese: return Font::Chinese();
+        case UITextLanguage::TraditionalChinese: return Font::TraditionalChinese();
+        case UITextLanguage::Japanese: return Font::Japanese();
+        case UITextLanguage::Korean: return Font::Korean();
+        default: return Font::Latin();
+    }
+}
+
+void UITextConfig::Choose(int language) {
+    selectLanguage = language;
+    Font::ChooseDefaultFace(FontFor(static_cast<UITextLanguage>(language)));
 }
 
 void UITextConfig::SetSelectLanguage(int value) {
@@ -65,8 +82,9 @@ void UITextConfig::SetSelectLanguage(int value) {
         return;
     }
     PreferenceStore::SetInt(SaveLoad::LanguageKey, value);
-    if (value != selectLanguage) ConfigLanguage(value);
-    selectLanguage = value;
+    const bool changed = value != selectLanguage;
+    Choose(value);
+    if (changed) ConfigLanguage(value);
 }
 
 void UITextConfig::ConfigLanguage(int select) {
@@ -94,7 +112,7 @@ void UITextConfig::ConfigTextOnStartUp() {
         PreferenceStore::SetInt(SaveLoad::LanguageKey, language);
     }
     if (language == kMax) language = 0;
-    selectLanguage = language;
+    Choose(language);
     if (selectLanguage != 0) ConfigLanguage(selectLanguage);
 }
 

@@ -27,8 +27,11 @@ public:
     std::vector<Text*> UILanguageTxt;
 
     // The font of the Text on this object (for every language but Simplified
-    // Chinese); Font::Default() when there is none.
+    // Chinese); Font::Default() when there is none. Font::Default() draws with
+    // the chosen language's face, FontFor(selectLanguage).
     const Font* defautFont() const;
+    // The face that holds a language's texts.
+    static const Font* FontFor(UITextLanguage language);
 
     // Chooses a language (stored at once); UILanguageMAX is ignored.
     void SetSelectLanguage(int value);
@@ -44,6 +47,8 @@ public:
 
 private:
     static UITextLanguage GetDefaultLanguage();
+    // Sets selectLanguage and the face that Font::Default() stands for.
+    static void Choose(int language);
 };
 
 }  // namespace tess

@@ -49,6 +49,12 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessaroo$' | head 
   echo "e2e window: the window did not appear"; cat "$work/app.log"; exit 1; }
 sleep 0.5  # a few frames so the scene is drawn
 
+# The window carries the game's icon, drawn by code.
+if command -v xprop >/dev/null; then
+  icon=$(xprop -id "$wid" _NET_WM_ICON | head -n 1 || true)
+  [[ $icon == *"Icon (128 x 128)"* ]] || { echo "e2e window: the window has no 128 x 128 icon: $icon"; exit 1; }
+fi
+
 # The top-right cell (row 0, column 8) of the 540 x 960 demo, in window pixels.
 xdotool mousemove --window "$wid" 477 337 click 1
 sleep 0.3

@@ -91,6 +91,7 @@ TEST_F(UITextConfigTest, FirstStartFollowsTheSystemLanguage) {
         EXPECT_EQ(PreferenceStore::GetInt("Language", -1), lang);
         // Simplified Chinese rewrites nothing: the labels keep their authored font.
         ExpectLabels(lang, lang == 0 ? Font::Chinese() : Font::Default());
+        EXPECT_EQ(&Font::Default()->Face(), UITextConfig::FontFor(c.language));
     }
 }
 
@@ -130,9 +131,13 @@ TEST_F(UITextConfigTest, SwitchingRelabelsWithTheFontOfTheLanguage) {
     config->SetSelectLanguage(L::SimpleChinese);
     EXPECT_EQ(PreferenceStore::GetInt("Language", -1), 0);
     ExpectLabels(0, Font::Chinese());
+    EXPECT_EQ(&Font::Default()->Face(), Font::Chinese());
     config->SetSelectLanguage(L::Portuguese);
     EXPECT_EQ(UITextConfig::SelectLanguage(), static_cast<int>(L::Portuguese));
     ExpectLabels(static_cast<int>(L::Portuguese), Font::Default());
+    EXPECT_EQ(&Font::Default()->Face(), Font::Latin());  // drawn in the Latin face
+    config->SetSelectLanguage(L::TraditionalChinese);
+    EXPECT_EQ(&Font::Default()->Face(), Font::TraditionalChinese());
 }
 
 TEST_F(UITextConfigTest, GetTextUsesTheLanguageChosenLast) {

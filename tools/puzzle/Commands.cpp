@@ -15,7 +15,8 @@ void PrintUsage(std::ostream& out) {
            "  solve   read puzzles from standard input, print each solution\n"
            "  check   read puzzles from standard input, print unique, multiple or none\n"
            "  rate    read puzzles from standard input, print the hardest technique and the score\n"
-           "  --help  show this text\n"
+           "  --help     show this text\n"
+           "  --version  print the version\n"
            "\n"
            "solve and check name every line they cannot handle on standard error and\n"
            "then exit with status 1; bad usage exits with status 2.\n";

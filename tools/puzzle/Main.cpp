@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
         PrintUsage(std::cout);
         return 0;
     }
+    if (command == "--version") {
+        std::cout << "tessaroo " TESS_VERSION "\n";
+        return 0;
+    }
     // One line per command; each lives in its own file.
     if (command == "generate") return RunGenerate(args);
     if (command == "solve") return RunSolve(args, std::cin);

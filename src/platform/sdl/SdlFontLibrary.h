@@ -1,11 +1,10 @@
 #pragma once
-// Finds the files of our fonts through fontconfig and keeps one open TTF_Font
-// per (font, pixel size). A collection (.ttc) holds several faces; the face
-// whose family names the pattern's family is the one opened.
-#include <list>
+// Opens the game's own face files (cut at build time, see cmake/Fonts.cmake)
+// and keeps one TTF_Font per file, resized to whatever size is asked for: a
+// face costs its memory once, not once per size.
 #include <map>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "platform/Sprite.h"
 
@@ -15,33 +14,32 @@ namespace tess {
 
 class SdlFontLibrary {
 public:
-    explicit SdlFontLibrary(size_t maxOpenFonts = 48);
+    // Looks in `folders` (each ending in '/'), in order; DefaultFolders() when empty.
+    explicit SdlFontLibrary(std::vector<std::string> folders = {});
     ~SdlFontLibrary();
     SdlFontLibrary(const SdlFontLibrary&) = delete;
     SdlFontLibrary& operator=(const SdlFontLibrary&) = delete;
 
-    // The face for `font` (nullptr = Font::Chinese()) at a whole pixel size, or
-    // nullptr when no file could be opened (logged once per font).
+    // The face of `font` (nullptr = Font::Default()) set to a whole pixel
+    // size, or nullptr when its file cannot be opened (logged once per file).
+    // The pointer stays valid while the library lives; the next Get of the
+    // same file may change its size, so use it before asking again.
     TTF_Font* Get(const Font* font, int pixelSize);
 
-    struct FaceFile {
-        std::string path;
-        int index = 0;
-        std::string family;  // as fontconfig reports the chosen face
-    };
-    // What fontconfig gives for a pattern; path is empty when nothing matched.
-    static FaceFile Locate(const std::string& pattern);
-    // Frees fontconfig's process-wide state; call once no library is left
-    // (SdlPlatform does at shutdown). A later Locate starts it again.
-    static void Shutdown();
+    // Where face files are looked for: $TESSAROO_FONT_DIR, then "fonts/"
+    // beside the program (the build tree, a bundle, the browser's file
+    // system), then ../share/tessaroo/fonts/ from it (an install), then the
+    // install folder the build was configured for.
+    static std::vector<std::string> DefaultFolders();
+    const std::vector<std::string>& Folders() const { return folders_; }
 
 private:
-    FaceFile& FileFor(const Font* font);
-    size_t maxOpen_;
-    std::map<std::string, FaceFile> files_;  // by pattern
-    using Key = std::pair<std::string, int>;
-    std::list<std::pair<Key, TTF_Font*>> open_;  // most recent first
-    std::map<Key, std::list<std::pair<Key, TTF_Font*>>::iterator> index_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    std::vector<std::string> folders_;
+    std::map<std::string, Face> faces_;  // by file; a null font: not found, logged
 };
 
 }  // namespace tess

@@ -9,7 +9,6 @@
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/sdl/SdlAudioBackend.h"
-#include "platform/sdl/SdlFontLibrary.h"
 
 namespace tess {
 
@@ -36,7 +35,6 @@ SdlPlatform::~SdlPlatform() {
     if (audio_) Audio::SetBackend(std::make_unique<NullAudioBackend>());
     SystemInfo::SetLanguageProvider(nullptr);
     TTF_Quit();
-    SdlFontLibrary::Shutdown();
     SDL_Quit();
 }
 

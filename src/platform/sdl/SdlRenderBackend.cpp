@@ -439,10 +439,9 @@ void SdlRenderBackend::DrawNineSlice(const Cached& c, int side, int b, std::arra
 
 SdlRenderBackend::Cached* SdlRenderBackend::TextTexture(const std::string& utf8, const Font* font, int pixelSize,
                                                         TextAlign align, int wrapWidth, std::string& key) {
-    if (!font) font = Font::Chinese();
     // Alignment changes the picture only of text on several lines.
     const bool multiLine = wrapWidth > 0 || utf8.find('\n') != std::string::npos;
-    key = (font ? font->pattern : std::string()) + '|' + std::to_string(pixelSize) + '|' + std::to_string(wrapWidth) +
+    key = (font ? font : Font::Default())->Face().file + '|' + std::to_string(pixelSize) + '|' + std::to_string(wrapWidth) +
           '|' + std::to_string(multiLine ? int(align) : 0) + '|' + utf8;
     if (Cached* c = texts_.Find(key)) return c;
     TTF_Font* face = fonts_.Get(font, pixelSize);
@@ -554,6 +553,15 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
     if (!ok) Log::Error("screenshot: cannot write " + path + ": " + SDL_GetError());
     SDL_FreeSurface(surface);
     ApplyClip();
+    return ok;
+}
+
+bool SdlRenderBackend::SavePixelsPng(const uint32_t* argb, int w, int h, const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), w, h, 32, w * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Error("png: cannot write " + path + ": " + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
     return ok;
 }
 

@@ -52,6 +52,9 @@ public:
     // Writes what the renderer holds now (call before presenting) as a PNG.
     // Returns false, with an error line, when it cannot.
     bool SavePng(const std::string& path);
+    // Writes w x h pixels (0xAARRGGBB, straight alpha, rows from the top) as
+    // PNG; false with an error line on failure.
+    static bool SavePixelsPng(const uint32_t* argb, int w, int h, const std::string& path);
 
     size_t SpriteTextures() const { return sprites_.entries.size(); }
     size_t TextTextures() const { return texts_.entries.size(); }

@@ -75,6 +75,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         // Without a GPU (a virtual display) the software renderer still works.
         if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
         SDL_SetWindowMinimumSize(w->window_, 240, 320);
+        const int side = options.iconSize;
+        if (side > 0 && options.icon.size() == size_t(side) * size_t(side)) {
+            if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(options.icon.data()), side,
+                                                                       side, 32, side * 4, SDL_PIXELFORMAT_ARGB8888)) {
+                SDL_SetWindowIcon(w->window_, icon);
+                SDL_FreeSurface(icon);
+            }
+        }
     }
     if (!w->renderer_) {
         Log::Error(std::string("window: no renderer: ") + SDL_GetError());

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Runtime.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -26,6 +27,9 @@ public:
         int height = 960;
         bool offscreen = false;    // needs SdlPlatform::Video::Offscreen
         std::string screenshotDir;  // F12 writes a PNG here ("" = current folder)
+        // The window's icon: iconSize x iconSize pixels, 0xAARRGGBB; none when empty.
+        std::vector<uint32_t> icon;
+        int iconSize = 0;
     };
     // nullptr, with an error line, when no window or renderer can be made.
     static std::unique_ptr<SdlWindow> Open(const Options& options);

@@ -30,7 +30,6 @@ protected:
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         TTF_Quit();
-        SdlFontLibrary::Shutdown();
     }
     SdlRenderBackend& Backend(size_t sprites = 64, size_t texts = 64) {
         backend = std::make_unique<SdlRenderBackend>(renderer, sprites, texts);
@@ -165,8 +164,8 @@ TEST_F(SdlRenderBackendTest, FilledNineSlicesMatchThePaintedPicture) {
 TEST_F(SdlRenderBackendTest, DrawsCjkLatinAndIconTextAndCachesEachOnce) {
     auto& b = Backend();
     b.Begin(200, 100, kWhite);
-    b.DrawText("数独 한국어", Font::Chinese(), 20, {0, 0, 200, 30}, TextAlign::Center, false, Color(0, 0, 0));
-    b.DrawText("Português", Font::Default(), 20, {0, 30, 200, 30}, TextAlign::Left, false, Color(0, 0, 0));
+    b.DrawText("数独 新的游戏", Font::Chinese(), 20, {0, 0, 200, 30}, TextAlign::Center, false, Color(0, 0, 0));
+    b.DrawText("Português", Font::Latin(), 20, {0, 30, 200, 30}, TextAlign::Left, false, Color(0, 0, 0));
     b.DrawText(icons::Undo, Font::Icons(), 30, {0, 60, 40, 40}, TextAlign::Center, false, Color(0, 0, 0));
     b.End();
     EXPECT_GT(Differing(0, 0, 200, 30, 0xFFFFFF), 40);
@@ -177,8 +176,8 @@ TEST_F(SdlRenderBackendTest, DrawsCjkLatinAndIconTextAndCachesEachOnce) {
 
     // Another colour reuses the texture; another size is another texture.
     b.Begin(200, 100, kWhite);
-    b.DrawText("Português", Font::Default(), 20, {0, 30, 200, 30}, TextAlign::Left, false, Color(1, 0, 0));
-    b.DrawText("Português", Font::Default(), 24, {0, 30, 200, 30}, TextAlign::Left, false, Color(1, 0, 0));
+    b.DrawText("Português", Font::Latin(), 20, {0, 30, 200, 30}, TextAlign::Left, false, Color(1, 0, 0));
+    b.DrawText("Português", Font::Latin(), 24, {0, 30, 200, 30}, TextAlign::Left, false, Color(1, 0, 0));
     b.End();
     EXPECT_EQ(b.TextTextures(), 4u);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
