@@ -2,6 +2,8 @@
 
 #include <string>
 
+// board <-> game, the one two-way pair: the controller fills and clears the
+// board it owns the grid of; the board hands each digit back (SudokuGrid.cpp).
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "engine/Rules.h"
@@ -15,6 +17,7 @@
 #include "state/MenuStack.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "sound/AudioManager.h"
@@ -87,6 +90,7 @@ void GameController::LoadData() {
     if (saved && givens) {
         SudokuArr = *givens;
         DrawArr = *saved;
+        RepairGivens();
         if (sudokuGrid) sudokuGrid->InitUI();
         ShowDrawSudoku();
         TimerManager::ContinueTimer();
@@ -130,6 +134,8 @@ void GameController::WaitForPuzzle() {
 }
 
 void GameController::OnFrame(float) {
+    // The puzzle shows in the frame after it is made.
+    if (waitingLevel_ || waitingForPuzzle_) Time::RequestFrame();
     if (waitingLevel_ && PuzzleSupply::Ready(LevelNumber(*waitingLevel_))) {
         const GenerateLevel level = *waitingLevel_;
         waitingLevel_.reset();
@@ -142,6 +148,22 @@ void GameController::OnFrame(float) {
             if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Creating(false, "");
         ShowNewPuzzle();
     }
+}
+
+// A given the saved board lost or changed would show its digit yet count as
+// empty, and the puzzle could never be won: the puzzle's givens hold.
+void GameController::RepairGivens() {
+    int repaired = 0;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (SudokuArr[r][c] != 0 && DrawArr[r][c] != SudokuArr[r][c]) {
+                DrawArr[r][c] = SudokuArr[r][c];
+                ++repaired;
+            }
+    if (repaired == 0) return;
+    Log::Error("GameController: " + std::to_string(repaired) +
+               " given cells of the saved board differ from the puzzle; restored from the puzzle");
+    SaveDrawSodoku();
 }
 
 void GameController::BankSudoku() {
@@ -170,7 +192,7 @@ void GameController::NumChange(int num, int r, int c) {
         Log::Error("GameController: digit change out of range");
         return;
     }
-    if (SudokuArr[r][c] != 0) Log::Info("修改了默认数字");
+    if (SudokuArr[r][c] != 0) Log::Debug("修改了默认数字");
     DrawArr[r][c] = num;
     SaveDrawSodoku();
     if (DetermineEnd()) {
@@ -199,8 +221,10 @@ bool GameController::CheckOneNum(int r, int c, int num) const { return Rules::Ch
 
 void GameController::Win() {
     isWin = true;
-    if (sudokuGrid && sudokuGrid->TheSelectNum()) sudokuGrid->SelectExpress(sudokuGrid->TheSelectNum(), false);
-    Log::Info("Cool");
+    winTime = TimerManager::Timer();
+    // The one place the selection ends on a win; the board does nothing more for the entry.
+    if (sudokuGrid) sudokuGrid->EndPlay();
+    Log::Debug("Cool");
     if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
 
     SceneObject* self = Object();
@@ -224,7 +248,7 @@ void GameController::Win() {
     GameData::SaveData();
 }
 
-void GameController::Fail() { Log::Info("Error"); }
+void GameController::Fail() { Log::Debug("Error"); }
 
 void GameController::ShowSudoku() {
     if (sudokuGrid) sudokuGrid->ShowSudoku(SudokuArr);
@@ -306,7 +330,7 @@ void GameController::DebugSudokuTest(const Grid& arr, const std::string& txt) {
         for (int v : row) s += std::to_string(v);
         s += "--";
     }
-    Log::Info(s);
+    Log::Debug(s);
 }
 
 void GameController::DebugTest() {

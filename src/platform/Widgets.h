@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Scene.h"
@@ -114,6 +115,10 @@ private:
     Vec2 restScale_{1, 1};
 };
 
+// The Button on the object at `path` below `parent` ("Select/OkBtn"). When the
+// object or its Button is missing: nullptr and an error line naming `owner`.
+Button* ButtonAt(const SceneObject* parent, std::string_view path, std::string_view owner);
+
 // A horizontal slider. Children it drives when present: "Fill" (its width
 // follows the value) and "Handle" (moves along the width); both are anchored
 // to the slider's left edge (anchor.x = -0.5) and their x is set from the value.
@@ -172,12 +177,17 @@ private:
 
 // Scales the canvas to the window: reference 1080 x 1920 units. With
 // matchWidthOrHeight 0 the canvas width fits the window width; with 1 the
-// height fits; values between blend in log space. The Runtime reads the one on
-// the first root object that has it.
+// height fits; values between blend in log space. With `fitWhole` the whole
+// reference fits whatever the window's shape: the width on windows narrower
+// than the reference, the height on wider ones (the match is then ignored).
+// It is worked out for the window's size every time, so a resize or a
+// rotation is followed. The Runtime reads the one on the first root object
+// that has it.
 class CanvasScaler : public Component {
 public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;
+    bool fitWhole = false;
     // Pixels per canvas unit for a window of w x h pixels.
     float ScaleFactor(float w, float h) const;
 };

@@ -18,11 +18,6 @@ namespace tess {
 
 namespace {
 
-Button* ButtonAt(SceneObject* self, const char* path) {
-    SceneObject* o = self->Child(path);
-    return o ? o->Get<Button>() : nullptr;
-}
-
 Slider* SliderAt(SceneObject* self, const char* path) {
     SceneObject* o = self->Child(path);
     return o ? o->Get<Slider>() : nullptr;
@@ -70,8 +65,8 @@ void ColorMenu::OnShown() {
     menu = self->FindAbove<MenuStack>();
     SceneObject* styleObj = Find("StyleMaster");
     styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn");
-    randomBtn = ButtonAt(self, "RandomBtn");
+    backBtn = ButtonAt(self, "BackBtn", "ColorMenu");
+    randomBtn = ButtonAt(self, "RandomBtn", "ColorMenu");
     HSlider = SliderAt(self, "HSlider");
     SSlider = SliderAt(self, "SSlider");
     VSlider = SliderAt(self, "VSlider");
@@ -104,7 +99,7 @@ void ColorMenu::LoadColorData() {
     SetHValue(h);
     SetSValue(s);
     SetVValue(v);
-    Log::Info("读取的值" + G(h) + " " + G(s) + " " + G(v) + " ");
+    Log::Debug("读取的值" + G(h) + " " + G(s) + " " + G(v) + " ");
     if (HSlider) HSlider->SetValue(h * 100);
     if (SSlider) SSlider->SetValue(s * 100);
     if (VSlider) VSlider->SetValue(v * 100);
@@ -117,9 +112,9 @@ void ColorMenu::SaveColorData() {
 }
 
 void ColorMenu::SendColor() {
-    Log::Info(G(hValue));
-    Log::Info(G(sValue));
-    Log::Info(G(vValue));
+    Log::Debug(G(hValue));
+    Log::Debug(G(sValue));
+    Log::Debug(G(vValue));
     if (styleManager) styleManager->SetRoleColor(colorType, HSVToRGB(hValue, sValue, vValue));
 }
 

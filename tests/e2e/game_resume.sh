@@ -24,6 +24,7 @@ cell $(cellOf "$m")
 tap $pad/Tags/2
 tap $pad/Tags/7
 wait 25
+print-store Timer
 # Play on until the process is killed.
 wait 3600
 wait 3600
@@ -37,12 +38,18 @@ wait 3600
 wait 3600
 SCRIPT
 
-"$BIN" --data-dir "$work/data" --script "$work/play.txt" >/dev/null 2>"$work/err.txt" &
+"$BIN" --data-dir "$work/data" --script "$work/play.txt" >"$work/out.txt" 2>"$work/err.txt" &
 pid=$!
-# Frames run as fast as they can; ten real seconds are well past the 25 s of
-# play even under the sanitizers on a busy machine (three were not).
-sleep 10
-kill -0 "$pid" 2>/dev/null || { echo "game_resume: the first run ended early"; cat "$work/err.txt"; exit 1; }
+# Frames run as fast as they can; wait (on a copy of the folder, read by the
+# game itself) until the 25 s of play are stored, however busy the machine is.
+printf 'print-store Timer\n' >"$work/peek.txt"
+for _ in $(seq 1 240); do
+  kill -0 "$pid" 2>/dev/null || { echo "game_resume: the first run ended early"; cat "$work/err.txt"; exit 1; }
+  rm -rf "$work/peek"; cp -r "$work/data" "$work/peek" 2>/dev/null || true
+  stored=$("$BIN" --data-dir "$work/peek" --script "$work/peek.txt" 2>/dev/null | sed -n 's/^Timer=//p' || true)
+  [ "${stored:-0}" -ge 30 ] && break
+  sleep 0.5
+done
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 
