@@ -157,9 +157,11 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                             if (!o) return ScriptContext::UnknownPath(a[0]);
                             Text* text = TextOf(o);
                             if (!text) return ScriptResult::Malformed(a[0] + " has no text");
-                            if (text->text != a[1])
-                                return ScriptResult::Fail("expected " + a[0] + " to show \"" + a[1] + "\", it shows \"" +
-                                                          text->text + "\"");
+                            // Two quote characters stand for the empty text.
+                            const std::string expected = a[1] == "\"\"" ? std::string() : a[1];
+                            if (text->text != expected)
+                                return ScriptResult::Fail("expected " + a[0] + " to show \"" + expected +
+                                                          "\", it shows \"" + text->text + "\"");
                             return ScriptResult::Ok();
                         }};
     t["quit"] = {0, 0, false, "quit", [](ScriptContext&, const Args&) { return ScriptResult::Quit(); }};
@@ -266,7 +268,7 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
         lines.push_back({number, &c, command, std::move(args)});
     }
 
-    ScriptContext context(runtime_, out_, screenshot_);
+    ScriptContext context(runtime_, out_, screenshot_, renderer_);
     for (const ParsedLine& line : lines) {
         ScriptResult r = line.command->run(context, line.args);
         // The game asking to quit ends the script as `quit` would.

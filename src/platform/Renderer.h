@@ -6,9 +6,12 @@
 // backend only counts commands.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/Sprite.h"
+#include "platform/TextLayout.h"
 #include "platform/Widgets.h"
 
 namespace tess {
@@ -30,6 +33,13 @@ public:
     virtual void PushClip(PixelRect clip) = 0;
     virtual void PopClip() = 0;
     virtual void End() = 0;
+
+    // How a label drawn at pixelSize goes into its box (TextLayout.h); kept
+    // per text, font, size and box, since labels rarely change.
+    const TextLayout& LayOut(const Text& text, float pixelSize, PixelRect box);
+
+private:
+    std::unordered_map<std::string, TextLayout> layouts_;
 };
 
 class NullRenderBackend : public RenderBackend {
@@ -53,6 +63,17 @@ public:
 // with blur draws Sprite::SoftShadow under an Image (a copy of the text under a
 // Text); with blur 0 a tinted copy of the graphic.
 void DrawScene(const class Scene& scene, RenderBackend& backend, int widthPx, int heightPx, Color clear);
+
+// Every label as the scene would draw it now: active, enabled, with text and
+// a non-zero scale (its alpha is not asked: a label faded out still has to
+// fit once it fades in). In hierarchy order.
+struct LabelLayout {
+    const Text* text = nullptr;
+    PixelRect box;
+    TextLayout layout;
+    float pixelsPerUnit = 1;  // window pixels per canvas unit
+};
+std::vector<LabelLayout> LayOutLabels(const class Scene& scene, RenderBackend& backend, int widthPx, int heightPx);
 
 // Canvas <-> window pixels for the current window, from the first root
 // CanvasScaler (match width when there is none).
