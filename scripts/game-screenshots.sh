@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renders the game screen at the three window sizes the README shows, in
-# docs/: a board in play (Easy 2 with automatic marks, entries, a conflict and
-# a selected cell), the win panel, and the first-run tip.
+# Renders the game screen in docs/: a board in play (Easy 2 with automatic
+# marks, entries, a conflict and a selected cell) at every window shape the
+# game is checked at (phones, tablets, wide and short windows), and the win
+# panel and the first-run tip at the three sizes the README shows them.
 #   scripts/game-screenshots.sh BUILD_DIR
 set -euo pipefail
 BUILD=$(cd "${1:-build}" && pwd)
@@ -26,14 +27,15 @@ fill() {
   done
 }
 
-for size in 540x960 720x1600 900x1200; do
+for size in 540x960 720x1600 900x1200 390x844 1200x700 2400x1080 540x500 200x300; do
+  case $size in 540x960|720x1600|900x1200) all=1;; *) all="";; esac
   {
     echo "wait 4"
-    echo "screenshot $SRC/docs/tips-$size.png"
+    [ -n "$all" ] && echo "screenshot $SRC/docs/tips-$size.png"
     echo "wait 7"
     fill 1
     echo "wait 2"
-    echo "screenshot $SRC/docs/win-$size.png"
+    [ -n "$all" ] && echo "screenshot $SRC/docs/win-$size.png"
     echo "tap Game/SudokuPanel/NewMenu/WinMenu/NextGameBtn"
     echo "wait 1"
     fill 2
@@ -50,5 +52,5 @@ for size in 540x960 720x1600 900x1200; do
   } >"$work/shots-$size.txt"
   "$BIN" --size "$size" --script "$work/shots-$size.txt" >/dev/null 2>"$work/err-$size.txt" || {
     echo "screenshots at $size failed:"; tail -5 "$work/err-$size.txt"; exit 1; }
-  echo "docs/play-$size.png docs/win-$size.png docs/tips-$size.png"
+  echo "docs/play-$size.png${all:+ docs/win-$size.png docs/tips-$size.png}"
 done

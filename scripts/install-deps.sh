@@ -10,8 +10,8 @@ PACKAGES=(
   libsqlite3-dev libtweeny-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils qqwing hyperfine
-  desktop-file-utils appstream man-db file
   python3
+  desktop-file-utils appstream man-db file
 )
 
 missing=()

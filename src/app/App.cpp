@@ -61,9 +61,24 @@ bool LoadFirstScene(Runtime& runtime, const std::string& name, std::ostream& err
     return true;
 }
 
+// Test hook: TESSAROO_EXIT_AFTER_WRITES=N ends the process inside the Nth
+// store write, as a phone killing the app would.
+void ReadCrashPoint() {
+    const char* value = std::getenv("TESSAROO_EXIT_AFTER_WRITES");
+    if (!value || !*value) return;
+    char* end = nullptr;
+    const long long n = std::strtoll(value, &end, 10);
+    if (*end != '\0' || n <= 0) {
+        Log::Error(std::string("TESSAROO_EXIT_AFTER_WRITES=") + value + " is not a positive whole number; ignored");
+        return;
+    }
+    PreferenceStore::ExitAfterWrites(n);
+}
+
 }  // namespace
 
 int App::Main(int argc, char** argv) {
+    ReadCrashPoint();
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     std::string error;
     auto options = CommandLine::Parse(args, &error);
@@ -75,6 +90,7 @@ int App::Main(int argc, char** argv) {
 }
 
 int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (options.verbose) Log::SetVerbose(true);
     if (options.help) {
         out << CommandLine::Usage();
         return 0;
@@ -87,13 +103,13 @@ int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.headless) return RunHeadless(options, out, err);
     // The effects now; the music on other threads as the players ask for it.
     StartClipSynthesis();
-    const int code = RunWindow(options);
+    const int code = RunWindow(options, out);
     // A window closed at once must not end the process under a synthesis thread.
     WaitForStartedClips();
     return code;
 }
 
-int App::RunWindow(const CommandLine& options) {
+int App::RunWindow(const CommandLine& options, std::ostream& out) {
     // The window class and the Wayland app id name the installed .desktop
     // file, so desktops show its name and icon for the window.
     setenv("SDL_VIDEO_X11_WMCLASS", TESS_APP_ID, 0);
@@ -112,6 +128,7 @@ int App::RunWindow(const CommandLine& options) {
 
     SdlWindow::Options w = WindowOptions(options);
     w.screenshotDir = dir;
+    w.fitDisplay = !options.sizeGiven;
     w.iconSize = 128;
     w.icon = app_icon::Pixels(w.iconSize);
     auto window = SdlWindow::Open(w);
@@ -127,6 +144,7 @@ int App::RunWindow(const CommandLine& options) {
         runtime.workBudgetMs = 4;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
         if (LoadFirstScene(runtime, options.scene, std::cerr)) code = window->Run(runtime);
+        if (options.frameStats) out << runtime.FrameStatsLine(false) << std::endl;
         SceneManager::Unload();
     }
     BackgroundWork::Reset();
@@ -153,6 +171,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
     {
         Runtime runtime;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
+        runtime.SetCountDrawsWhileStepping(options.frameStats);
         if (!LoadFirstScene(runtime, options.scene, err)) {
             code = kBadUsage;
         } else {
@@ -163,6 +182,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
             if (!options.script.empty()) code = runner.RunFile(options.script);
             if (code == 0 && !options.screenshot.empty() && !window->Screenshot(runtime, options.screenshot))
                 code = kRunFailed;
+            if (options.frameStats) out << runtime.FrameStatsLine(false) << '\n';
             SdlWindow::SaveState();
         }
         SceneManager::Unload();

@@ -13,7 +13,7 @@ public:
     static int Run(const CommandLine& options, std::ostream& out, std::ostream& err);
 
 private:
-    static int RunWindow(const CommandLine& options);
+    static int RunWindow(const CommandLine& options, std::ostream& out);
     static int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err);
 };
 

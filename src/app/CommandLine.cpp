@@ -39,6 +39,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.version = true;
         } else if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--frame-stats") {
+            cl.frameStats = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
         } else if (a == "--data-dir" || a == "--script" || a == "--screenshot" || a == "--scene" ||
                    a == "--size" || a == "--export-clips" || a == "--seed") {
             if (!value(&v)) return fail("tessaroo: " + a + " needs a value (see --help)");
@@ -47,6 +51,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (a == "--screenshot") cl.screenshot = v;
             if (a == "--scene") cl.scene = v;
             if (a == "--export-clips") cl.exportClips = v;
+            if (a == "--size") cl.sizeGiven = true;
             if (a == "--size" && !ParseSize(v, &cl.width, &cl.height))
                 return fail("tessaroo: --size wants WIDTHxHEIGHT from 64 to 8192, e.g. 540x960, not '" + v + "'");
             if (a == "--seed") {
@@ -74,7 +79,10 @@ std::string CommandLine::Usage() {
            "  --headless          run without a window and without sound (memory store unless --data-dir)\n"
            "  --script FILE       play the actions in FILE headless (implies --headless)\n"
            "  --screenshot FILE   headless: write the last screen as PNG\n"
-           "  --size WxH          window size in points (default 540x960)\n"
+           "  --size WxH          window size in points (default 540x960, smaller on a small display)\n"
+           "  --frame-stats       at exit, print frames=N drawn=D idle_ms=I p50_ms=A p99_ms=B max_ms=C\n"
+           "                      (CPU time per frame of update + draw)\n"
+           "  --verbose           also print the game's debug lines (as TESSAROO_LOG=debug does)\n"
            "  --scene NAME        developer option: start in scene NAME (Main, Demo)\n"
            "  --seed N            developer option: a fixed random seed\n"
            "  --export-clips DIR  write the game's sounds as WAV files into DIR\n"

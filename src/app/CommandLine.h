@@ -18,6 +18,9 @@ struct CommandLine {
     int height = 960;
     std::string exportClips;    // --export-clips DIR
     std::optional<uint64_t> seed;  // --seed: a fixed random seed instead of the clock
+    bool frameStats = false;    // --frame-stats: the frame figures at exit
+    bool verbose = false;       // --verbose: debug lines too (so does TESSAROO_LOG=debug)
+    bool sizeGiven = false;     // --size was given (else the window fits the display)
     bool help = false;
     bool version = false;       // --version: prints "tessaroo X.Y.Z"
 

@@ -137,7 +137,7 @@ void NumButton::OnPointerUp(const PointerEvent&) {
 }
 
 void NumButton::DoublePress() {
-    Log::Info("双击");
+    Log::Debug("双击");
     if (!isTag || std::count_if(tagArr.begin(), tagArr.end(), [](int f) { return f != 0; }) != 1) return;
     const int digit = int(std::find_if(tagArr.begin(), tagArr.end(), [](int f) { return f != 0; }) - tagArr.begin()) + 1;
     SetNum(digit);
@@ -209,7 +209,7 @@ void NumButton::NoUndoSetTag(int num) {
     if (AnyFlag(tagArr)) {
         if (pad) pad->ShowAbleTag(tagArr);
     } else {
-        Log::Info("不是tag");
+        Log::Debug("不是tag");
         SetIsTag(false);
         if (pad) pad->ShowAbleTag(std::nullopt);
     }
@@ -290,13 +290,13 @@ void NumButton::RestartNum() {
 
 void NumButton::AutoClearTag(int num) {
     if (!ValidDigit(num) || !Enabled() || !isTag || tagArr[size_t(num - 1)] == 0) return;
-    Log::Info("AutoClearTag执行了");
+    Log::Debug("AutoClearTag执行了");
     if (sudokugrid && sudokugrid->unredo) sudokugrid->unredo->SetUndo(this, tagArr);
     tagArr[size_t(num - 1)] = 0;
     if (Text* t = TagText(num)) t->SetEnabled(false);
     SaveTagData();
     if (!AnyFlag(tagArr)) {
-        Log::Info("取消tag");
+        Log::Debug("取消tag");
         SetIsTag(false);
     }
 }
@@ -354,7 +354,7 @@ void NumButton::UndoSetTag(const TagFlags& arr) {
         sudokugrid->doubleNumMenu->ShowAbleTag(tagArr);
     std::string line = "UndoSetTag:";
     for (int f : tagArr) line += std::to_string(f);
-    Log::Info(line);
+    Log::Debug(line);
 }
 
 void NumButton::RedoSetTag(const std::optional<TagFlags>& arr) {
@@ -448,10 +448,10 @@ void NumButton::SetIsError(bool value) {
     isError = value;
     if (value) {
         ShowError();
-        Log::Info("错误");
+        Log::Debug("错误");
     } else {
         DisShowError();
-        Log::Info("无错误");
+        Log::Debug("无错误");
     }
 }
 

@@ -135,6 +135,9 @@ void SudokuGrid::ShowDrawSudoku(const Grid& sudoku, const Grid& drawSudoku) {
             nb->LoadNum(saved);
         }
     }
+    // The conflicts the board showed before the app closed.
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) CheckEveryNum(r, c);
 }
 
 void SudokuGrid::ShowAllTag(const Grid& drawSudoku) {
@@ -280,7 +283,7 @@ bool SudokuGrid::SendNum(int num, int r, int c, bool isUpdateTag) {
     if (isUpdateTag) {
         if (num != 0) UpdateTag(num, r, c);
         if (unredo) unredo->PushUndo();
-        Log::Info("Push");
+        Log::Debug("Push");
     }
     if (NumButton* nb = numBtn[size_t(r)][size_t(c)]) nb->SetIsError(false);
     CheckBefore(old, r, c);
@@ -296,7 +299,7 @@ bool SudokuGrid::SendNumWithOutUndoRedo(int num, int r, int c) { return SendNum(
 
 void SudokuGrid::UpdateTag(int num, int r, int c) {
     if (num == 0) return;
-    Log::Info("UpdateTag执行了");
+    Log::Debug("UpdateTag执行了");
     // Row, then column, then the rest of the zone: the order of the undo records.
     for (const CellPos& p : Rules::RelatedCells(r, c))
         if (NumButton* nb = numBtn[size_t(p.row)][size_t(p.col)]) nb->AutoClearTag(num);
@@ -354,7 +357,7 @@ void SudokuGrid::AutoMarkAll() {
                 recorded = true;
             } else if (arr) {
                 if (unredo) unredo->SetUndo(nb, nb->TagArr());
-                Log::Info("有改变");
+                Log::Debug("有改变");
                 recorded = true;
             }
             nb->AutoMarkTag(arr);

@@ -17,6 +17,7 @@
 #include "state/MenuStack.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "sound/AudioManager.h"
@@ -89,6 +90,7 @@ void GameController::LoadData() {
     if (saved && givens) {
         SudokuArr = *givens;
         DrawArr = *saved;
+        RepairGivens();
         if (sudokuGrid) sudokuGrid->InitUI();
         ShowDrawSudoku();
         TimerManager::ContinueTimer();
@@ -132,6 +134,8 @@ void GameController::WaitForPuzzle() {
 }
 
 void GameController::OnFrame(float) {
+    // The puzzle shows in the frame after it is made.
+    if (waitingLevel_ || waitingForPuzzle_) Time::RequestFrame();
     if (waitingLevel_ && PuzzleSupply::Ready(LevelNumber(*waitingLevel_))) {
         const GenerateLevel level = *waitingLevel_;
         waitingLevel_.reset();
@@ -144,6 +148,22 @@ void GameController::OnFrame(float) {
             if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Creating(false, "");
         ShowNewPuzzle();
     }
+}
+
+// A given the saved board lost or changed would show its digit yet count as
+// empty, and the puzzle could never be won: the puzzle's givens hold.
+void GameController::RepairGivens() {
+    int repaired = 0;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (SudokuArr[r][c] != 0 && DrawArr[r][c] != SudokuArr[r][c]) {
+                DrawArr[r][c] = SudokuArr[r][c];
+                ++repaired;
+            }
+    if (repaired == 0) return;
+    Log::Error("GameController: " + std::to_string(repaired) +
+               " given cells of the saved board differ from the puzzle; restored from the puzzle");
+    SaveDrawSodoku();
 }
 
 void GameController::BankSudoku() {
@@ -172,7 +192,7 @@ void GameController::NumChange(int num, int r, int c) {
         Log::Error("GameController: digit change out of range");
         return;
     }
-    if (SudokuArr[r][c] != 0) Log::Info("修改了默认数字");
+    if (SudokuArr[r][c] != 0) Log::Debug("修改了默认数字");
     DrawArr[r][c] = num;
     SaveDrawSodoku();
     if (DetermineEnd()) {
@@ -204,7 +224,7 @@ void GameController::Win() {
     winTime = TimerManager::Timer();
     // The one place the selection ends on a win; the board does nothing more for the entry.
     if (sudokuGrid) sudokuGrid->EndPlay();
-    Log::Info("Cool");
+    Log::Debug("Cool");
     if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
 
     SceneObject* self = Object();
@@ -228,7 +248,7 @@ void GameController::Win() {
     GameData::SaveData();
 }
 
-void GameController::Fail() { Log::Info("Error"); }
+void GameController::Fail() { Log::Debug("Error"); }
 
 void GameController::ShowSudoku() {
     if (sudokuGrid) sudokuGrid->ShowSudoku(SudokuArr);
@@ -310,7 +330,7 @@ void GameController::DebugSudokuTest(const Grid& arr, const std::string& txt) {
         for (int v : row) s += std::to_string(v);
         s += "--";
     }
-    Log::Info(s);
+    Log::Debug(s);
 }
 
 void GameController::DebugTest() {

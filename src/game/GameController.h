@@ -52,6 +52,7 @@ public:
     bool MakingPuzzle() const { return waitingLevel_.has_value() || waitingForPuzzle_; }
 
     void LoadData();
+    void RepairGivens();
     void BankSudoku();
     void CreateSudoku();
     void NumChange(int num, int r, int c);

@@ -1,5 +1,8 @@
 #include "game/GameData.h"
 
+#include <algorithm>
+
+#include "game/Bank.h"
 #include "game/GameController.h"
 #include "state/SaveLoad.h"
 #include "platform/Log.h"
@@ -28,15 +31,11 @@ std::string IndexKey(std::string_view prefix, int levelNumber) {
     return std::string(prefix) + std::to_string(levelNumber);
 }
 
-// The game never stores a negative index; a damaged store must not index the
-// bank from the end.
-int ReadIndex(const std::string& key) {
-    const int v = PreferenceStore::GetInt(key, 0);
-    if (v < 0) {
-        Log::Error("GameData: \"" + key + "\" holds " + std::to_string(v) + "; read as 0");
-        return 0;
-    }
-    return v;
+// A bank index inside the level's list: a damaged store plays the nearest
+// real puzzle (the last one for an index past the end), never an empty board.
+int ReadIndex(std::string_view prefix, StandardLevel level) {
+    const int last = std::max(0, Bank::GetLength(level) - 1);
+    return PreferenceStore::GetIntIn(IndexKey(prefix, GameData::StandardToInt(level)), 0, 0, last);
 }
 
 }  // namespace
@@ -63,15 +62,16 @@ void GameData::SaveData() {
     PreferenceStore::SetInt(SaveLoad::StandardLevelKey, StandardLevelToInt());
     PreferenceStore::SetInt(SaveLoad::GenerateLevelKey, GenerateLevelToInt());
     SaveIndex(standardLevel);
-    Log::Info("存档最大关卡：" + std::to_string(maxBankIndex) + " 当前关卡：" + std::to_string(currentBankIndex) +
+    Log::Debug("存档最大关卡：" + std::to_string(maxBankIndex) + " 当前关卡：" + std::to_string(currentBankIndex) +
               " 难度:" + StandardName(standardLevel));
 }
 
 void GameData::GetIndex(StandardLevel level) {
-    const int n = StandardToInt(level);
-    maxBankIndex = ReadIndex(IndexKey(SaveLoad::MaxBankIndexKey, n));
-    currentBankIndex = ReadIndex(IndexKey(SaveLoad::CurrentBankIndexKey, n));
+    maxBankIndex = ReadIndex(SaveLoad::MaxBankIndexKey, level);
+    currentBankIndex = ReadIndex(SaveLoad::CurrentBankIndexKey, level);
 }
+
+int GameData::GetCurrentIndexInLevel(StandardLevel level) { return ReadIndex(SaveLoad::CurrentBankIndexKey, level); }
 
 void GameData::SaveIndex(StandardLevel level) {
     const int n = StandardToInt(level);
@@ -79,16 +79,16 @@ void GameData::SaveIndex(StandardLevel level) {
     PreferenceStore::SetInt(IndexKey(SaveLoad::CurrentBankIndexKey, n), currentBankIndex);
 }
 
-void GameData::UpdateData() { maxBankIndex = ReadIndex(IndexKey(SaveLoad::MaxBankIndexKey, StandardLevelToInt())); }
-
-int GameData::GetAlreadyPlayGameCountInLevel(StandardLevel level) {
-    return ReadIndex(IndexKey(SaveLoad::MaxBankIndexKey, StandardToInt(level)));
+void GameData::UpdateData() {
+    maxBankIndex = ReadIndex(SaveLoad::MaxBankIndexKey, IsStandardLevel(standardLevel) ? standardLevel : StandardLevel::Easy);
 }
+
+int GameData::GetAlreadyPlayGameCountInLevel(StandardLevel level) { return ReadIndex(SaveLoad::MaxBankIndexKey, level); }
 
 int GameData::GetAlreadyPlayGameCount() {
     int sum = 0;
     for (int v = 0; v <= 4; ++v) sum += GetAlreadyPlayGameCountInLevel(static_cast<StandardLevel>(v));
-    Log::Info("已完成关卡:" + std::to_string(sum));
+    Log::Debug("已完成关卡:" + std::to_string(sum));
     return sum;
 }
 

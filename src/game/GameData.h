@@ -25,6 +25,8 @@ public:
     static void UpdateData();
 
     static int GetAlreadyPlayGameCountInLevel(StandardLevel level);
+    // The stored "CurrentBankIndex" + n of that level, inside its bank.
+    static int GetCurrentIndexInLevel(StandardLevel level);
     // Sum over the five levels; generate mode opens at 50.
     static int GetAlreadyPlayGameCount();
 

@@ -1,6 +1,9 @@
 #include "game/StatisticData.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,11 +42,13 @@ const bool registered = OnProcessReset([] {
     for (const Group& g : Groups()) *g.count = *g.total = *g.shortest = *g.average = 0;
 });
 
+// Sums in 64 bits, kept inside the stored 32-bit ranges.
 void Record(const Group& g, int time) {
-    *g.total += time;
-    *g.count += 1;
+    time = std::clamp(time, 0, TimerManager::MaxSeconds);
+    *g.total = int(std::min<int64_t>(int64_t(*g.total) + time, INT32_MAX));
+    *g.count = std::min(*g.count + 1, StatisticData::MaxCount);
     if (*g.shortest == 0 || time < *g.shortest) *g.shortest = time;
-    *g.average = *g.total / *g.count;
+    *g.average = int(int64_t(*g.total) / *g.count);
 }
 
 std::string StatKey(std::string_view name, const Group& g) { return std::string(name) + g.suffix; }
@@ -75,10 +80,10 @@ void StatisticData::Record5(int time) { Record(Groups()[5], time); }
 
 void StatisticData::LoadData() {
     for (const Group& g : Groups()) {
-        *g.count = PreferenceStore::GetInt(StatKey(SaveLoad::CompletedCountKey, g), 0);
-        *g.total = PreferenceStore::GetInt(StatKey(SaveLoad::TotalTimeKey, g), 0);
-        *g.shortest = PreferenceStore::GetInt(StatKey(SaveLoad::ShortestTimeKey, g), 0);
-        *g.average = PreferenceStore::GetInt(StatKey(SaveLoad::AverageTimeKey, g), 0);
+        *g.count = PreferenceStore::GetIntIn(StatKey(SaveLoad::CompletedCountKey, g), 0, 0, MaxCount);
+        *g.total = PreferenceStore::GetIntIn(StatKey(SaveLoad::TotalTimeKey, g), 0, 0, INT32_MAX);
+        *g.shortest = PreferenceStore::GetIntIn(StatKey(SaveLoad::ShortestTimeKey, g), 0, 0, TimerManager::MaxSeconds);
+        *g.average = PreferenceStore::GetIntIn(StatKey(SaveLoad::AverageTimeKey, g), 0, 0, TimerManager::MaxSeconds);
     }
 }
 

@@ -51,7 +51,7 @@ void GameDataText::DrawStandard() {
 }
 
 void GameDataText::DrawGenerate() {
-    Log::Info(std::string("模式：") + ModeName(GameData::mode) + " 难度：" + GenerateName(GameData::generateLevel));
+    Log::Debug(std::string("模式：") + ModeName(GameData::mode) + " 难度：" + GenerateName(GameData::generateLevel));
     if (!dataTxt) return;
     dataTxt->text = UILanguage::GetText(UITextIndex::GenerateMode) + "-" +
                     GameData::GenerateToString(GameData::generateLevel);

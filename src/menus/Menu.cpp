@@ -116,7 +116,7 @@ void Menu::menuChangeOutSound() {
     if (sound) sound->PlaySound(sound->menuChangeOutClip);
 }
 void Menu::TagAllSound() {
-    Log::Info("叮");
+    Log::Debug("叮");
     if (sound) sound->PlaySound(sound->tagAllClip);
 }
 void Menu::SelectNumSound() {

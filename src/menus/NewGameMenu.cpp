@@ -119,9 +119,8 @@ void NewGameMenu::UpdateUI() {
 }
 
 void NewGameMenu::LoadData() {
-    const std::string n = std::to_string(GameData::StandardToInt(selectLevel));
-    selectMaxIndex = PreferenceStore::GetInt(std::string(SaveLoad::MaxBankIndexKey) + n, 0);
-    selectIndex = PreferenceStore::GetInt(std::string(SaveLoad::CurrentBankIndexKey) + n, 0);
+    selectMaxIndex = GameData::GetAlreadyPlayGameCountInLevel(selectLevel);
+    selectIndex = GameData::GetCurrentIndexInLevel(selectLevel);
 }
 
 void NewGameMenu::SetIndexTxt() {
@@ -169,7 +168,7 @@ void NewGameMenu::NextIndex() {
 
 void NewGameMenu::StartStandard() {
     if (menu) menu->ButtonSound();
-    Log::Info("下一局" + GameData::StandardName(selectLevel) + "难度" + std::to_string(selectIndex) + "关");
+    Log::Debug("下一局" + GameData::StandardName(selectLevel) + "难度" + std::to_string(selectIndex) + "关");
     StartNewStandard(selectLevel, selectIndex);
 }
 

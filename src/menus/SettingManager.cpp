@@ -13,11 +13,12 @@ void SettingManager::OnCreate() {
     Application::targetFrameRate = 60;
 }
 
+// The whole layout shows on every screen: fitted to the height where the
+// screen is wider than the layout, to the width (the tall phones' rule) where
+// it is narrower. The scaler works it out again whenever the window changes.
 void SettingManager::OnShown() {
-    const float ratio = static_cast<float>(Screen::height) / static_cast<float>(Screen::width);
-    if (!(ratio < kTallRatio)) return;
     SceneObject* game = Find("Game");
-    if (CanvasScaler* scaler = game ? game->Get<CanvasScaler>() : nullptr) scaler->matchWidthOrHeight = 1;
+    if (CanvasScaler* scaler = game ? game->Get<CanvasScaler>() : nullptr) scaler->fitWhole = true;
     else Log::Error("SettingManager: no canvas scaler on \"Game\"");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // App-level settings applied at scene start: one touch, 60 frames a second,
-// the interface scaling for wide screens, the first-run tips, no screen sleep;
+// the interface scaling that shows the whole layout on every screen shape, the
+// first-run tips, no screen sleep;
 // the store is written to disk when the app quits.
 #include "platform/Scene.h"
 
@@ -9,9 +10,6 @@ namespace tess {
 class SettingManager : public Component {
 public:
     SceneObject* tips = nullptr;  // set in the scene, hidden there
-
-    // Below this height / width the interface follows the screen height.
-    static constexpr float kTallRatio = 1.65f;
 
     void OnCreate() override;
     void OnShown() override;

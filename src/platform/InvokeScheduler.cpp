@@ -34,6 +34,13 @@ size_t InvokeScheduler::Count() const {
     return size_t(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.done; }));
 }
 
+float InvokeScheduler::NextDue() const {
+    float next = -1;
+    for (const Entry& e : entries_)
+        if (!e.done && (next < 0 || e.remaining < next)) next = std::max(0.0f, e.remaining);
+    return next;
+}
+
 void InvokeScheduler::Advance(float dt) {
     const size_t n = entries_.size();  // calls added while firing wait for the next frame
     for (size_t i = 0; i < n; ++i) {

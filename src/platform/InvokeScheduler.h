@@ -21,6 +21,8 @@ public:
     void Advance(float dt);
     void Clear() { entries_.clear(); }
     size_t Count() const;
+    // Seconds until the next pending call falls due; < 0 when none is pending.
+    float NextDue() const;
 
 private:
     struct Entry {

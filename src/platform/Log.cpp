@@ -1,6 +1,8 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace tess {
@@ -14,18 +16,45 @@ Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
+bool& VerboseFlag() {
+    static bool verbose = [] {
+        const char* v = std::getenv("TESSAROO_LOG");
+        return v && std::strcmp(v, "debug") == 0;
+    }();
+    return verbose;
+}
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+        default: return "";
+    }
+}
 void Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(LogMutex());
     if (auto& sink = CurrentSink()) {
         sink(LogLine{level, std::string(text)});
         return;
     }
-    std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", int(text.size()), text.data());
+    if (level == LogLevel::Debug && !VerboseFlag()) return;
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
 }
 }  // namespace
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::SetVerbose(bool verbose) {
+    std::lock_guard lock(LogMutex());
+    VerboseFlag() = verbose;
+}
+
+bool Log::Verbose() {
+    std::lock_guard lock(LogMutex());
+    return VerboseFlag();
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     std::lock_guard lock(LogMutex());

@@ -1,5 +1,9 @@
 #pragma once
-// The log: information and error lines, to stderr unless a sink is installed.
+// The log, to stderr unless a sink is installed. Debug lines (what the game
+// traces while it plays) reach stderr only when verbose: --verbose or
+// TESSAROO_LOG=debug in the environment. Information (what the player asked
+// for: a screenshot written), warnings (something degraded, play goes on)
+// and errors always do. A sink gets every line, debug lines included.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,7 +11,7 @@
 
 namespace tess {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -16,8 +20,13 @@ struct LogLine {
 
 class Log {
 public:
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
+    static void Warning(std::string_view text);
     static void Error(std::string_view text);
+    // Whether debug lines reach stderr; at first from TESSAROO_LOG.
+    static void SetVerbose(bool verbose);
+    static bool Verbose();
     // Replaces the sink (nullptr restores stderr). Returns the previous one.
     using Sink = std::function<void(const LogLine&)>;
     static Sink SetSink(Sink sink);

@@ -175,6 +175,91 @@ std::vector<LabelLayout> LayOutLabels(const Scene& scene, RenderBackend& backend
     return out;
 }
 
+// FNV-1a over the bytes of each command.
+void SignatureBackend::Mix(const void* data, size_t size) {
+    auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
+}
+
+void SignatureBackend::Mix(PixelRect r) {
+    for (float f : {r.x, r.y, r.w, r.h}) Mix(f);
+}
+
+void SignatureBackend::Mix(Color c) {
+    for (float f : {c.r, c.g, c.b, c.a}) Mix(f);
+}
+
+void SignatureBackend::Begin(int widthPx, int heightPx, Color clear) {
+    hash_ = 0xcbf29ce484222325ull;
+    Mix('B');
+    Mix(widthPx);
+    Mix(heightPx);
+    Mix(clear);
+    if (forward_) forward_->Begin(widthPx, heightPx, clear);
+}
+
+void SignatureBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) {
+    Mix('S');
+    // A sprite is immutable; its address names it while it lives, and the
+    // name and shape tell a new one made at a freed address apart.
+    Mix(sprite);
+    if (sprite) {
+        Mix(sprite->name.data(), sprite->name.size());
+        Mix(sprite->border);
+        Mix(sprite->fixedSize.x);
+        Mix(sprite->fixedSize.y);
+    }
+    Mix(dst);
+    Mix(tint);
+    Mix(borderPx);
+    if (forward_) forward_->DrawSprite(sprite, dst, tint, borderPx);
+}
+
+void SignatureBackend::DrawRect(PixelRect dst, Color color) {
+    Mix('R');
+    Mix(dst);
+    Mix(color);
+    if (forward_) forward_->DrawRect(dst, color);
+}
+
+void SignatureBackend::DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box,
+                                TextAlign align, bool wrap, Color color) {
+    Mix('T');
+    Mix(utf8.size());
+    Mix(utf8.data(), utf8.size());
+    Mix(font);
+    Mix(pixelSize);
+    Mix(box);
+    Mix(align);
+    Mix(wrap);
+    Mix(color);
+    if (forward_) forward_->DrawText(utf8, font, pixelSize, box, align, wrap, color);
+}
+
+void SignatureBackend::MeasureText(const std::string& utf8, const Font* font, float pixelSize, float* w, float* h) {
+    if (forward_) {
+        forward_->MeasureText(utf8, font, pixelSize, w, h);
+        return;
+    }
+    NullRenderBackend().MeasureText(utf8, font, pixelSize, w, h);
+}
+
+void SignatureBackend::PushClip(PixelRect clip) {
+    Mix('C');
+    Mix(clip);
+    if (forward_) forward_->PushClip(clip);
+}
+
+void SignatureBackend::PopClip() {
+    Mix('P');
+    if (forward_) forward_->PopClip();
+}
+
+void SignatureBackend::End() {
+    Mix('E');
+    if (forward_) forward_->End();
+}
+
 void DrawScene(const Scene& scene, RenderBackend& backend, int widthPx, int heightPx, Color clear) {
     Drawer d{backend, CanvasMapping::For(&scene, widthPx, heightPx)};
     backend.Begin(widthPx, heightPx, clear);

@@ -58,6 +58,32 @@ public:
     int commands = 0;
 };
 
+// Hashes every command it gets into a signature of the picture, and passes
+// it on to `forward` when there is one: two pictures with equal signatures
+// look the same, so a frame whose signature did not change need not be drawn.
+class SignatureBackend : public RenderBackend {
+public:
+    explicit SignatureBackend(RenderBackend* forward = nullptr) : forward_(forward) {}
+    void Begin(int widthPx, int heightPx, Color clear) override;
+    void DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) override;
+    void DrawRect(PixelRect dst, Color color) override;
+    void DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box, TextAlign align, bool wrap,
+                  Color color) override;
+    void MeasureText(const std::string& utf8, const Font* font, float pixelSize, float* w, float* h) override;
+    void PushClip(PixelRect clip) override;
+    void PopClip() override;
+    void End() override;
+    uint64_t Signature() const { return hash_; }
+
+private:
+    void Mix(const void* data, size_t size);
+    template <class T> void Mix(const T& value) { Mix(&value, sizeof value); }
+    void Mix(PixelRect r);
+    void Mix(Color c);
+    RenderBackend* forward_;
+    uint64_t hash_ = 0;
+};
+
 // Draws a scene: Shadow, then Image or Text of each object, then its children.
 // Invisible things (alpha 0, zero scale, disabled Text) are skipped. A Shadow
 // with blur draws Sprite::SoftShadow under an Image (a copy of the text under a

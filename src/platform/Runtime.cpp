@@ -5,6 +5,7 @@
 
 #include "platform/Audio.h"
 #include "platform/BackgroundWork.h"
+#include "platform/InvokeScheduler.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/Time.h"
@@ -91,17 +92,35 @@ Runtime::Runtime() {
 Runtime::~Runtime() = default;
 
 void Runtime::SetWindowSize(int widthPx, int heightPx) {
-    width_ = std::max(1, widthPx);
-    height_ = std::max(1, heightPx);
+    widthPx = std::max(1, widthPx);
+    heightPx = std::max(1, heightPx);
+    if (widthPx != width_ || heightPx != height_) invalid_ = true;
+    width_ = widthPx;
+    height_ = heightPx;
     Screen::width = width_;
     Screen::height = height_;
 }
 
 CanvasMapping Runtime::Mapping() const { return CanvasMapping::For(SceneManager::Current(), width_, height_); }
 
-void Runtime::LoadScene(const std::string& name) { SceneManager::LoadSceneNow(name); }
+void Runtime::LoadScene(const std::string& name) {
+    PreferenceStore::Transaction step;
+    SceneManager::LoadSceneNow(name);
+}
+
+void Runtime::HoldStepForLoad() {
+    if (SceneManager::HasPendingLoad() && !loadStep_) loadStep_ = std::make_unique<PreferenceStore::Transaction>();
+}
 
 void Runtime::Frame(float dt) {
+    CloseFrameRecord();
+    const double start = FrameStats::ThreadCpuMs();
+    frameOpen_ = true;
+    frameDrawn_ = false;
+    frameCpuMs_ = 0;
+    inputSinceFrame_ = false;
+    Time::requestedIn = -1;
+    PreferenceStore::Transaction step;
     Time::deltaTime = dt;
     Time::time += dt;
     ++Time::frameCount;
@@ -121,15 +140,78 @@ void Runtime::Frame(float dt) {
     if (Scene* s = SceneManager::Current()) s->FlushDestroyed();
     }
     SceneManager::ProcessPendingLoad();
+    loadStep_.reset();
+    frameCpuMs_ += FrameStats::ThreadCpuMs() - start;
 }
 
-void Runtime::Render(RenderBackend& backend) {
+namespace {
+void DrawCurrent(RenderBackend& backend, int width, int height, Color clear) {
     if (Scene* s = SceneManager::Current()) {
-        DrawScene(*s, backend, width_, height_, clearColor);
+        DrawScene(*s, backend, width, height, clear);
         return;
     }
-    backend.Begin(width_, height_, clearColor);
+    backend.Begin(width, height, clear);
     backend.End();
+}
+}  // namespace
+
+void Runtime::Render(RenderBackend& backend) {
+    const double start = FrameStats::ThreadCpuMs();
+    SignatureBackend tee(&backend);
+    DrawCurrent(tee, width_, height_, clearColor);
+    drawnSignature_ = tee.Signature();
+    invalid_ = false;
+    if (frameOpen_) {
+        frameDrawn_ = true;
+        frameCpuMs_ += FrameStats::ThreadCpuMs() - start;
+    }
+}
+
+uint64_t Runtime::SceneSignature() const {
+    SignatureBackend hash;
+    DrawCurrent(hash, width_, height_, clearColor);
+    return hash.Signature();
+}
+
+bool Runtime::NeedsRedraw() {
+    const double start = FrameStats::ThreadCpuMs();
+    lastSignature_ = SceneSignature();
+    pictureChanged_ = invalid_ || lastSignature_ != drawnSignature_;
+    if (frameOpen_) frameCpuMs_ += FrameStats::ThreadCpuMs() - start;
+    return pictureChanged_;
+}
+
+double Runtime::NextFrameDue() const {
+    if (inputSinceFrame_ || pictureChanged_ || invalid_ || SceneManager::HasPendingLoad() || Tween::RunningCount() > 0 ||
+        BackgroundWork::HasSlicedWork())
+        return 0;
+    for (auto& p : pointers_)
+        if (p->pressed && !p->ignored) return 0;
+    double due = kIdleWakeSeconds;
+    if (Time::requestedIn >= 0) due = std::min(due, Time::requestedIn);
+    if (Scene* s = SceneManager::Current())
+        if (const float next = s->NextInvokeDue(); next >= 0) due = std::min(due, double(next));
+    return due;
+}
+
+void Runtime::CloseFrameRecord() {
+    if (!frameOpen_) return;
+    frameOpen_ = false;
+    total_.AddFrame(frameCpuMs_, frameDrawn_);
+    period_.AddFrame(frameCpuMs_, frameDrawn_);
+}
+
+void Runtime::AddIdleTime(double ms) {
+    total_.AddIdle(ms);
+    period_.AddIdle(ms);
+}
+
+std::string Runtime::FrameStatsLine(bool sinceLastCall) {
+    CloseFrameRecord();
+    if (!sinceLastCall) return total_.Line();
+    std::string line = period_.Line();
+    period_.Reset();
+    return line;
 }
 
 void Runtime::PointerDown(int id, float px, float py) { PointerDownAt(id, Mapping().ToCanvas(px, py)); }
@@ -141,8 +223,11 @@ void Runtime::PointerUpAt(int id, Vec2 world) { Event(id, world, kUp); }
 
 // A handler that loads a scene gets it at the end of the next frame.
 void Runtime::Event(int id, Vec2 world, int kind) {
+    inputSinceFrame_ = true;
+    PreferenceStore::Transaction step;
     SceneManager::Busy busy;
     Route(id, world, kind);
+    HoldStepForLoad();
 }
 
 SceneObject* Runtime::HitTest(Vec2 world) const { return ReceiverAbove(TopmostAt(SceneManager::Current(), world)); }
@@ -242,6 +327,8 @@ void Runtime::UpdateHover(int id, Vec2 world) {
 }
 
 void Runtime::Key(const KeyEvent& e) {
+    inputSinceFrame_ = true;
+    PreferenceStore::Transaction step;
     SceneManager::Busy busy;
     Scene* s = SceneManager::Current();
     if (!s) return;
@@ -251,7 +338,8 @@ void Runtime::Key(const KeyEvent& e) {
         list.insert(list.end(), below.begin(), below.end());
     }
     for (Component* c : list)
-        if (c->ActiveAndEnabled() && !c->Object()->IsDestroyed() && c->OnKey(e)) return;
+        if (c->ActiveAndEnabled() && !c->Object()->IsDestroyed() && c->OnKey(e)) break;
+    HoldStepForLoad();
 }
 
 namespace {
@@ -289,7 +377,18 @@ void Runtime::RunFor(float seconds, float step) {
 }
 
 void Runtime::RunFrames(int frames, float step) {
-    for (int i = 0; i < frames; ++i) Frame(step);
+    for (int i = 0; i < frames; ++i) {
+        Frame(step);
+        if (!countDraws_) continue;
+        if (NeedsRedraw()) {
+            // What a window would have drawn now: a later frame compares with it.
+            drawnSignature_ = lastSignature_;
+            invalid_ = false;
+            frameDrawn_ = true;
+        } else {
+            AddIdleTime(double(step) * 1000.0);
+        }
+    }
 }
 
 }  // namespace tess

@@ -11,11 +11,39 @@
 //      under a still finger is entered)
 //   5. queued destroys, then a pending scene load
 // Input (pointers, keys) arrives between frames.
+//
+// Drawing only when something changed. A loop that owns a real display (the
+// window; the browser's animation frame) runs like this:
+//
+//   wait until NextFrameDue() seconds after the last Frame, or input arrives
+//   deliver the input; Frame(dt)
+//   if (NeedsRedraw()) { Render(backend); present }
+//
+// NeedsRedraw compares a signature of what the scene would draw (every
+// sprite, rectangle, text, colour, position and clip) with what Render drew
+// last, so any change of the picture asks for a draw however it was made,
+// and Invalidate() forces one (the window was exposed; a resize does it by
+// itself). NextFrameDue is 0 while something moves: input just arrived, a
+// tween or Animation runs, a pointer is held, the last frame changed the
+// picture, a scene load waits, sliced background work waits for frames, or
+// Time::RequestFrame(0) was asked. Otherwise
+// it is the time to the next delayed call or RequestFrame, and at most
+// kIdleWakeSeconds, so an idle game with its timer running wakes about once
+// a second. Fixed-step runs (RunFor/RunFrames: tests, headless scripts) step
+// every frame as before.
+//
+// Each input event, each frame and each scene load is one step of the
+// preference store: its writes are committed together or not at all. An event
+// that asks for a scene load (a new game, a restart of the app's data) stays
+// open until that load has run at the end of the next frame, so the new
+// scene's first writes belong to the same step.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/FrameStats.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 
@@ -33,8 +61,25 @@ public:
 
     void LoadScene(const std::string& name);  // at once (start-up)
     void Frame(float dt);
-    void Render(RenderBackend& backend);
+    void Render(RenderBackend& backend);  // draws and remembers what it drew
     Color clearColor{0, 0, 0, 1};  // behind the scene
+
+    // Frame pacing (see the top of this file).
+    static constexpr double kIdleWakeSeconds = 1.0;
+    bool NeedsRedraw();
+    void Invalidate() { invalid_ = true; }
+    double NextFrameDue() const;  // seconds after the end of the last Frame
+    // Fixed-step runs count a frame that needs drawing as drawn, and the step
+    // of one that does not as idle time: the figures a window would show. Off
+    // by default (it walks the scene once more per frame).
+    void SetCountDrawsWhileStepping(bool on) { countDraws_ = on; }
+
+    // Frame figures: frames, drawn frames, idle time, CPU time of update +
+    // draw per frame. The loop that sleeps adds its idle time.
+    void AddIdleTime(double ms);
+    // The FrameStats line of the whole run, or of the frames since the last
+    // call with sinceLastCall (which starts a new period).
+    std::string FrameStatsLine(bool sinceLastCall);
 
     // Each frame's share of the sliced background work: a fixed number of
     // steps keeps fixed-step runs repeatable; a real-time loop also sets a
@@ -68,7 +113,22 @@ private:
     void Event(int id, Vec2 world, int kind);
     void Route(int id, Vec2 world, int kind);
     void UpdateHover(int id, Vec2 world);
+    uint64_t SceneSignature() const;
+    void CloseFrameRecord();
+    void HoldStepForLoad();
+    std::unique_ptr<PreferenceStore::Transaction> loadStep_;  // open from an event to its scene load
     int width_ = 540, height_ = 960;
+    // Pacing.
+    uint64_t drawnSignature_ = 0;
+    bool invalid_ = true;          // nothing drawn yet, or exposed/resized since
+    bool pictureChanged_ = false;  // the last NeedsRedraw found a change
+    bool inputSinceFrame_ = false;
+    bool countDraws_ = false;
+    uint64_t lastSignature_ = 0;   // of the last NeedsRedraw
+    // Figures: the frame being measured, the whole run, the current period.
+    bool frameOpen_ = false, frameDrawn_ = false;
+    double frameCpuMs_ = 0;
+    FrameStats total_, period_;
     std::vector<std::unique_ptr<PointerState>> pointers_;
     Vec2 heldAt_;
 };

@@ -313,6 +313,8 @@ SceneObject* Scene::AddRoot(std::string name) {
 
 SceneObject* Scene::Find(std::string_view path) const { return WalkPath(&roots_, nullptr, path); }
 
+float Scene::NextInvokeDue() const { return invokes_->NextDue(); }
+
 void Scene::Collect(SceneObject* subtree, std::vector<Component*>& out) const {
     std::vector<SceneObject*> stack{subtree};
     while (!stack.empty()) {
@@ -531,6 +533,8 @@ void SceneManager::ProcessPendingLoad() {
     LoadSceneNow(std::string(m.pending));
 }
 
+bool SceneManager::HasPendingLoad() { return Manager().hasPending; }
+
 void SceneManager::Unload() {
     auto& m = Manager();
     if (!m.current) return;
@@ -554,6 +558,7 @@ void ResetProcessState() {
     Time::deltaTime = 0;
     Time::time = 0;
     Time::frameCount = 0;
+    Time::requestedIn = -1;
     Application::ClearQuit();
     Application::targetFrameRate = 60;
     Screen::neverSleep = false;

@@ -230,6 +230,8 @@ public:
     void RunInvokes(float dt);   // due delayed calls
     void FlushDestroyed();
     bool IsBuilding() const { return building_; }
+    // Seconds until the next delayed call is due, or < 0 when none is waiting.
+    float NextInvokeDue() const;
 
 private:
     // The bookkeeping of creation, showing and destruction, for the scene's
@@ -280,6 +282,7 @@ public:
     static void LoadSceneNow(const std::string& name);
     static Scene* Current();
     static void ProcessPendingLoad();  // the Runtime calls it at the end of a frame
+    static bool HasPendingLoad();
     static void Unload();
 
     // Marks the scene's steps as running while it lives (the Runtime holds one

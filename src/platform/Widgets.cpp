@@ -6,6 +6,8 @@
 
 #include "platform/Log.h"
 
+#include "platform/Time.h"
+
 namespace tess {
 
 // ---- Button -----------------------------------------------------------------
@@ -110,6 +112,7 @@ void Animation::Stop() { playing_ = false; }
 
 void Animation::OnFrame(float dt) {
     if (!playing_ || !clip) return;
+    Time::RequestFrame();
     time_ += dt;
     if (loop && length > 0) {
         clip(Object(), std::fmod(time_, length));
@@ -127,6 +130,7 @@ void Animation::OnFrame(float dt) {
 
 float CanvasScaler::ScaleFactor(float w, float h) const {
     if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    if (fitWhole) return std::min(w / referenceResolution.x, h / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float logW = std::log2(w / referenceResolution.x);
     const float logH = std::log2(h / referenceResolution.y);

@@ -177,12 +177,17 @@ private:
 
 // Scales the canvas to the window: reference 1080 x 1920 units. With
 // matchWidthOrHeight 0 the canvas width fits the window width; with 1 the
-// height fits; values between blend in log space. The Runtime reads the one on
-// the first root object that has it.
+// height fits; values between blend in log space. With `fitWhole` the whole
+// reference fits whatever the window's shape: the width on windows narrower
+// than the reference, the height on wider ones (the match is then ignored).
+// It is worked out for the window's size every time, so a resize or a
+// rotation is followed. The Runtime reads the one on the first root object
+// that has it.
 class CanvasScaler : public Component {
 public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;
+    bool fitWhole = false;
     // Pixels per canvas unit for a window of w x h pixels.
     float ScaleFactor(float w, float h) const;
 };

@@ -204,7 +204,7 @@ void BuildDemoScene(Scene& scene) {
     game->fillParent = true;
     game->size = {0, 0};
     // Short windows fit the canvas height instead, as the game's settings do.
-    game->Add<CanvasScaler>()->matchWidthOrHeight = float(Screen::height) < 1.65f * float(Screen::width) ? 1.0f : 0.0f;
+    game->Add<CanvasScaler>()->fitWhole = true;
     auto* background = game->Add<Image>();
     background->color = kBackground;
 

@@ -99,7 +99,7 @@ void ColorMenu::LoadColorData() {
     SetHValue(h);
     SetSValue(s);
     SetVValue(v);
-    Log::Info("读取的值" + G(h) + " " + G(s) + " " + G(v) + " ");
+    Log::Debug("读取的值" + G(h) + " " + G(s) + " " + G(v) + " ");
     if (HSlider) HSlider->SetValue(h * 100);
     if (SSlider) SSlider->SetValue(s * 100);
     if (VSlider) VSlider->SetValue(v * 100);
@@ -112,9 +112,9 @@ void ColorMenu::SaveColorData() {
 }
 
 void ColorMenu::SendColor() {
-    Log::Info(G(hValue));
-    Log::Info(G(sValue));
-    Log::Info(G(vValue));
+    Log::Debug(G(hValue));
+    Log::Debug(G(sValue));
+    Log::Debug(G(vValue));
     if (styleManager) styleManager->SetRoleColor(colorType, HSVToRGB(hValue, sValue, vValue));
 }
 

@@ -150,7 +150,7 @@ void StyleMenu::SetGrid() {
 
 void StyleMenu::FontSizeClick() {
     if (menu) menu->ButtonSound();
-    int level = PreferenceStore::GetInt(SaveLoad::FontSizeLevelKey, 2) + 1;
+    long long level = PreferenceStore::GetInt(SaveLoad::FontSizeLevelKey, 2) + 1LL;  // any stored value
     if (level >= 4) level = 1;
     int size = NumButton::fontSize2;
     float scale = 1.0f;
@@ -165,7 +165,7 @@ void StyleMenu::FontSizeClick() {
     }
     if (styleManager) styleManager->ChangeFontSize(size);
     SetFontIconScale(scale);
-    PreferenceStore::SetInt(SaveLoad::FontSizeLevelKey, level);
+    PreferenceStore::SetInt(SaveLoad::FontSizeLevelKey, int(level));
 }
 
 }  // namespace tess

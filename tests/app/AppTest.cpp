@@ -3,10 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -86,7 +89,7 @@ TEST_F(AppTest, HelpListsTheOptions) {
     Outcome o = Tessaroo("--help");
     EXPECT_EQ(o.code, 0);
     for (const char* option : {"--data-dir", "--headless", "--script", "--screenshot", "--size", "--scene",
-                               "--export-clips", "--help"})
+                               "--export-clips", "--frame-stats", "--verbose", "--help"})
         EXPECT_NE(o.out.find(option), std::string::npos) << option;
 }
 
@@ -134,6 +137,52 @@ TEST_F(AppTest, TheStoreInTheDataDirOutlivesTheProcess) {
     // Without --data-dir a headless run keeps nothing.
     o = Tessaroo("--scene Demo --script " + check.string());
     EXPECT_EQ(o.code, 1);
+}
+
+// frames, drawn and idle_ms of each frame-stats line of the output, in order.
+std::vector<std::array<long, 3>> FrameStatsLines(const std::string& output) {
+    std::vector<std::array<long, 3>> found;
+    std::istringstream in(output);
+    for (std::string l; std::getline(in, l);) {
+        long frames = 0, drawn = 0, idle = 0;
+        double p50 = 0, p99 = 0, worst = 0;
+        int end = 0;
+        if (std::sscanf(l.c_str(), "frames=%ld drawn=%ld idle_ms=%ld p50_ms=%lf p99_ms=%lf max_ms=%lf%n", &frames,
+                        &drawn, &idle, &p50, &p99, &worst, &end) == 6 &&
+            size_t(end) == l.size() && p50 <= p99 && p99 <= worst)
+            found.push_back({frames, drawn, idle});
+    }
+    return found;
+}
+
+TEST_F(AppTest, FrameStatsCountFramesDrawsAndIdleTime) {
+    // The demo is still once drawn: a second of it draws nothing.
+    const fs::path script = Write("s.txt", "wait 1\nprint-frame-stats\nwait 1\nprint-frame-stats\ntap Game/PlayButton\n");
+    Outcome o = Tessaroo("--scene Demo --frame-stats --script " + script.string());
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto lines = FrameStatsLines(o.out);
+    ASSERT_EQ(lines.size(), 3u) << o.out;
+    EXPECT_EQ(lines[0][0], 61);  // the first frame after loading, then a second of 60
+    EXPECT_EQ(lines[0][1], 1);
+    EXPECT_EQ(lines[1], (std::array<long, 3>{60, 0, 1000}));
+    // At exit, the whole run; the tap's tween is drawn.
+    EXPECT_EQ(lines[2][0], 61 + 60 + 2);
+    EXPECT_GT(lines[2][1], 1);
+}
+
+TEST_F(AppTest, DebugLinesOnlyWhenAskedFor) {
+    // A digit entered: the board traces it.
+    const fs::path script = Write("s.txt", "wait 3\ncell 1 1\nkey 5\nexpect-cell 1 1 number 5\n");
+    Outcome quiet = Tessaroo("--script " + script.string());
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    for (const std::string& ask : {std::string("--verbose --script "), std::string("--script ")}) {
+        const std::string env = ask == "--script " ? "TESSAROO_LOG=debug " : "";
+        const std::string cmd = env + std::string(TESS_BINARY_DIR) + "/tessaroo " + ask + script.string() + " 2>" +
+                                (dir / "err").string() + " >/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        EXPECT_TRUE(HasLine(Slurp(dir / "err"), "Push")) << cmd << "\n" << Slurp(dir / "err");
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto cl = CommandLine::Parse({"--data-dir", "/tmp/d", "--script", "s.txt", "--screenshot", "o.png", "--scene",
-                                  "Demo", "--size", "720x1280", "--seed", "42"},
+                                  "Demo", "--size", "720x1280", "--seed", "42", "--frame-stats", "--verbose"},
                                  &error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->dataDir, "/tmp/d");
@@ -19,6 +19,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->width, 720);
     EXPECT_EQ(cl->height, 1280);
     EXPECT_EQ(cl->seed, 42u);
+    EXPECT_TRUE(cl->sizeGiven);
+    EXPECT_TRUE(cl->frameStats);
+    EXPECT_TRUE(cl->verbose);
 
     auto plain = CommandLine::Parse({}, &error);
     ASSERT_TRUE(plain);
@@ -27,6 +30,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(plain->width, 540);
     EXPECT_EQ(plain->height, 960);
     EXPECT_FALSE(plain->seed);
+    EXPECT_FALSE(plain->sizeGiven);  // the window then fits the display
+    EXPECT_FALSE(plain->frameStats || plain->verbose);
 }
 
 struct BadArgs {

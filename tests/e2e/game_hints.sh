@@ -21,7 +21,7 @@ empties=$(tr -cd . <<<"$hard" | wc -c)
   echo "print-store DrawSudoku"
 } >"$work/hints.txt"
 
-out=$("$BIN" --data-dir "$work/data" --script "$work/hints.txt" 2>"$work/err.txt") || {
+out=$("$BIN" --verbose --data-dir "$work/data" --script "$work/hints.txt" 2>"$work/err.txt") || {
   echo "game_hints: the script failed"; cat "$work/err.txt"; echo "$out"; exit 1; }
 echo "$out"
 first=$(sed -n 1p <<<"$out")

@@ -34,7 +34,7 @@ pad=Game/SudokuPanel/NewMenu/DoubleNumMenu/Nums
   echo "expect-text GameDataTxt Standard mode-1 star-2 Level"
 } >"$work/game.txt"
 
-out=$("$BIN" --data-dir "$work/data" --script "$work/game.txt" 2>"$work/err.txt") || {
+out=$("$BIN" --verbose --data-dir "$work/data" --script "$work/game.txt" 2>"$work/err.txt") || {
   echo "game_whole: the script failed"; cat "$work/err.txt"; echo "$out"; exit 1; }
 echo "$out"
 grep -qx "DrawSudoku missing" <<<"$out" || { echo "game_whole: a game is still in progress after the win"; exit 1; }

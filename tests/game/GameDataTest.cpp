@@ -132,7 +132,7 @@ TEST_F(GameDataTest, SaveWritesOnlyTheCurrentLevelsIndicesAndLogs) {
     EXPECT_EQ(PreferenceStore::GetInt("CurrentBankIndex2", -1), 3);
     EXPECT_EQ(PreferenceStore::GetInt("MaxBankIndex1", -1), 30);
     EXPECT_FALSE(PreferenceStore::HasKey("CurrentBankIndex1"));
-    EXPECT_TRUE(log.Contains("存档最大关卡：7 当前关卡：3 难度:Medium", LogLevel::Info));
+    EXPECT_TRUE(log.Contains("存档最大关卡：7 当前关卡：3 难度:Medium", LogLevel::Debug));
 }
 
 TEST_F(GameDataTest, UpdateDataRefreshesOnlyTheFurthestIndex) {
@@ -149,7 +149,7 @@ TEST_F(GameDataTest, ThirtyEasyAndTwentyMediumUnlockGenerateMode) {
     PreferenceStore::SetInt("MaxBankIndex2", 20);
     LogCapture log;
     EXPECT_EQ(GameData::GetAlreadyPlayGameCount(), 50);
-    EXPECT_TRUE(log.Contains("已完成关卡:50", LogLevel::Info));
+    EXPECT_TRUE(log.Contains("已完成关卡:50", LogLevel::Debug));
     EXPECT_EQ(GameData::GetAlreadyPlayGameCountInLevel(StandardLevel::Medium), 20);
 }
 

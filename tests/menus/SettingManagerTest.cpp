@@ -18,14 +18,18 @@ TEST(SettingManager, FixesInputFrameRateAndScreenSleep) {
     EXPECT_TRUE(Screen::neverSleep);
 }
 
-TEST(SettingManager, WideScreensFollowTheHeight) {
+TEST(SettingManager, TheWholeLayoutFitsEveryScreen) {
+    // Height fits where the screen is wider than 9:16 (1080 x 1782 too, which
+    // the older 1.65 rule left cut off), width where it is narrower.
     const struct {
         int w, h;
-        float match;
-    } cases[] = {{1080, 1782, 0}, {1080, 1620, 1}, {900, 1200, 1}, {540, 960, 0}, {720, 1600, 0}};
+        float scale;
+    } cases[] = {{1080, 1782, 1782.0f / 1920}, {1080, 1620, 1620.0f / 1920}, {900, 1200, 1200.0f / 1920},
+                 {540, 960, 0.5f}, {720, 1600, 720.0f / 1080}, {2400, 1080, 1080.0f / 1920}};
     for (const auto& c : cases) {
         PlayHarness play({.widthPx = c.w, .heightPx = c.h});
-        EXPECT_EQ(play.Get<CanvasScaler>("Game")->matchWidthOrHeight, c.match) << c.w << "x" << c.h;
+        EXPECT_TRUE(play.Get<CanvasScaler>("Game")->fitWhole);
+        EXPECT_FLOAT_EQ(play.GetRuntime().Mapping().scale, c.scale) << c.w << "x" << c.h;
     }
 }
 

@@ -180,7 +180,7 @@ TEST_F(SaveLoadTest, FlagIsTrueExactlyWhenOne) {
 TEST_F(SaveLoadTest, DeleteKeyOnAMissingKeyReturnsFalseAndChangesNothing) {
     PreferenceStore::SetInt("Timer", 12);
     EXPECT_FALSE(SaveLoad::DeleteKey("DrawSudoku"));
-    EXPECT_EQ(PreferenceStore::Backend().Keys(), std::vector<std::string>{"Timer"});
+    EXPECT_EQ(PreferenceStore::Keys(), std::vector<std::string>{"Timer"});
     EXPECT_TRUE(SaveLoad::DeleteKey("Timer"));
     EXPECT_FALSE(SaveLoad::IsHasKey("Timer"));
 }

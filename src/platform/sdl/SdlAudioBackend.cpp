@@ -18,13 +18,13 @@ constexpr int kMostChannels = 128;
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("audio: no audio device (") + SDL_GetError() + "), playing silently");
+        Log::Warning(std::string("audio: no audio device (") + SDL_GetError() + "), playing silently");
         return nullptr;
     }
     // Mono, as every clip of the game is: they play from their own samples,
     // without a converted copy.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
-        Log::Info(std::string("audio: no audio device (") + Mix_GetError() + "), playing silently");
+        Log::Warning(std::string("audio: no audio device (") + Mix_GetError() + "), playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

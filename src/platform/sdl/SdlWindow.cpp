@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
@@ -40,9 +41,41 @@ Key KeyOf(const SDL_Keysym& k) {
     }
 }
 
+// Events the window takes no action on (Handle ignores them too).
+bool Ignored(const SDL_Event& e, bool mouseDown) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION: return !mouseDown;
+        case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING: return true;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_ENTER: case SDL_WINDOWEVENT_LEAVE: case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED: case SDL_WINDOWEVENT_FOCUS_LOST: return true;
+                default: return false;
+            }
+        default: return false;
+    }
+}
+
 bool Repeats(Key k) {
     return k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right || k == Key::Backspace ||
            k == Key::Delete || k == Key::Z || k == Key::Y;
+}
+
+// Where the first window goes: `size` shrunk to the usable area of the
+// display, keeping its shape, centred there.
+SDL_Rect FitToDisplay(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    constexpr int kTitleBar = 48, kEdge = 16;  // room for the window manager's frame
+    const double room = std::min(double(usable.w - kEdge) / width, double(usable.h - kTitleBar) / height);
+    if (room < 1 && room > 0) {
+        width = std::max(1, int(width * room));
+        height = std::max(1, int(height * room));
+    }
+    // Centres the window with its title bar above it.
+    return {usable.x + std::max(0, (usable.w - width) / 2), usable.y + std::max(0, (usable.h - height + kTitleBar) / 2),
+            width, height};
 }
 
 }  // namespace
@@ -61,8 +94,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         }
         w->renderer_ = SDL_CreateSoftwareRenderer(w->surface_);
     } else {
-        w->window_ = SDL_CreateWindow("Tessaroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        const SDL_Rect at = options.fitDisplay
+                                ? FitToDisplay(width, height)
+                                : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+        w->window_ = SDL_CreateWindow("Tessaroo", at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!w->window_) {
             Log::Error(std::string("window: cannot open: ") + SDL_GetError());
             return nullptr;
@@ -144,7 +179,7 @@ void SdlWindow::Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) {
-        Log::Info("window: in the background, frames stop");
+        Log::Debug("window: in the background, frames stop");
         SaveState();
     }
 }
@@ -192,6 +227,7 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
                 case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
                 case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN: case SDL_WINDOWEVENT_MAXIMIZED: Pause(false); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: runtime.SetWindowSize(WidthPx(), HeightPx()); break;
+                case SDL_WINDOWEVENT_EXPOSED: runtime.Invalidate(); break;
                 default: break;
             }
             break;
@@ -244,12 +280,50 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
 int SdlWindow::Run(Runtime& runtime) {
     if (!window_) return 0;  // an offscreen picture has no events to wait for
     runtime.SetWindowSize(WidthPx(), HeightPx());
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool neverSleep = !Screen::neverSleep;  // forces the first update below
+    // Work finished on the worker thread wakes a sleeping loop.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != Uint32(-1))
+        BackgroundWork::SetFinishedHook([wakeEvent] {
+            SDL_Event e{};
+            e.type = wakeEvent;
+            SDL_PushEvent(&e);
+        });
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    auto seconds = [&](Uint64 from, Uint64 to) { return double(to - from) / frequency; };
+    Uint64 last = SDL_GetPerformanceCounter();  // when the last frame step began
+    SDL_DisplayMode mode{};
+    const int displayRate = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    bool neverSleep = !Screen::neverSleep;      // forces the first update below
     while (!closed_ && !Application::QuitRequested()) {
         SDL_Event e;
         if (paused_ && SDL_WaitEvent(&e)) Handle(e, runtime);
+        // Sleep until the next frame is due or input arrives. While something
+        // moves a frame is due at once and the period (with vsync, the
+        // present) paces the loop; otherwise the next due time is a delayed
+        // call or at most a second away.
+        const double period = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : displayRate);
+        const double due = runtime.NextFrameDue();
+        const bool idle = due > period;
+        const double wait = std::max(due, period) - seconds(last, SDL_GetPerformanceCounter());
+        if (!paused_ && wait > 0.0005) {
+            const Uint64 before = SDL_GetPerformanceCounter();
+            const int got = SDL_WaitEventTimeout(&e, std::max(1, int(wait * 1000.0 + 0.5)));
+            const Uint64 woke = SDL_GetPerformanceCounter();
+            runtime.AddIdleTime(seconds(before, woke) * 1000.0);
+            // The mouse gliding over the window, a key let go: nothing for
+            // the game, so the sleep goes on until the frame is due.
+            if (got && Ignored(e, mouseDown_)) continue;
+            if (got) {
+                // Input after a sleep: first bring the clock up to now, so
+                // that what counts time (a double tap's window, the timer)
+                // sees the sleep before the input.
+                if (idle) {
+                    runtime.Frame(float(seconds(last, woke)));
+                    last = woke;
+                }
+                Handle(e, runtime);
+            }
+        }
         while (SDL_PollEvent(&e)) Handle(e, runtime);
         if (closed_) break;
         if (paused_) {
@@ -262,19 +336,19 @@ int SdlWindow::Run(Runtime& runtime) {
         }
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        // A long stall (a debugger, a slow disk) is not allowed to jump every animation.
-        const float dt = std::min(float(double(now - last) / double(frequency)), 0.1f);
+        // After a sleep nothing was moving, so the whole time counts (the
+        // timer); while animating a long stall (a debugger, a slow disk) is
+        // not allowed to jump every animation.
+        float dt = float(seconds(last, now));
+        if (!idle) dt = std::min(dt, 0.1f);
         last = now;
         runtime.Frame(dt);
-        Draw(runtime);
-        SDL_RenderPresent(renderer_);
-
-        if (Application::targetFrameRate > 0) {
-            const double period = 1.0 / Application::targetFrameRate;
-            const double spent = double(SDL_GetPerformanceCounter() - now) / double(frequency);
-            if (spent < period) SDL_Delay(Uint32((period - spent) * 1000.0));
+        if (runtime.NeedsRedraw()) {
+            Draw(runtime);
+            SDL_RenderPresent(renderer_);
         }
     }
+    BackgroundWork::SetFinishedHook(nullptr);
     SaveState();
     return 0;
 }

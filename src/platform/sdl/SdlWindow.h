@@ -26,6 +26,9 @@ public:
         int width = 540;   // window size in screen points
         int height = 960;
         bool offscreen = false;    // needs SdlPlatform::Video::Offscreen
+        // The size shrinks, keeping its shape, to fit the display's usable
+        // area (less room for the title bar), and the window is centred there.
+        bool fitDisplay = false;
         std::string screenshotDir;  // F12 writes a PNG here ("" = current folder)
         // The window's icon: iconSize x iconSize pixels, 0xAARRGGBB; none when empty.
         std::vector<uint32_t> icon;
