@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <limits>
 #include <sstream>
 
 #include "app/ScriptRunner.h"
@@ -122,13 +121,11 @@ int App::RunWindow(const CommandLine& options, std::ostream& out) {
     if (!window) return kRunFailed;
 
     // Puzzles are made on a worker thread; a build without threads makes
-    // them in slices of a few milliseconds a frame instead.
+    // them in slices of each frame instead (SdlWindow::Run).
     BackgroundWork::UseThread(true);
     int code = kBadUsage;
     {
         Runtime runtime;
-        runtime.workStepsPerFrame = std::numeric_limits<int>::max();
-        runtime.workBudgetMs = 4;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
         // The live game's command handle (the browser page's window.tessaroo.command).
         SdlPlatform::SetCommands([&runtime, &window](const std::string& line) {
