@@ -163,6 +163,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
             runtime.RunFrames(1);
             ScriptRunner runner(runtime, out, err);
             runner.SetScreenshot([&](const std::string& path) { return window->Screenshot(runtime, path); });
+            runner.SetRenderer(&window->Backend());
             if (!options.script.empty()) code = runner.RunFile(options.script);
             if (code == 0 && !options.screenshot.empty() && !window->Screenshot(runtime, options.screenshot))
                 code = kRunFailed;

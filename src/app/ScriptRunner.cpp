@@ -156,9 +156,11 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                             if (!o) return ScriptContext::UnknownPath(a[0]);
                             Text* text = TextOf(o);
                             if (!text) return ScriptResult::Malformed(a[0] + " has no text");
-                            if (text->text != a[1])
-                                return ScriptResult::Fail("expected " + a[0] + " to show \"" + a[1] + "\", it shows \"" +
-                                                          text->text + "\"");
+                            // Two quote characters stand for the empty text.
+                            const std::string expected = a[1] == "\"\"" ? std::string() : a[1];
+                            if (text->text != expected)
+                                return ScriptResult::Fail("expected " + a[0] + " to show \"" + expected +
+                                                          "\", it shows \"" + text->text + "\"");
                             return ScriptResult::Ok();
                         }};
     t["print-frame-stats"] = {0, 0, false, "print-frame-stats", [](ScriptContext& s, const Args&) {
@@ -274,7 +276,7 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
     for (const ParsedLine& line : lines)
         if (line.name == "print-frame-stats") runtime_.SetCountDrawsWhileStepping(true);
 
-    ScriptContext context(runtime_, out_, screenshot_);
+    ScriptContext context(runtime_, out_, screenshot_, renderer_);
     for (const ParsedLine& line : lines) {
         ScriptResult r = line.command->run(context, line.args);
         out_.flush();  // what a line printed is there at once for whoever watches the run

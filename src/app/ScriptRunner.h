@@ -13,7 +13,7 @@
 //   print-store KEY   prints "KEY=value" or "KEY missing"
 //   print-text PATH   prints "PATH=text" of the object's Text (or the first below it)
 //   expect-store KEY VALUE   (VALUE is the rest of the line)
-//   expect-text PATH TEXT    (TEXT is the rest of the line)
+//   expect-text PATH TEXT    (TEXT is the rest of the line; "" is the empty text)
 //   print-frame-stats prints the frame figures (see FrameStats.h) of the
 //                     frames since the last print-frame-stats
 //   quit              ends the script here (so does the game calling Application::Quit)
@@ -57,9 +57,12 @@ struct ScriptResult {
 // What a command sees while it runs.
 class ScriptContext {
 public:
-    ScriptContext(Runtime& runtime, std::ostream& out, std::function<bool(const std::string&)> screenshot)
-        : runtime_(runtime), out_(out), screenshot_(std::move(screenshot)) {}
+    ScriptContext(Runtime& runtime, std::ostream& out, std::function<bool(const std::string&)> screenshot,
+                  RenderBackend* renderer = nullptr)
+        : runtime_(runtime), out_(out), screenshot_(std::move(screenshot)), renderer_(renderer) {}
     Runtime& GetRuntime() { return runtime_; }
+    // The backend that draws the screen (it measures text); nullptr when there is none.
+    RenderBackend* Renderer() const { return renderer_; }
     std::ostream& Out() { return out_; }
     // Draws and writes the screen; false when there is no renderer or the write failed.
     bool Screenshot(const std::string& path) { return screenshot_ && screenshot_(path); }
@@ -75,6 +78,7 @@ private:
     Runtime& runtime_;
     std::ostream& out_;
     std::function<bool(const std::string&)> screenshot_;
+    RenderBackend* renderer_;
 };
 
 class ScriptRunner {
@@ -95,6 +99,8 @@ public:
     ScriptRunner(Runtime& runtime, std::ostream& out, std::ostream& err);
     // How `screenshot FILE` draws and writes the screen (the app's renderer).
     void SetScreenshot(std::function<bool(const std::string&)> screenshot) { screenshot_ = std::move(screenshot); }
+    // The backend that draws the screen, for commands that measure what it shows.
+    void SetRenderer(RenderBackend* renderer) { renderer_ = renderer; }
 
     // The script's lines are checked (command names, argument counts) before
     // the first runs. `name` labels error lines.
@@ -106,6 +112,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::function<bool(const std::string&)> screenshot_;
+    RenderBackend* renderer_ = nullptr;
 };
 
 }  // namespace tess

@@ -19,6 +19,7 @@ void LPGrid::OnCreate() {
 }
 
 void LPGrid::InitData() {
+    fingerStill = true;
     if (sound) sound->PlaySound(sound->lpInClip);
     Object()->scale = {0, 0};
     Tween::Stop("LPGridScaleOut");
@@ -31,6 +32,7 @@ void LPGrid::InitData() {
 
 void LPGrid::SetNum(int num) {
     number = num;
+    if (fingerStill) return;
     if (num >= 1 && num <= 9) {
         if (selectText) selectText->text = std::to_string(num);
         if (canSendNum && sound) sound->PlaySound(sound->lpSelectClip);
@@ -41,8 +43,14 @@ void LPGrid::SetNum(int num) {
     }
 }
 
+void LPGrid::FingerMoved() {
+    if (!fingerStill) return;
+    fingerStill = false;
+    SetNum(number);
+}
+
 void LPGrid::SendNum() {
-    if (!canSendNum || number < 0 || !numBtn) return;
+    if (fingerStill || !canSendNum || number < 0 || !numBtn) return;
     const bool ok = numBtn->SetNum(number);
     if (!sound) return;
     if (number == 0) sound->PlaySound(sound->menuBtnClip);
@@ -52,6 +60,7 @@ void LPGrid::SendNum() {
 void LPGrid::SetDestroy() {
     SendNum();
     canSendNum = false;
+    fingerStill = false;
     numBtn = nullptr;
     number = -1;
     Tween::Stop("LPGridScaleIn");

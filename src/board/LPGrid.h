@@ -31,6 +31,11 @@ public:
     void SetNum(int num);
     void SendNum();
     void SetDestroy();
+    // Until the finger that opened the picker moves, what lies under it is not
+    // a choice: it is neither shown nor sounded nor delivered (a slow tap
+    // enters nothing). FingerMoved makes the current choice count.
+    bool fingerStill = false;
+    void FingerMoved();
 
     void OnCreate() override;
     bool ReceivesPointer() const override { return true; }

@@ -5,6 +5,7 @@
 
 #include "board/DefaultNumButton.h"
 #include "board/DoubleNumMenu.h"
+#include "board/LPGrid.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
 #include "state/SaveLoad.h"
@@ -75,9 +76,11 @@ void NumButton::OnCreate() {
 
 // ---- gestures --------------------------------------------------------------
 
-void NumButton::OnPointerDown(const PointerEvent&) {
+void NumButton::OnPointerDown(const PointerEvent& e) {
     isDown = true;
     pressTime = 0;
+    downAt = e.position;
+    slidAway = false;
     ++downCount;
     if (downCount < 2) {
         if (!sudokugrid) return;
@@ -97,6 +100,7 @@ void NumButton::OnFrame(float dt) {
             isDown = false;
             isLongPress = true;
             if (sudokugrid) sudokugrid->LongPress(this, Row, Column);
+            if (slidAway) FingerMovedOnPicker();
         }
         pressTime += dt;
     }
@@ -107,6 +111,18 @@ void NumButton::OnFrame(float dt) {
             downCount = 0;
         }
     }
+}
+
+void NumButton::OnPointerDrag(const PointerEvent& e) {
+    const Vec2 d = e.position - downAt;
+    if (d.x * d.x + d.y * d.y > slop * slop) slidAway = true;
+    if (slidAway && isLongPress) FingerMovedOnPicker();
+}
+
+// The picker opened under this finger: once it has moved, what it slides onto
+// is chosen (a slow tap, lifted where it went down, chooses nothing).
+void NumButton::FingerMovedOnPicker() {
+    if (sudokugrid && sudokugrid->lpgrid && sudokugrid->lpgrid->numBtn == this) sudokugrid->lpgrid->FingerMoved();
 }
 
 void NumButton::OnPointerUp(const PointerEvent&) {
@@ -184,7 +200,7 @@ void NumButton::NoUndoSetTag(int num) {
     flag = flag == 0 ? 1 : 0;
     if (Text* t = TagText(num)) {
         t->SetEnabled(flag == 1);
-        t->color = StyleColors::TagColor;
+        t->color = StyleColors::TagColor();
     }
     SaveTagData();
     // A highlight on a mark that is gone would mark nothing.
@@ -399,7 +415,7 @@ void NumButton::ShowTagTexts() {
     for (int d = 1; d <= 9; ++d) {
         if (Text* t = TagText(d)) {
             t->SetEnabled(tagArr[size_t(d - 1)] != 0);
-            t->color = StyleColors::TagColor;
+            t->color = StyleColors::TagColor();
         }
     }
 }
@@ -443,7 +459,17 @@ void NumButton::ShowError() {
     SceneObject* e = ErrorTxt();
     if (!e) return;
     e->SetActive(true);
-    if (Text* t = e->Get<Text>()) t->color = StyleColors::DefaultNumColor;
+    ColorMarks();
+}
+
+void NumButton::ColorMarks() {
+    if (SceneObject* e = ErrorTxt()) {
+        if (Text* t = e->Get<Text>()) t->color = StyleColors::DefaultNumColor;
+        if (SceneObject* dot = e->Child("Mark"))
+            if (Image* img = dot->Get<Image>()) img->color = StyleColors::DefaultNumColor;
+    }
+    for (int d = 1; d <= 9; ++d)
+        if (Text* t = TagText(d)) t->color = StyleColors::TagColor();
 }
 
 void NumButton::DisShowError() {

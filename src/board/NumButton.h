@@ -32,6 +32,11 @@ public:
     float intervalTime = 0.1f;
     bool isDown = false;
     bool isLongPress = false;
+    // A finger that lifts within this distance (canvas units) of where it went
+    // down, never having moved further, chose nothing in the picker.
+    static constexpr float slop = 24;
+    Vec2 downAt;           // where the current press began (world)
+    bool slidAway = false;  // the current press moved beyond the slop
     Text* numText = nullptr;      // "NumTxt"
     Text* defaultText = nullptr;  // "DefaultTxt"
     float timer = 0;   // age of the double-press window
@@ -76,6 +81,8 @@ public:
     void ClearTagData();
 
     // Display.
+    // Pencil marks and the conflict marker in the current colours.
+    void ColorMarks();
     void Select();
     void DisSelect();
     void HightLightTag(int num);
@@ -95,10 +102,12 @@ public:
     bool ReceivesPointer() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
+    void OnPointerDrag(const PointerEvent& e) override;
 
 private:
     void SetNumber(int value);  // the Num setter; calls NumChange on a change
     void DoublePress();
+    void FingerMovedOnPicker();
     void ShowTagTexts();        // mark texts follow the flags, in TagColor
     void SaveTagData();
     void FadeHighLight(float alpha);

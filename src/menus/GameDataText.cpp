@@ -47,7 +47,7 @@ void GameDataText::DrawStandard() {
     if (!dataTxt) return;
     dataTxt->text = UILanguage::GetText(UITextIndex::StandardMode) + "-" +
                     GameData::StandardToString(GameData::standardLevel) + "-" +
-                    std::to_string(GameData::currentBankIndex + 1) + UILanguage::GetText(UITextIndex::Level);
+                    UILanguage::Counted(std::to_string(GameData::currentBankIndex + 1), UITextIndex::Level);
 }
 
 void GameDataText::DrawGenerate() {

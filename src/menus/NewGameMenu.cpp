@@ -130,8 +130,9 @@ void NewGameMenu::LoadData() {
 
 void NewGameMenu::SetIndexTxt() {
     if (!indexTxt) return;
-    indexTxt->text = std::to_string(selectIndex + 1) + "/" + std::to_string(Bank::GetLength(selectLevel)) +
-                     UILanguage::GetText(UITextIndex::Level);
+    indexTxt->text = UILanguage::Counted(std::to_string(selectIndex + 1) + "/" +
+                                               std::to_string(Bank::GetLength(selectLevel)),
+                                           UITextIndex::Level);
 }
 
 void NewGameMenu::LastLevel() {

@@ -1,5 +1,7 @@
 #include "menus/Tips.h"
 
+#include "menus/Menu.h"
+
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 
@@ -11,7 +13,17 @@ constexpr float kInDelay = 3.0f, kOutDelay = 10.0f, kExitDelay = 11.0f, kScaleTi
 
 void Tips::OnShown() {
     Object()->scale = {0, 0};
+    if (!menu_)
+        if (SceneObject* o = Find("Game/SudokuPanel/NewMenu")) menu_ = o->Get<Menu>();
     DrawTips();
+    OnFrame(0);
+}
+
+void Tips::OnFrame(float) {
+    SceneObject* card = Object()->Child("Card");
+    if (!card) return;
+    const bool covering = menu_ && menu_->Top() && menu_->Top() != menu_->DoubleNumMenu;
+    if (card->ActiveSelf() == covering) card->SetActive(!covering);
 }
 
 void Tips::DrawTips() {

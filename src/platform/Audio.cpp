@@ -16,6 +16,12 @@ int NullAudioBackend::Start(const ClipRef& clip, bool loop, float volume, bool m
     return voice;
 }
 
+int NullAudioBackend::StartOneShot(const ClipRef& clip, float volume, bool mute) {
+    const int voice = Start(clip, false, volume, mute);
+    if (voice) played_.back().oneShot = true;
+    return voice;
+}
+
 void NullAudioBackend::Stop(int voice) { voices_.erase(voice); }
 
 void NullAudioBackend::SetVolume(int voice, float volume) {
@@ -97,7 +103,7 @@ void AudioSource::PlayOneShot(const ClipRef& c, float volumeScale) {
     AudioBackend& b = Audio::Backend();
     std::erase_if(oneShots_, [&](const auto& shot) { return !b.IsPlaying(shot.first); });
     volumeScale = std::max(0.0f, volumeScale);
-    if (int voice = b.Start(c, false, std::clamp(volume_ * volumeScale, 0.0f, 1.0f), mute_))
+    if (int voice = b.StartOneShot(c, std::clamp(volume_ * volumeScale, 0.0f, 1.0f), mute_))
         oneShots_.emplace_back(voice, volumeScale);
 }
 

@@ -32,6 +32,8 @@ public:
     virtual ~AudioBackend() = default;
     // Returns a voice id (> 0), or 0 when nothing could play.
     virtual int Start(const ClipRef& clip, bool loop, float volume, bool mute) = 0;
+    // A sound effect over whatever else the source plays (never loops).
+    virtual int StartOneShot(const ClipRef& clip, float volume, bool mute) { return Start(clip, false, volume, mute); }
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual void SetMute(int voice, bool mute) = 0;
@@ -49,11 +51,13 @@ struct PlayedClip {
     bool mute = false;
     double at = 0;  // Time::time when started
     int voice = 0;
+    bool oneShot = false;  // a sound effect, not a source's own clip (music)
 };
 
 class NullAudioBackend : public AudioBackend {
 public:
     int Start(const ClipRef& clip, bool loop, float volume, bool mute) override;
+    int StartOneShot(const ClipRef& clip, float volume, bool mute) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     void SetMute(int voice, bool mute) override;

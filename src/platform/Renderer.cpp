@@ -34,6 +34,19 @@ CanvasMapping CanvasMapping::For(const Scene* scene, int widthPx, int heightPx) 
     return m;
 }
 
+const TextLayout& RenderBackend::LayOut(const Text& t, float pixelSize, PixelRect box) {
+    const Font* font = t.font ? t.font : Font::Default();
+    std::string key = t.text;
+    key += '\x1f';
+    key += std::to_string(reinterpret_cast<uintptr_t>(font)) + '|' + std::to_string(std::lround(pixelSize)) + '|' +
+           std::to_string(std::lround(box.w)) + 'x' + std::to_string(std::lround(box.h)) + '|' +
+           std::to_string(std::lround(t.minFontScale * 100)) + (t.wrap ? "w" : "");
+    if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+    if (layouts_.size() > 4096) layouts_.clear();
+    return layouts_[key] = LayOutText(*this, t.text, font, pixelSize, pixelSize * std::clamp(t.minFontScale, 0.0f, 1.0f),
+                                      {box.w, box.h}, t.wrap);
+}
+
 namespace {
 
 // One shadow sprite per (corner radius, blur), so the backend caches it once.
@@ -54,16 +67,21 @@ struct Drawer {
         return std::min(sprite->border * map.scale * s, std::min(px.w, px.h) * 0.5f);
     }
 
+    // The lines are broken by the layout, so the backend wraps at line breaks only.
+    void DrawLabel(const Text& text, PixelRect box, Vec2 ws, Color c) {
+        const TextLayout& l = backend.LayOut(text, float(text.fontSize) * std::fabs(ws.y) * map.scale, box);
+        backend.DrawText(l.text, text.font ? text.font : Font::Default(), l.pixelSize, box, text.alignment, false, c);
+    }
+
     void DrawShadow(const Shadow& shadow, const Graphic& g, const Rect& rect, Vec2 ws, float alphaMul) {
         Color c = shadow.effectColor;
         c.a *= g.color.a * alphaMul;
         if (c.a <= 0) return;
         const Vec2 offset = shadow.effectDistance * ws;
         if (auto* text = dynamic_cast<const Text*>(&g)) {
+            if (text->text.empty()) return;
             const Rect r{rect.centre + offset, rect.size};
-            backend.DrawText(text->text, text->font ? text->font : Font::Default(),
-                             float(text->fontSize) * std::fabs(ws.y) * map.scale, map.ToPixels(r), text->alignment,
-                             text->wrap, c);
+            DrawLabel(*text, map.ToPixels(r), ws, c);
             return;
         }
         auto* image = dynamic_cast<const Image*>(&g);
@@ -89,9 +107,7 @@ struct Drawer {
         if (c.a <= 0) return;
         if (auto* text = dynamic_cast<const Text*>(&g)) {
             if (text->text.empty()) return;
-            backend.DrawText(text->text, text->font ? text->font : Font::Default(),
-                             float(text->fontSize) * std::fabs(ws.y) * map.scale, map.ToPixels(rect),
-                             text->alignment, text->wrap, c);
+            DrawLabel(*text, map.ToPixels(rect), ws, c);
             return;
         }
         auto* image = dynamic_cast<const Image*>(&g);
@@ -134,6 +150,22 @@ struct Drawer {
     }
 };
 
+// The walk of Drawer::Draw, for labels only.
+void CollectLabels(const SceneObject& o, RenderBackend& backend, const CanvasMapping& map,
+                   std::vector<LabelLayout>& out) {
+    if (!o.ActiveSelf() || o.IsDestroyed()) return;
+    const Vec2 ws = o.WorldScale();
+    if (ws.x == 0 || ws.y == 0) return;
+    const Rect rect = o.WorldRect();
+    const Text* t = o.Get<Text>();
+    if (t && t->Enabled() && !t->text.empty() && rect.size.x > 0 && rect.size.y > 0) {
+        const PixelRect box = map.ToPixels(rect);
+        out.push_back({t, box, backend.LayOut(*t, float(t->fontSize) * std::fabs(ws.y) * map.scale, box),
+                       map.scale});
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) CollectLabels(*o.ChildAt(i), backend, map, out);
+}
+
 }  // namespace
 
 // FNV-1a over the bytes of each command.
@@ -156,7 +188,6 @@ void SignatureBackend::Begin(int widthPx, int heightPx, Color clear) {
     Mix(widthPx);
     Mix(heightPx);
     Mix(clear);
-    if (forward_) forward_->Begin(widthPx, heightPx, clear);
 }
 
 void SignatureBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) {
@@ -173,14 +204,12 @@ void SignatureBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
     Mix(dst);
     Mix(tint);
     Mix(borderPx);
-    if (forward_) forward_->DrawSprite(sprite, dst, tint, borderPx);
 }
 
 void SignatureBackend::DrawRect(PixelRect dst, Color color) {
     Mix('R');
     Mix(dst);
     Mix(color);
-    if (forward_) forward_->DrawRect(dst, color);
 }
 
 void SignatureBackend::DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box,
@@ -194,31 +223,30 @@ void SignatureBackend::DrawText(const std::string& utf8, const Font* font, float
     Mix(align);
     Mix(wrap);
     Mix(color);
-    if (forward_) forward_->DrawText(utf8, font, pixelSize, box, align, wrap, color);
 }
 
 void SignatureBackend::MeasureText(const std::string& utf8, const Font* font, float pixelSize, float* w, float* h) {
-    if (forward_) {
-        forward_->MeasureText(utf8, font, pixelSize, w, h);
-        return;
-    }
     NullRenderBackend().MeasureText(utf8, font, pixelSize, w, h);
 }
 
 void SignatureBackend::PushClip(PixelRect clip) {
     Mix('C');
     Mix(clip);
-    if (forward_) forward_->PushClip(clip);
 }
 
 void SignatureBackend::PopClip() {
     Mix('P');
-    if (forward_) forward_->PopClip();
 }
 
 void SignatureBackend::End() {
     Mix('E');
-    if (forward_) forward_->End();
+}
+
+std::vector<LabelLayout> LayOutLabels(const Scene& scene, RenderBackend& backend, int widthPx, int heightPx) {
+    const CanvasMapping map = CanvasMapping::For(&scene, widthPx, heightPx);
+    std::vector<LabelLayout> out;
+    for (size_t i = 0; i < scene.Roots().size(); ++i) CollectLabels(*scene.Roots()[i], backend, map, out);
+    return out;
 }
 
 void DrawScene(const Scene& scene, RenderBackend& backend, int widthPx, int heightPx, Color clear) {

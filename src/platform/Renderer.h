@@ -6,9 +6,12 @@
 // backend only counts commands.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/Sprite.h"
+#include "platform/TextLayout.h"
 #include "platform/Widgets.h"
 
 namespace tess {
@@ -30,6 +33,13 @@ public:
     virtual void PushClip(PixelRect clip) = 0;
     virtual void PopClip() = 0;
     virtual void End() = 0;
+
+    // How a label drawn at pixelSize goes into its box (TextLayout.h); kept
+    // per text, font, size and box, since labels rarely change.
+    const TextLayout& LayOut(const Text& text, float pixelSize, PixelRect box);
+
+private:
+    std::unordered_map<std::string, TextLayout> layouts_;
 };
 
 class NullRenderBackend : public RenderBackend {
@@ -48,12 +58,12 @@ public:
     int commands = 0;
 };
 
-// Hashes every command it gets into a signature of the picture, and passes
-// it on to `forward` when there is one: two pictures with equal signatures
-// look the same, so a frame whose signature did not change need not be drawn.
+// Hashes every command it gets into a signature of the picture: two
+// pictures with equal signatures look the same, so a frame whose signature
+// did not change need not be drawn. Text is measured as the null backend
+// measures it, so the signature does not depend on the fonts.
 class SignatureBackend : public RenderBackend {
 public:
-    explicit SignatureBackend(RenderBackend* forward = nullptr) : forward_(forward) {}
     void Begin(int widthPx, int heightPx, Color clear) override;
     void DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) override;
     void DrawRect(PixelRect dst, Color color) override;
@@ -70,7 +80,6 @@ private:
     template <class T> void Mix(const T& value) { Mix(&value, sizeof value); }
     void Mix(PixelRect r);
     void Mix(Color c);
-    RenderBackend* forward_;
     uint64_t hash_ = 0;
 };
 
@@ -79,6 +88,17 @@ private:
 // with blur draws Sprite::SoftShadow under an Image (a copy of the text under a
 // Text); with blur 0 a tinted copy of the graphic.
 void DrawScene(const class Scene& scene, RenderBackend& backend, int widthPx, int heightPx, Color clear);
+
+// Every label as the scene would draw it now: active, enabled, with text and
+// a non-zero scale (its alpha is not asked: a label faded out still has to
+// fit once it fades in). In hierarchy order.
+struct LabelLayout {
+    const Text* text = nullptr;
+    PixelRect box;
+    TextLayout layout;
+    float pixelsPerUnit = 1;  // window pixels per canvas unit
+};
+std::vector<LabelLayout> LayOutLabels(const class Scene& scene, RenderBackend& backend, int widthPx, int heightPx);
 
 // Canvas <-> window pixels for the current window, from the first root
 // CanvasScaler (match width when there is none).

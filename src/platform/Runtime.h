@@ -106,7 +106,7 @@ private:
     void Event(int id, Vec2 world, int kind);
     void Route(int id, Vec2 world, int kind);
     void UpdateHover(int id, Vec2 world);
-    uint64_t SceneSignature() const;
+    uint64_t SceneSignature();
     void CloseFrameRecord();
     int width_ = 540, height_ = 960;
     // Pacing.
@@ -116,6 +116,7 @@ private:
     bool inputSinceFrame_ = false;
     bool countDraws_ = false;
     uint64_t lastSignature_ = 0;   // of the last NeedsRedraw
+    SignatureBackend signature_;   // kept: its text layouts are cached
     // Figures: the frame being measured, the whole run, the current period.
     bool frameOpen_ = false, frameDrawn_ = false;
     double frameCpuMs_ = 0;

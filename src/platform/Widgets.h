@@ -77,6 +77,9 @@ public:
     TextAlign alignment = TextAlign::Center;
     bool wrap = false;           // wrap at the object's width
     float lineSpacing = 1.0f;
+    // A text wider than its box shrinks, down to this share of fontSize, or
+    // breaks into two lines where the box is tall enough (TextLayout.h).
+    float minFontScale = 0.6f;
 };
 
 // A drop shadow under the Image or Text of the same object.

@@ -13,6 +13,7 @@
 #include "platform/Widgets.h"
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
+#include "style/Contrast.h"
 #include "state/StyleColors.h"
 
 namespace tess {
@@ -79,8 +80,8 @@ SpriteRef FrameOutlineSprite() {
 constexpr Color kGridLine = Color::Bytes(0, 0, 0, 22);
 constexpr Color kFrame = Color::Bytes(0, 40, 52, 46);
 constexpr Color kBoardShadow = Color::Bytes(0, 20, 30, 70);
-// Opaque, so a conflict reads as red also on a highlighted cell.
-constexpr Color kErrorTint = Color::Bytes(253, 223, 223);
+// A red wash: light on light boards, dark on dark ones, so digits stay readable.
+constexpr Color kErrorTint = Contrast::ErrorWash;
 constexpr Color kClearTint = Color::Bytes(252, 230, 230);  // opaque: no seams between slices
 
 // Offset of slot i (0..8, row-major) in a 3 x 3 layout of pitch `pitch`.
@@ -114,7 +115,7 @@ SceneObject* BuildCell(SceneObject* parent) {
         AddImage(tint, BackdropSprite(), kErrorTint);
         SceneObject* mark = error->AddChild("Mark");
         mark->size = {12, 12};
-        AddImage(mark, sprites::Circle(), Color::Bytes(220, 60, 60));
+        AddImage(mark, sprites::Circle(), StyleColors::DefaultNumColor);
     }
     AddText(error, "", 26, StyleColors::DefaultNumColor, Font::Bold());
     error->SetActive(false);
@@ -137,7 +138,7 @@ SceneObject* BuildCell(SceneObject* parent) {
         SceneObject* mark = tags->AddChild(std::to_string(d));
         mark->size = {markPitch, markPitch};
         mark->position = Slot(d - 1, markPitch);
-        Text* t = AddText(mark, std::to_string(d), 28, StyleColors::TagColor, Font::Bold());
+        Text* t = AddText(mark, std::to_string(d), 28, StyleColors::TagColor(), Font::Bold());
         t->SetEnabled(false);
     }
 

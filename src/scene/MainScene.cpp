@@ -224,19 +224,21 @@ SceneObject* BuildTips(Scene& scene, std::vector<Text*>& labels) {
     SceneObject* tips = scene.AddRoot("Tips");
     tips->position = {0, kMenuY + kMenuSize.y * 0.5f};  // over the top of the pad
     tips->size = {760, 150};
-    AddImage(tips, sprites::Pill(), StyleColors::NumColor);
-    AddShadow(tips, 8, 20, 0.25f);
     tips->Add<Tips>();
-    SceneObject* bulb = Child(tips, "Icon", {-300, 0}, {100, 100});
+    SceneObject* card = Child(tips, "Card", {0, 0}, {0, 0});
+    card->fillParent = true;
+    AddImage(card, sprites::Pill(), StyleColors::NumColor);
+    AddShadow(card, 8, 20, 0.25f);
+    SceneObject* bulb = Child(card, "Icon", {-300, 0}, {100, 100});
     AddText(bulb, icons::Lightbulb, 72, StyleColors::ZoneColor, Font::Icons());
-    SceneObject* txt = Child(tips, "TipsTxt", {50, 0}, {580, 110});
+    SceneObject* txt = Child(card, "TipsTxt", {50, 0}, {580, 110});
     labels[static_cast<size_t>(UITextIndex::Tips)] = AddText(txt, "可以长按输入哦", 50, StyleColors::ZoneColor);
     // Its own animation: the bulb bobs while the tip is up.
     auto* anim = tips->Add<Animation>();
     anim->loop = true;
     anim->length = 1.2f;
     anim->clip = [](SceneObject* o, float t) {
-        if (SceneObject* icon = o->Child("Icon")) icon->position.y = 8.0f * std::sin(t / 1.2f * 6.2831853f);
+        if (SceneObject* icon = o->Child("Card/Icon")) icon->position.y = 8.0f * std::sin(t / 1.2f * 6.2831853f);
     };
     tips->SetActive(false);
     return tips;

@@ -200,9 +200,10 @@ void PaintJungle(uint32_t* px, int w, int h) {
                  FromBytes(230, 255, 170), 0.10f, 0.9f);
 }
 
-// Sunset over the sea: layered waves under a peach sky.
+// Sunset over the sea: layered waves under a sky from deep rose (behind the
+// game-info line) to peach.
 void PaintDusk(uint32_t* px, int w, int h) {
-    Gradient(px, w, h, FromBytes(255, 170, 130), FromBytes(236, 110, 120), FromBytes(90, 60, 130));
+    Gradient(px, w, h, FromBytes(128, 50, 92), FromBytes(236, 120, 116), FromBytes(90, 60, 130));
     const float unit = float(std::min(w, h));
     SoftDisc(px, w, h, float(w) * 0.7f, float(h) * 0.28f, unit * 0.22f, FromBytes(255, 236, 190), 0.9f, 0.35f);
     const Rgb waves[] = {FromBytes(200, 90, 130), FromBytes(150, 70, 130), FromBytes(104, 56, 124),
@@ -253,26 +254,31 @@ std::vector<ColorData> MakeStyles() {
                       StyleColors::InitialPanelColor, StyleColors::InitialHighLightColor,
                       StyleColors::InitialZoneColor, StyleColors::InitialMenuColor,
                       StyleColors::InitialUITextColor));
-    s.push_back(Style("Coral", C::Bytes(74, 52, 50), C::Bytes(226, 96, 84), C::Bytes(240, 146, 122),
+    // Every style reaches the contrast minimums of style/Contrast.h: entries
+    // deep enough for the highlight, the panel (or the top of the wallpaper)
+    // dark enough for the game-info line.
+    s.push_back(Style("Coral", C::Bytes(74, 52, 50), C::Bytes(140, 60, 52), C::Bytes(163, 99, 83),
                       C::Bytes(255, 206, 190), C::Bytes(255, 252, 249), C::Bytes(255, 247, 242),
-                      C::Bytes(120, 86, 80)));
-    s.push_back(Style("Midnight", C::Bytes(232, 236, 246), C::Bytes(120, 180, 255), C::Bytes(14, 17, 28),
-                      C::Bytes(88, 116, 178), C::Bytes(54, 62, 86), C::Bytes(32, 38, 56), C::Bytes(200, 210, 232)));
-    s.push_back(Style("Aurora", C::Bytes(52, 40, 76), C::Bytes(124, 84, 204), C::Bytes(70, 46, 130),
+                      C::Bytes(106, 76, 70)));
+    // A dark board under a twilight sky: the game-info line is drawn in the
+    // board's colour, so the frame around it is the lighter one.
+    s.push_back(Style("Midnight", C::Bytes(236, 240, 250), C::Bytes(140, 200, 255), C::Bytes(112, 138, 196),
+                      C::Bytes(52, 68, 110), C::Bytes(28, 34, 54), C::Bytes(24, 30, 46), C::Bytes(200, 212, 236)));
+    s.push_back(Style("Aurora", C::Bytes(52, 40, 76), C::Bytes(92, 62, 154), C::Bytes(70, 46, 130),
                       C::Bytes(222, 206, 255), C::Bytes(255, 255, 255), C::Bytes(250, 248, 255),
-                      C::Bytes(98, 86, 122), Wallpaper("wallpaper-aurora", PaintAurora)));
-    s.push_back(Style("Ember", C::Bytes(72, 54, 44), C::Bytes(222, 122, 50), C::Bytes(132, 62, 52),
+                      C::Bytes(86, 76, 107), Wallpaper("wallpaper-aurora", PaintAurora)));
+    s.push_back(Style("Ember", C::Bytes(72, 54, 44), C::Bytes(135, 74, 30), C::Bytes(132, 62, 52),
                       C::Bytes(255, 222, 182), C::Bytes(255, 252, 246), C::Bytes(255, 249, 240),
-                      C::Bytes(122, 96, 80), Wallpaper("wallpaper-bokeh", PaintBokeh)));
-    s.push_back(Style("Mosaic", C::Bytes(40, 56, 66), C::Bytes(30, 150, 130), C::Bytes(40, 80, 96),
+                      C::Bytes(107, 84, 70), Wallpaper("wallpaper-bokeh", PaintBokeh)));
+    s.push_back(Style("Mosaic", C::Bytes(40, 56, 66), C::Bytes(20, 99, 86), C::Bytes(40, 80, 96),
                       C::Bytes(180, 236, 220), C::Bytes(250, 253, 252), C::Bytes(246, 251, 250),
-                      C::Bytes(74, 96, 104), Wallpaper("wallpaper-mosaic", PaintMosaic)));
-    s.push_back(Style("Jungle", C::Bytes(36, 56, 38), C::Bytes(56, 142, 68), C::Bytes(28, 88, 50),
+                      C::Bytes(70, 91, 99), Wallpaper("wallpaper-mosaic", PaintMosaic)));
+    s.push_back(Style("Jungle", C::Bytes(36, 56, 38), C::Bytes(40, 102, 49), C::Bytes(28, 88, 50),
                       C::Bytes(204, 238, 182), C::Bytes(250, 255, 244), C::Bytes(244, 251, 238),
-                      C::Bytes(70, 98, 70), Wallpaper("wallpaper-jungle", PaintJungle), true));
-    s.push_back(Style("Dusk", C::Bytes(72, 48, 80), C::Bytes(206, 84, 120), C::Bytes(150, 70, 130),
+                      C::Bytes(69, 96, 69), Wallpaper("wallpaper-jungle", PaintJungle), true));
+    s.push_back(Style("Dusk", C::Bytes(72, 48, 80), C::Bytes(142, 58, 83), C::Bytes(150, 70, 130),
                       C::Bytes(255, 208, 214), C::Bytes(255, 251, 250), C::Bytes(255, 246, 244),
-                      C::Bytes(118, 84, 110), Wallpaper("wallpaper-dusk", PaintDusk)));
+                      C::Bytes(102, 72, 95), Wallpaper("wallpaper-dusk", PaintDusk)));
     return s;
 }
 

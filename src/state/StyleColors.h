@@ -14,12 +14,14 @@ class StyleColors {
 public:
     // The initial colours, before any style has been applied.
     static constexpr Color InitialDefaultNumColor{0.27450982f, 0.27450982f, 0.27450982f, 1};
-    static constexpr Color InitialNumColor{0.27450982f, 0.72156864f, 0.7372549f, 1};
-    static constexpr Color InitialPanelColor{0, 0.5137255f, 0.62352943f, 1};
+    // Entries and panel a little deeper than first planned, so that entries
+    // and the game-info line can be read (style/Contrast.h).
+    static constexpr Color InitialNumColor = Color::Bytes(39, 103, 105);
+    static constexpr Color InitialPanelColor = Color::Bytes(0, 128, 156);
     static constexpr Color InitialHighLightColor{0.64705884f, 0.9843137f, 1, 1};
     static constexpr Color InitialZoneColor{1, 1, 1, 1};
     static constexpr Color InitialMenuColor{1, 1, 1, 1};
-    static constexpr Color InitialUITextColor{0.39215687f, 0.39215687f, 0.39215687f, 1};
+    static constexpr Color InitialUITextColor = Color::Bytes(95, 95, 95);
 
     // 0..n-1 a built-in style, -1 the custom style.
     static inline int index = 0;
@@ -32,8 +34,10 @@ public:
     static inline Color MenuColor = InitialMenuColor;
     static inline Color UITextColor = InitialUITextColor;
 
-    // The pencil marks' colour; part of no style.
-    static constexpr Color TagColor{0.39215687f, 0.39215687f, 0.39215687f, 0.7058824f};
+    // The pencil marks' colour: the interface text colour at 180 of 255, so
+    // that marks stay readable on dark boards too.
+    static constexpr float TagAlpha = 0.7058824f;
+    static Color TagColor() { return UITextColor.WithAlpha(TagAlpha); }
 
     static int Index() { return index; }
     // Also writes the style number to the store at once.

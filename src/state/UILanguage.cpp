@@ -10,6 +10,14 @@ namespace {
 const bool registered = OnProcessReset([] { UILanguage::selectLanguage = 0; });
 }  // namespace
 
+std::string UILanguage::Counted(const std::string& count, UITextIndex unit) {
+    // Chinese and Japanese put no space between words.
+    const auto lang = static_cast<UITextLanguage>(selectLanguage);
+    const bool spaced = lang != UITextLanguage::SimpleChinese && lang != UITextLanguage::TraditionalChinese &&
+                        lang != UITextLanguage::Japanese;
+    return count + (spaced ? " " : "") + GetText(unit);
+}
+
 const std::string& UILanguage::GetText(UITextIndex textIndex) {
     static const std::string empty;
     const int i = static_cast<int>(textIndex);

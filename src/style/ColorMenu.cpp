@@ -1,5 +1,6 @@
 #include "style/ColorMenu.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
+#include "style/Contrast.h"
 #include "state/StyleColors.h"
 #include "style/StyleManager.h"
 
@@ -138,10 +140,24 @@ void ColorMenu::VValueChange(float value) {
 
 void ColorMenu::RandomOnclick() {
     if (menu) menu->ButtonSound();
-    // Each draw happens before its slider moves, in the order hue, saturation, value.
-    if (HSlider) HSlider->SetValue(static_cast<float>(Random::Range(0, 101)));
-    if (SSlider) SSlider->SetValue(static_cast<float>(Random::Range(0, 101)));
-    if (VSlider) VSlider->SetValue(static_cast<float>(Random::Range(0, 101)));
+    // Hue, saturation and value, drawn again until this colour leaves the
+    // board and the game-info line readable with the other six; then the
+    // sliders move, in that order.
+    ColorData style = Contrast::Current();
+    std::array<int, 3> best{}, hsv{};
+    float bestMargin = -1;
+    for (int draw = 0; draw < Contrast::MaxDraws && bestMargin < 1; ++draw) {
+        for (int& part : hsv) part = Random::Range(0, 101);
+        Contrast::Role(style, colorType) = HSVToRGB(float(hsv[0]) / 100, float(hsv[1]) / 100, float(hsv[2]) / 100);
+        if (const float margin = Contrast::Margin(style); margin > bestMargin) {
+            bestMargin = margin;
+            best = hsv;
+        }
+    }
+    if (bestMargin < 1) Log::Info("ColorMenu: no random colour reads well with the others; the best one is taken");
+    if (HSlider) HSlider->SetValue(static_cast<float>(best[0]));
+    if (SSlider) SSlider->SetValue(static_cast<float>(best[1]));
+    if (VSlider) VSlider->SetValue(static_cast<float>(best[2]));
 }
 
 void ColorMenu::Back() {

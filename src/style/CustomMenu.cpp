@@ -3,11 +3,13 @@
 #include <array>
 #include <functional>
 
-#include "state/SaveLoad.h"
-#include "state/MenuStack.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
+#include "state/MenuStack.h"
+#include "state/SaveLoad.h"
 #include "state/StyleColors.h"
+#include "style/Contrast.h"
 #include "style/StyleManager.h"
 
 namespace tess {
@@ -86,12 +88,26 @@ void CustomMenu::RandomAllColor() {
         ColorTypeEnum::HighLightColor,  ColorTypeEnum::ZoneColor, ColorTypeEnum::MenuColor,
         ColorTypeEnum::UITextColor,
     };
-    for (ColorTypeEnum role : order) {
-        const float h = DrawPercent();
-        const float s = DrawPercent();
-        const float v = DrawPercent();
-        if (styleManager) styleManager->SetRoleColor(role, HSVToRGB(h, s, v));
-        SaveLoad::SaveColor(StyleColors::ColorKey(role), h, s, v);
+    // Seven colours, three draws each in the order above, drawn again until
+    // the board and the game-info line can be read.
+    std::array<std::array<float, 3>, 7> best{}, hsv{};
+    float bestMargin = -1;
+    for (int draw = 0; draw < Contrast::MaxDraws && bestMargin < 1; ++draw) {
+        ColorData style;
+        for (size_t i = 0; i < order.size(); ++i) {
+            for (float& part : hsv[i]) part = DrawPercent();
+            Contrast::Role(style, order[i]) = HSVToRGB(hsv[i][0], hsv[i][1], hsv[i][2]);
+        }
+        if (const float margin = Contrast::Margin(style); margin > bestMargin) {
+            bestMargin = margin;
+            best = hsv;
+        }
+    }
+    if (bestMargin < 1) Log::Error("CustomMenu: no readable random colours were drawn; the best draw is kept");
+    for (size_t i = 0; i < order.size(); ++i) {
+        const auto& [h, s, v] = best[i];
+        if (styleManager) styleManager->SetRoleColor(order[i], HSVToRGB(h, s, v));
+        SaveLoad::SaveColor(StyleColors::ColorKey(order[i]), h, s, v);
     }
 }
 

@@ -109,6 +109,7 @@ void StyleManager::SetDefaultNumColor(Color color) {
     DefaultNumColor = color;
     SetColor(defaultNum, DefaultNumColor, false);
     ColorTinted(ColorTypeEnum::DefaultNumColor);
+    ColorCellMarks();
 }
 
 void StyleManager::SetUITextColor(Color color) {
@@ -118,6 +119,7 @@ void StyleManager::SetUITextColor(Color color) {
     SetColor(uiNumText, UITextColor, true);
     SetColor(numTagOn, UITextColor, true);
     ColorTinted(ColorTypeEnum::UITextColor);
+    ColorCellMarks();
 }
 
 void StyleManager::SetNumColor(Color color) {
@@ -180,6 +182,14 @@ void StyleManager::ApplyCurrentColors() {
     SetColor(lpText, ZoneColor, false);
     for (auto& [widget, role] : tinted)
         if (widget) widget->color = CurrentColor(role).WithAlpha(widget->color.a);
+    ColorCellMarks();
+}
+
+void StyleManager::ColorCellMarks() {
+    if (!sudokuGrid) return;
+    for (auto& row : sudokuGrid->numBtn)
+        for (NumButton* cell : row)
+            if (cell) cell->ColorMarks();
 }
 
 void StyleManager::ColorTinted(ColorTypeEnum role) {

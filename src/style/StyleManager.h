@@ -108,6 +108,8 @@ public:
 private:
     void ApplyCurrentColors();
     void ColorTinted(ColorTypeEnum role);
+    // The board's pencil marks and conflict markers follow the current colours.
+    void ColorCellMarks();
     void SetWallpaper(const SpriteRef& sprite, bool shown);
     std::string StepTo(int newIndex);
 };

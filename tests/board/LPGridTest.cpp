@@ -87,6 +87,30 @@ TEST_F(LPGridTest, SlidingOntoADigitAndLiftingEntersIt) {
     EXPECT_EQ(board.Undo()->undoStack.size(), 1u);
 }
 
+TEST_F(LPGridTest, ASlowTapEntersNothingButASlideOntoAnyDigitDoes) {
+    // Held still for 0.6 s: the picker opens under the finger (at column 0 it
+    // slides under it), yet lifting there chose nothing.
+    for (CellPos at : {CellPos{0, 3}, CellPos{2, 0}}) {
+        SCOPED_TRACE(at.col);
+        board.PressCell(at.row, at.col);
+        play.RunFor(0.6f);
+        ASSERT_EQ(Picker().numBtn, board.Cell(at.row, at.col));
+        EXPECT_EQ(Shown(), "") << "what lies under a still finger is not a choice";
+        play.ClearPlayed();
+        board.Lift();
+        EXPECT_EQ(board.State(at.row, at.col).number, 0);
+        EXPECT_EQ(Count("numClip") + Count("errorClip"), 0);
+        EXPECT_EQ(board.Undo()->undoStack.size(), 0u);
+        play.RunFor(0.5f);
+    }
+    // Out and back onto the centre digit, the one under the finger at first.
+    board.LongPressCell(0, 3);
+    board.SlideToPickerDigit(1);
+    board.SlideToPickerDigit(5);
+    board.Lift();
+    EXPECT_EQ(board.State(0, 3).number, 5);
+}
+
 TEST_F(LPGridTest, SlidingOffThePickerAndLiftingEntersNothing) {
     board.LongPressCell(0, 3);
     board.SlideToPickerDigit(5);

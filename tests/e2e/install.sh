@@ -44,4 +44,17 @@ done
   >/dev/null 2>"$work/err.txt" || { cat "$work/err.txt"; fail "the installed game did not run"; }
 ! grep -q "fonts:" "$work/err.txt" || { cat "$work/err.txt"; fail "the installed game misses fonts"; }
 [ -s "$work/shot.png" ] || fail "no screenshot from the installed game"
+
+# A machine without the system's fonts draws the same screen (where a mount
+# namespace can be had: root, as in CI).
+if unshare -m true 2>/dev/null; then
+  printf 'wait 2\n' >"$work/board.txt"  # the board and the pad, after their entrance
+  # shellcheck disable=SC2016
+  unshare -m bash -c 'mount -t tmpfs none /usr/share/fonts && cd "$1" &&
+    "$2/bin/tessaroo" --script "$1/board.txt" --seed 1 --screenshot "$1/bare.png"' _ "$work" "$prefix" \
+    >/dev/null 2>"$work/err-bare.txt" || { cat "$work/err-bare.txt"; fail "the game did not run without system fonts"; }
+  (cd "$work" && "$prefix/bin/tessaroo" --script "$work/board.txt" --seed 1 --screenshot "$work/fonts.png") \
+    >/dev/null 2>&1
+  cmp -s "$work/bare.png" "$work/fonts.png" || fail "without the system's fonts the screen differs"
+fi
 echo "install: ok ($prefix validated, ${#expected[@]} files)"

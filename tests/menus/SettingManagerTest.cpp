@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menus/Menu.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
 #include "support/PlayHarness.h"
@@ -52,6 +53,26 @@ TEST(Tips, ShowOnTheFirstStartOnlyAndLeaveByThemselves) {
     }
     play.Restart();
     EXPECT_FALSE(play.Find("Tips")->ActiveInHierarchy());
+}
+
+TEST(Tips, StepAsideWhileAMenuOrTheWinCardIsOpen) {
+    const std::string kMenu = "Game/SudokuPanel/NewMenu";
+    for (bool win : {false, true}) {
+        SCOPED_TRACE(win ? "win card" : "main menu");
+        PlayHarness play;
+        play.RunFor(3.6f);
+        SceneObject* card = play.Find("Tips/Card");
+        ASSERT_TRUE(card->ActiveInHierarchy());
+        Menu* menu = play.Get<Menu>(kMenu);
+        if (win) menu->PushMenu(menu->WinMenu, false);
+        else play.Tap(kMenu + "/DoubleNumMenu/Buttons/MenuBtn");
+        play.RunFrames(1);
+        EXPECT_FALSE(card->ActiveInHierarchy());
+        EXPECT_TRUE(play.Find("Tips")->ActiveInHierarchy()) << "its time goes on";
+        menu->PopMenu(menu->Top());
+        play.RunFor(0.6f);
+        EXPECT_TRUE(card->ActiveInHierarchy());
+    }
 }
 
 }  // namespace

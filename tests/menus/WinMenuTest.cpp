@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         NextCase{"StandardMoreLeft", StandardLevel::Easy, 0, {}, "Loading", 0, 60},
         NextCase{"LastOfLevel", StandardLevel::Extreme, 49,
                  {{"StandardLevel", 5}, {"CurrentBankIndex5", 49}, {"MaxBankIndex5", 49}}, "Creating", 1, 30},
-        NextCase{"GenerateSlow", StandardLevel::Easy, 2, {{"Mode", 1}, {"GenerateLevel", 4}}, "Creating (Slow) ", 1,
+        NextCase{"GenerateSlow", StandardLevel::Easy, 2, {{"Mode", 1}, {"GenerateLevel", 4}}, "Creating (slow) ", 1,
                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,7 @@
 // The built-in styles: the first is the scene's own colours, wallpapers from
-// the fourth on, one jungle style, and every style legible: digits, pad
-// labels and icons on buttons keep a readable contrast with what lies under them.
+// the fourth on, one jungle style, and every style legible: the contrast
+// minimums of the board and the game-info line, and readable pad labels and
+// icons on buttons.
 #include "scene/Styles.h"
 
 #include <gtest/gtest.h>
@@ -9,26 +10,17 @@
 #include <cmath>
 #include <vector>
 
+#include "style/Contrast.h"
 #include "style/StyleManager.h"
 
 namespace tess {
 namespace {
 
-// Relative luminance and contrast ratio as the web accessibility guidelines define them.
-float Luminance(Color c) {
-    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-
-float Contrast(Color a, Color b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
-// `top` drawn with `alpha` over `under`.
-Color Over(Color top, float alpha, Color under) {
-    return {under.r + (top.r - under.r) * alpha, under.g + (top.g - under.g) * alpha,
-            under.b + (top.b - under.b) * alpha, 1};
+// What the game-info line of a style is drawn on: its wallpaper where it has one.
+Color InfoBackdrop(const ColorData& s) {
+    if (!s.wallpaper) return s.panelColor;
+    return Contrast::Average(*s.wallpaper, Contrast::InfoLeft, Contrast::InfoTop, Contrast::InfoRight,
+                             Contrast::InfoBottom);
 }
 
 TEST(Styles, FirstIsTheSceneColoursAndLaterOnesBringWallpapers) {
@@ -55,19 +47,17 @@ TEST(Styles, FirstIsTheSceneColoursAndLaterOnesBringWallpapers) {
     EXPECT_EQ(jungle, 1);
 }
 
-TEST(Styles, EveryStyleIsLegible) {
-    constexpr float kKeyHighlight = 0.45f;  // the pad keys' backdrop
+TEST(Styles, EveryStyleReachesTheContrastMinimums) {
     for (const ColorData& s : BuiltInStyles()) {
         SCOPED_TRACE(s.styleName);
-        const Color cell = s.zoneColor;
-        const Color highlighted = Over(s.highLightColor, 0.6f, cell);
-        EXPECT_GE(Contrast(s.defaultNumColor, cell), 4.5f) << "givens";
-        EXPECT_GE(Contrast(s.defaultNumColor, highlighted), 3.0f) << "givens on a highlight";
-        EXPECT_GE(Contrast(s.numColor, cell), 2.2f) << "entries";
-        EXPECT_GE(Contrast(s.zoneColor, s.numColor), 2.2f) << "icons and picker digits on buttons";
-        EXPECT_GE(Contrast(s.UITextColor, Over(s.highLightColor, kKeyHighlight, s.menuColor)), 3.0f) << "pad labels";
-        // Givens and entries must look different.
-        EXPECT_GE(Contrast(s.defaultNumColor, s.numColor), 1.4f) << "givens against entries";
+        for (const Contrast::Check& c : Contrast::Checks(s, InfoBackdrop(s)))
+            EXPECT_GE(c.ratio, c.minimum) << c.what;
+        // Beyond the minimums: the pad, icons on buttons, givens against entries.
+        constexpr float kKeyHighlight = 0.45f;  // the pad keys' backdrop
+        const Color key = Contrast::Over(s.highLightColor.WithAlpha(kKeyHighlight), s.menuColor);
+        EXPECT_GE(Contrast::Ratio(s.UITextColor, key), 3.0f) << "pad labels";
+        EXPECT_GE(Contrast::Ratio(s.zoneColor, s.numColor), 2.2f) << "icons and picker digits on buttons";
+        EXPECT_GE(Contrast::Ratio(s.defaultNumColor, s.numColor), 1.4f) << "givens against entries";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "board/NumButton.h"
 #include "platform/Widgets.h"
 #include "style/CustomMenu.h"
+#include "style/Contrast.h"
 #include "style/StyleManager.h"
 #include "support/BoardDriver.h"
 #include "support/PlayHarness.h"
@@ -166,6 +167,23 @@ TEST_F(ColorMenuTest, RandomiseAllStoresAllSevenAtOnce) {
     }
     EXPECT_TRUE(SameRgb(PanelShown(), SaveLoadColor(*play, "PanelColor")));
     EXPECT_TRUE(SameRgb(StyleManager::UITextColor, SaveLoadColor(*play, "UITextColor")));
+}
+
+TEST_F(ColorMenuTest, RandomColoursAreDrawnAgainUntilTheyCanBeRead) {
+    Start();
+    OpenCustomMenu();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(play->Click(std::string(kCustom) + "/RandomAllBtn"));
+        EXPECT_GE(Contrast::Margin(Contrast::Current()), 1.0f) << "draw " << i;
+    }
+    // One role at a time, with the other six readable already.
+    for (const char* role : {"ZoneColorBtn", "NumColorBtn", "PanelColorBtn"}) {
+        OpenEditor(role);
+        ASSERT_TRUE(play->Click(std::string(kEditor) + "/RandomBtn"));
+        EXPECT_GE(Contrast::Margin(Contrast::Current()), 1.0f) << role;
+        ASSERT_TRUE(play->Click(std::string(kEditor) + "/BackBtn"));
+        play->RunFor(0.6f);
+    }
 }
 
 TEST_F(ColorMenuTest, EditingTheHighlightKeepsHiddenHighlightsHidden) {

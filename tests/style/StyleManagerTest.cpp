@@ -24,12 +24,12 @@ TEST_F(StyleManagerTest, InitialColoursAreTheDefaultStyle) {
     };
     const Case cases[] = {
         {ColorTypeEnum::DefaultNumColor, Color::Bytes(70, 70, 70)},
-        {ColorTypeEnum::NumColor, Color::Bytes(70, 184, 188)},
-        {ColorTypeEnum::PanelColor, Color::Bytes(0, 131, 159)},
+        {ColorTypeEnum::NumColor, Color::Bytes(39, 103, 105)},
+        {ColorTypeEnum::PanelColor, Color::Bytes(0, 128, 156)},
         {ColorTypeEnum::HighLightColor, Color::Bytes(165, 251, 255)},
         {ColorTypeEnum::ZoneColor, Color::Bytes(255, 255, 255)},
         {ColorTypeEnum::MenuColor, Color::Bytes(255, 255, 255)},
-        {ColorTypeEnum::UITextColor, Color::Bytes(100, 100, 100)},
+        {ColorTypeEnum::UITextColor, Color::Bytes(95, 95, 95)},
     };
     for (const Case& c : cases) {
         const Color got = StyleManager::CurrentColor(c.role);
@@ -41,8 +41,8 @@ TEST_F(StyleManagerTest, InitialColoursAreTheDefaultStyle) {
     EXPECT_EQ(StyleManager::Index(), 0);
     const Color dimmed = StyleManager::UITextColor.WithAlpha(40 / 255.0f);
     EXPECT_NEAR(dimmed.a, 0.15686275f, 1e-6);
-    EXPECT_NEAR(StyleManager::TagColor.r, 100 / 255.0f, 1e-6);
-    EXPECT_NEAR(StyleManager::TagColor.a, 180 / 255.0f, 1e-6);
+    EXPECT_NEAR(StyleManager::TagColor().r, 95 / 255.0f, 1e-6);
+    EXPECT_NEAR(StyleManager::TagColor().a, 180 / 255.0f, 1e-6);
 }
 
 TEST_F(StyleManagerTest, WritingIndexStoresItAtOnce) {

@@ -1,0 +1,153 @@
+// Every label fits its box in every language: each panel of the menu
+// container is opened, with every part of it that shows on demand, and the
+// texts composed in code are set at their longest; each shown label is laid
+// out by the real font backend. Also print-overflow, which reports the same.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "game/Bank.h"
+#include "game/GameData.h"
+#include "menus/GameDataText.h"
+#include "menus/Menu.h"
+#include "menus/NewGameMenu.h"
+#include "platform/Renderer.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "support/PlayHarness.h"
+#include "text/UITextConfig.h"
+#include "state/UITextDefine.h"
+
+namespace tess {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+const std::string kMenu = "Game/SudokuPanel/NewMenu";
+
+// An SDL backend drawing into memory: it measures text as the game draws it.
+class LabelsFitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        backend = std::make_unique<SdlRenderBackend>(renderer);
+    }
+    void TearDown() override {
+        backend.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        TTF_Quit();
+    }
+
+    // One line for each shown label that leaves its box.
+    void Check(PlayHarness& play, const std::string& where) {
+        for (const LabelLayout& l : LayOutLabels(*play.CurrentScene(), *backend, kWidth, kHeight)) {
+            if (l.layout.fits) continue;
+            std::ostringstream line;
+            line << "language " << UITextConfig::SelectLanguage() << ", " << where << ": "
+                 << l.text->Object()->Path() << " \"" << l.text->text << "\" needs " << l.layout.width << "x"
+                 << l.layout.height << " px at " << l.layout.pixelSize << ", has " << l.box.w << "x" << l.box.h;
+            overflows.push_back(line.str());
+        }
+    }
+
+    // Shows each hidden part of `o` that holds a label (fields, confirmations,
+    // masks), one at a time, and checks it.
+    void CheckHiddenParts(PlayHarness& play, SceneObject* o) {
+        for (size_t i = 0; i < o->ChildCount(); ++i) {
+            SceneObject* child = o->ChildAt(i);
+            if (child->GetAllBelow<Text>(true).empty()) continue;
+            if (!child->ActiveSelf()) {
+                child->SetActive(true);
+                play.RunFrames(1);
+                Check(play, child->Path() + " shown");
+                CheckHiddenParts(play, child);
+                child->SetActive(false);
+            } else {
+                CheckHiddenParts(play, child);
+            }
+        }
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderBackend> backend;
+    std::vector<std::string> overflows;
+};
+
+TEST_F(LabelsFitTest, EveryPanelInEveryLanguage) {
+    for (int language = 0; language < UITextDefine::LanguageCount; ++language) {
+        // A first start: the tip shows.
+        PlayHarness play({.store = {{"Language", language}}});
+        play.RunFor(3.6f);
+        Check(play, "the board with the tip");
+
+        Menu* menu = play.Get<Menu>(kMenu);
+        // The longest texts composed in code: the last puzzle of a level, the
+        // slowest generator level.
+        GameData::standardLevel = StandardLevel::Extreme;
+        GameData::currentBankIndex = GameData::maxBankIndex = Bank::GetLength(StandardLevel::Extreme) - 1;
+        // Every panel of the menu container (the pad is shown already).
+        std::vector<SceneObject*> panels;
+        for (size_t i = 0; i < menu->Object()->ChildCount(); ++i) {
+            SceneObject* panel = menu->Object()->ChildAt(i);
+            if (panel != menu->DoubleNumMenu && !panel->GetAllBelow<Text>(true).empty()) panels.push_back(panel);
+        }
+        ASSERT_GE(panels.size(), 9u);
+        for (SceneObject* panel : panels) {
+            menu->PushMenu(panel, false);
+            play.RunFor(0.6f);
+            Check(play, panel->Name());
+            CheckHiddenParts(play, panel);
+            menu->PopMenu(panel);
+            play.RunFor(0.6f);
+        }
+        for (UITextIndex status : {UITextIndex::Loading, UITextIndex::Creating, UITextIndex::CreatingSlow}) {
+            menu->Creating(true, UITextConfig::GetText(status));
+            play.RunFor(0.6f);
+            Check(play, "creating");
+            menu->Creating(false, "");
+            play.RunFor(0.6f);
+        }
+        auto* info = play.Get<GameDataText>("GameDataTxt");
+        info->UpdateText();
+        Check(play, "standard game info");
+        GameData::mode = GameMode::Generate;
+        GameData::generateLevel = GenerateLevel::G26;
+        info->UpdateText();
+        Check(play, "generated game info");
+    }
+    EXPECT_TRUE(overflows.empty()) << ::testing::PrintToString(overflows);
+}
+
+TEST_F(LabelsFitTest, PrintOverflowNamesWhatDoesNotFitAndNothingElse) {
+    PlayHarness play({.store = {{"FirstGame", 1}}});
+    std::ostringstream out, err;
+    ScriptRunner runner(play.GetRuntime(), out, err);
+    runner.SetRenderer(backend.get());
+    ASSERT_EQ(runner.Run("print-overflow\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "");
+
+    // A caption far too long for its button even at the smallest size.
+    Text* hint = play.Get<Text>(kMenu + "/MainMenu/HintBtn/Text");
+    hint->text = std::string(60, 'W');
+    play.Get<Menu>(kMenu)->PushMenu(play.Find(kMenu + "/MainMenu"), false);
+    play.RunFor(0.6f);
+    ASSERT_EQ(runner.Run("print-overflow\n"), 0) << err.str();
+    const std::string line = out.str();
+    EXPECT_EQ(line.rfind("overflow " + kMenu + "/MainMenu/HintBtn/Text need=", 0), 0u) << line;
+    EXPECT_NE(line.find(" have=" + std::to_string(int(hint->Object()->size.x))), std::string::npos) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+}
+
+}  // namespace
+}  // namespace tess
