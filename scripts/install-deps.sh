@@ -10,6 +10,7 @@ PACKAGES=(
   libsqlite3-dev libtweeny-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils qqwing hyperfine
+  python3
   desktop-file-utils appstream man-db file
 )
 

@@ -61,9 +61,24 @@ bool LoadFirstScene(Runtime& runtime, const std::string& name, std::ostream& err
     return true;
 }
 
+// Test hook: TESSAROO_EXIT_AFTER_WRITES=N ends the process inside the Nth
+// store write, as a phone killing the app would.
+void ReadCrashPoint() {
+    const char* value = std::getenv("TESSAROO_EXIT_AFTER_WRITES");
+    if (!value || !*value) return;
+    char* end = nullptr;
+    const long long n = std::strtoll(value, &end, 10);
+    if (*end != '\0' || n <= 0) {
+        Log::Error(std::string("TESSAROO_EXIT_AFTER_WRITES=") + value + " is not a positive whole number; ignored");
+        return;
+    }
+    PreferenceStore::ExitAfterWrites(n);
+}
+
 }  // namespace
 
 int App::Main(int argc, char** argv) {
+    ReadCrashPoint();
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     std::string error;
     auto options = CommandLine::Parse(args, &error);

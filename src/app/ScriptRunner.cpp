@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
 
+#include "platform/MemoryStore.h"
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
@@ -129,13 +131,25 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                            return ScriptResult::Ok();
                        }};
     t["print-store"] = {1, 1, false, "print-store KEY", [](ScriptContext& s, const Args& a) {
-                            auto v = PreferenceStore::Backend().Get(a[0]);
+                            auto v = PreferenceStore::Get(a[0]);
                             if (v)
                                 s.Out() << a[0] << '=' << StoreText(*v) << '\n';
                             else
                                 s.Out() << a[0] << " missing\n";
+                            s.Out().flush();  // read while the game runs on (tests/e2e)
                             return ScriptResult::Ok();
                         }};
+    t["print-writes"] = {0, 0, false, "print-writes", [](ScriptContext& s, const Args&) {
+                             s.Out() << "writes=" << PreferenceStore::WriteCount() << '\n';
+                             return ScriptResult::Ok();
+                         }};
+    t["store-fail"] = {1, 1, false, "store-fail on|off", [](ScriptContext&, const Args& a) {
+                           MemoryStore* memory = PreferenceStore::Memory();
+                           if (!memory) return ScriptResult::Malformed("store-fail needs the in-memory store (no --data-dir)");
+                           if (a[0] != "on" && a[0] != "off") return ScriptResult::Malformed("store-fail on or off, got '" + a[0] + "'");
+                           memory->SetFailing(a[0] == "on");
+                           return ScriptResult::Ok();
+                       }};
     t["print-text"] = {1, 1, false, "print-text PATH", [](ScriptContext& s, const Args& a) {
                            SceneObject* o = s.Find(a[0]);
                            if (!o) return ScriptContext::UnknownPath(a[0]);
@@ -145,7 +159,7 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                            return ScriptResult::Ok();
                        }};
     t["expect-store"] = {2, 2, true, "expect-store KEY VALUE", [](ScriptContext&, const Args& a) {
-                             auto v = PreferenceStore::Backend().Get(a[0]);
+                             auto v = PreferenceStore::Get(a[0]);
                              if (!v) return ScriptResult::Fail("expected " + a[0] + "=" + a[1] + ", but it is missing");
                              if (!StoreMatches(*v, a[1]))
                                  return ScriptResult::Fail("expected " + a[0] + "=" + a[1] + ", got " + StoreText(*v));
@@ -222,14 +236,29 @@ ScriptRunner::ScriptRunner(Runtime& runtime, std::ostream& out, std::ostream& er
     : runtime_(runtime), out_(out), err_(err) {}
 
 int ScriptRunner::RunFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err_ << path << ": a folder, not a script\n";
+        return int(ScriptStatus::Malformed);
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err_ << path << ": cannot read the script\n";
         return int(ScriptStatus::Malformed);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Run(text.str(), path);
+    // Read one byte past the limit: a device such as /dev/zero never ends.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
+    if (in.bad()) {
+        err_ << path << ": cannot read the script\n";
+        return int(ScriptStatus::Malformed);
+    }
+    if (text.size() > kMaxScriptBytes) {
+        err_ << path << ": longer than " << kMaxScriptBytes / (1024 * 1024) << " MB, not a script\n";
+        return int(ScriptStatus::Malformed);
+    }
+    return Run(text, path);
 }
 
 int ScriptRunner::Run(std::string_view script, const std::string& name) {
@@ -240,9 +269,14 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
     while (start <= script.size()) {
         size_t end = script.find('\n', start);
         if (end == std::string_view::npos) end = script.size();
-        std::string_view line = Trim(script.substr(start, end - start));
+        const std::string_view raw = script.substr(start, end - start);
         start = end + 1;
         ++number;
+        if (raw.size() > kMaxLineBytes) {
+            err_ << name << ':' << number << ": a line longer than " << kMaxLineBytes / 1024 << " KB\n";
+            return int(ScriptStatus::Malformed);
+        }
+        std::string_view line = Trim(raw);
         if (line.empty() || line.front() == '#') continue;
 
         size_t cut = line.find_first_of(" \t");

@@ -11,6 +11,8 @@
 //                     delete, escape, enter, ctrl+z, ctrl+y, h
 //   screenshot FILE   draws the screen and writes it as PNG
 //   print-store KEY   prints "KEY=value" or "KEY missing"
+//   print-writes      prints "writes=N", the store writes and deletes so far
+//   store-fail on|off the in-memory store fails every save from now on, or not
 //   print-text PATH   prints "PATH=text" of the object's Text (or the first below it)
 //   expect-store KEY VALUE   (VALUE is the rest of the line)
 //   expect-text PATH TEXT    (TEXT is the rest of the line; "" is the empty text)
@@ -83,6 +85,11 @@ private:
 
 class ScriptRunner {
 public:
+    // A script is a text file of at most 1 MB with lines of at most 4 KB;
+    // anything else (a folder, a device, a binary) is refused with exit 2.
+    static constexpr size_t kMaxScriptBytes = 1024 * 1024;
+    static constexpr size_t kMaxLineBytes = 4096;
+
     using Handler = std::function<ScriptResult(ScriptContext&, const std::vector<std::string>& args)>;
     struct Command {
         int minArgs = 0;

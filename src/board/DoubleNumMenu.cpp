@@ -6,7 +6,7 @@
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
-#include "game/GameController.h"
+#include "game/GameController.h"  // the game count (board <-> game: see SudokuGrid.cpp)
 #include "state/MenuStack.h"
 #include "state/SaveLoad.h"
 #include "platform/Log.h"
@@ -31,12 +31,6 @@ Image* ChildImage(Button* b, const char* name) {
     SceneObject* o = b->Object()->Child(name);
     return o ? o->Get<Image>() : nullptr;
 }
-Button* ButtonAt(SceneObject* parent, const char* name) {
-    SceneObject* o = parent ? parent->Child(name) : nullptr;
-    Button* b = o ? o->Get<Button>() : nullptr;
-    if (!b) Log::Error(std::string("DoubleNumMenu: missing button ") + name);
-    return b;
-}
 }  // namespace
 
 void DoubleNumMenu::OnCreate() { Init(); }
@@ -52,12 +46,12 @@ void DoubleNumMenu::Init() {
         return;
     }
 
-    menuBtn = ButtonAt(Buttons, "MenuBtn");
-    tagAllBtn = ButtonAt(Buttons, "TagAllBtn");
-    deleteBtn = ButtonAt(Buttons, "DeleteBtn");
-    undoBtn = ButtonAt(Buttons, "UndoBtn");
-    redoBtn = ButtonAt(Buttons, "RedoBtn");
-    hintBtn = ButtonAt(Buttons, "HintBtn");
+    menuBtn = ButtonAt(Buttons, "MenuBtn", "DoubleNumMenu");
+    tagAllBtn = ButtonAt(Buttons, "TagAllBtn", "DoubleNumMenu");
+    deleteBtn = ButtonAt(Buttons, "DeleteBtn", "DoubleNumMenu");
+    undoBtn = ButtonAt(Buttons, "UndoBtn", "DoubleNumMenu");
+    redoBtn = ButtonAt(Buttons, "RedoBtn", "DoubleNumMenu");
+    hintBtn = ButtonAt(Buttons, "HintBtn", "DoubleNumMenu");
     if (menuBtn) menuBtn->onClick.Add([this] { MenuBtnOnClick(); });
     if (tagAllBtn) tagAllBtn->onClick.Add([this] { TagAllOnClick(); });
     if (deleteBtn) deleteBtn->onClick.Add([this] { Delete(); });

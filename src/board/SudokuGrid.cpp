@@ -5,6 +5,9 @@
 #include "board/NumButton.h"
 #include "board/UndoRedo.h"
 #include "engine/Rules.h"
+// The one two-way pair of folders, board <-> game: the board hands each digit
+// to the controller, which owns the grid, the win and the game count, and the
+// controller fills and clears the board.
 #include "game/GameController.h"
 #include "state/SaveLoad.h"
 #include "state/MenuStack.h"
@@ -132,6 +135,9 @@ void SudokuGrid::ShowDrawSudoku(const Grid& sudoku, const Grid& drawSudoku) {
             nb->LoadNum(saved);
         }
     }
+    // The conflicts the board showed before the app closed.
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) CheckEveryNum(r, c);
 }
 
 void SudokuGrid::ShowAllTag(const Grid& drawSudoku) {
@@ -198,6 +204,11 @@ void SudokuGrid::SetTheSelectNum(NumButton* value) {
 
 void SudokuGrid::ClearSelect() { SetTheSelectNum(nullptr); }
 
+void SudokuGrid::EndPlay() {
+    if (theSelectNum) SetTheSelectNum(nullptr);
+    else DisHighLights();  // a digit's highlights without a selected cell
+}
+
 void SudokuGrid::SelectExpress(NumButton* nbt, bool isSelect) {
     if (!nbt) return;
     if (isSelect) nbt->Select();
@@ -256,8 +267,19 @@ TagFlags SudokuGrid::AbleNum(int, int r, int c) const { return Rules::Candidates
 
 bool SudokuGrid::SendNum(int num, int r, int c, bool isUpdateTag) {
     const int old = DrawArr()[size_t(r)][size_t(c)];
+    const bool wasWon = IsWon();
     if (game) game->NumChange(num, r, c);
     if (num == old) return true;
+    if (!wasWon && IsWon()) {
+        // This digit won: the controller has cleared the selection. Nothing
+        // more happens on the board: no marks go, no undo step is recorded.
+        // Only markers of conflicts with the digit that was here go (a full
+        // board with one wrong digit, then the fix).
+        if (unredo) unredo->DiscardPending();
+        if (NumButton* nb = numBtn[size_t(r)][size_t(c)]) nb->SetIsError(false);
+        CheckBefore(old, r, c);
+        return true;
+    }
     if (isUpdateTag) {
         if (num != 0) UpdateTag(num, r, c);
         if (unredo) unredo->PushUndo();
@@ -267,12 +289,8 @@ bool SudokuGrid::SendNum(int num, int r, int c, bool isUpdateTag) {
     CheckBefore(old, r, c);
     const bool conflict = CheckNum(num, r, c);
     if (num != 0) {
-        if (IsWon()) {
-            SetTheSelectNum(nullptr);
-        } else {
-            DisTagHightLight();
-            HighLights(num);
-        }
+        DisTagHightLight();
+        HighLights(num);
     }
     return !conflict;
 }

@@ -41,6 +41,8 @@ public:
     NumButton* TheSelectNum() const { return theSelectNum; }
     void SetTheSelectNum(NumButton* value);
     void ClearSelect();
+    // The game is won: no selection, no highlight.
+    void EndPlay();
     void SelectExpress(NumButton* nbt, bool isSelect);
 
     // Building and showing a game.

@@ -30,6 +30,8 @@ public:
     void SetUndo(NumButton* nbt, int num);
     void SetUndo(NumButton* nbt, const TagFlags& tags);
     void PushUndo();
+    // Drops the pending group unrecorded (the entry that won the game).
+    void DiscardPending() { undosList.clear(); }
     void SetNewUndo(NumButton* nbt, int num);
     void SetNewUndo(NumButton* nbt, const TagFlags& tags);
     void InSetUndo(NumButton* nbt, int num);

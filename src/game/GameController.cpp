@@ -2,6 +2,8 @@
 
 #include <string>
 
+// board <-> game, the one two-way pair: the controller fills and clears the
+// board it owns the grid of; the board hands each digit back (SudokuGrid.cpp).
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "engine/Rules.h"
@@ -88,6 +90,7 @@ void GameController::LoadData() {
     if (saved && givens) {
         SudokuArr = *givens;
         DrawArr = *saved;
+        RepairGivens();
         if (sudokuGrid) sudokuGrid->InitUI();
         ShowDrawSudoku();
         TimerManager::ContinueTimer();
@@ -147,6 +150,22 @@ void GameController::OnFrame(float) {
     }
 }
 
+// A given the saved board lost or changed would show its digit yet count as
+// empty, and the puzzle could never be won: the puzzle's givens hold.
+void GameController::RepairGivens() {
+    int repaired = 0;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (SudokuArr[r][c] != 0 && DrawArr[r][c] != SudokuArr[r][c]) {
+                DrawArr[r][c] = SudokuArr[r][c];
+                ++repaired;
+            }
+    if (repaired == 0) return;
+    Log::Error("GameController: " + std::to_string(repaired) +
+               " given cells of the saved board differ from the puzzle; restored from the puzzle");
+    SaveDrawSodoku();
+}
+
 void GameController::BankSudoku() {
     const auto g = Bank::GetSodoku(GameData::standardLevel, GameData::currentBankIndex);
     SudokuArr = g ? *g : Grid{};
@@ -202,7 +221,9 @@ bool GameController::CheckOneNum(int r, int c, int num) const { return Rules::Ch
 
 void GameController::Win() {
     isWin = true;
-    if (sudokuGrid && sudokuGrid->TheSelectNum()) sudokuGrid->SelectExpress(sudokuGrid->TheSelectNum(), false);
+    winTime = TimerManager::Timer();
+    // The one place the selection ends on a win; the board does nothing more for the entry.
+    if (sudokuGrid) sudokuGrid->EndPlay();
     Log::Debug("Cool");
     if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
 

@@ -39,6 +39,7 @@ public:
     Grid SudokuArr{};  // givens; 0 = empty
     Grid DrawArr{};    // givens plus entries; 0 = empty
     bool isWin = false;
+    int winTime = 0;  // the play time in seconds when the game was won
 
     const Grid& GetDrawArr() const { return DrawArr; }
 
@@ -51,6 +52,7 @@ public:
     bool MakingPuzzle() const { return waitingLevel_.has_value() || waitingForPuzzle_; }
 
     void LoadData();
+    void RepairGivens();
     void BankSudoku();
     void CreateSudoku();
     void NumChange(int num, int r, int c);

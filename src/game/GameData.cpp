@@ -1,5 +1,8 @@
 #include "game/GameData.h"
 
+#include <algorithm>
+
+#include "game/Bank.h"
 #include "game/GameController.h"
 #include "state/SaveLoad.h"
 #include "platform/Log.h"
@@ -28,26 +31,22 @@ std::string IndexKey(std::string_view prefix, int levelNumber) {
     return std::string(prefix) + std::to_string(levelNumber);
 }
 
-// The game never stores a negative index; a damaged store must not index the
-// bank from the end.
-int ReadIndex(const std::string& key) {
-    const int v = PreferenceStore::GetInt(key, 0);
-    if (v < 0) {
-        Log::Error("GameData: \"" + key + "\" holds " + std::to_string(v) + "; read as 0");
-        return 0;
-    }
-    return v;
+// A bank index inside the level's list: a damaged store plays the nearest
+// real puzzle (the last one for an index past the end), never an empty board.
+int ReadIndex(std::string_view prefix, StandardLevel level) {
+    const int last = std::max(0, Bank::GetLength(level) - 1);
+    return PreferenceStore::GetIntIn(IndexKey(prefix, GameData::StandardToInt(level)), 0, 0, last);
 }
 
 }  // namespace
 
 void GameData::LoadData() {
-    mode = PreferenceStore::GetInt(modeKey, 0) != 0 ? GameMode::Generate : GameMode::Standard;
+    mode = PreferenceStore::GetInt(SaveLoad::ModeKey, 0) != 0 ? GameMode::Generate : GameMode::Standard;
 
-    const int standard = PreferenceStore::GetInt(standardLevelKey, 1);
+    const int standard = PreferenceStore::GetInt(SaveLoad::StandardLevelKey, 1);
     standardLevel = (standard >= 2 && standard <= 5) ? static_cast<StandardLevel>(standard - 1) : StandardLevel::Easy;
 
-    const int generate = PreferenceStore::GetInt(generateLevelKey, 2);
+    const int generate = PreferenceStore::GetInt(SaveLoad::GenerateLevelKey, 2);
     generateLevel = (generate >= 1 && generate <= 4) ? static_cast<GenerateLevel>(generate - 1) : GenerateLevel::G36;
 
     // The slowest level is not generated at the very first start of the app.
@@ -59,31 +58,32 @@ void GameData::LoadData() {
 }
 
 void GameData::SaveData() {
-    PreferenceStore::SetInt(modeKey, mode == GameMode::Generate ? 1 : 0);
-    PreferenceStore::SetInt(standardLevelKey, StandardLevelToInt());
-    PreferenceStore::SetInt(generateLevelKey, GenerateLevelToInt());
+    PreferenceStore::SetInt(SaveLoad::ModeKey, mode == GameMode::Generate ? 1 : 0);
+    PreferenceStore::SetInt(SaveLoad::StandardLevelKey, StandardLevelToInt());
+    PreferenceStore::SetInt(SaveLoad::GenerateLevelKey, GenerateLevelToInt());
     SaveIndex(standardLevel);
     Log::Debug("存档最大关卡：" + std::to_string(maxBankIndex) + " 当前关卡：" + std::to_string(currentBankIndex) +
               " 难度:" + StandardName(standardLevel));
 }
 
 void GameData::GetIndex(StandardLevel level) {
-    const int n = StandardToInt(level);
-    maxBankIndex = ReadIndex(IndexKey(maxBankIndexKey, n));
-    currentBankIndex = ReadIndex(IndexKey(currentBankIndexKey, n));
+    maxBankIndex = ReadIndex(SaveLoad::MaxBankIndexKey, level);
+    currentBankIndex = ReadIndex(SaveLoad::CurrentBankIndexKey, level);
 }
+
+int GameData::GetCurrentIndexInLevel(StandardLevel level) { return ReadIndex(SaveLoad::CurrentBankIndexKey, level); }
 
 void GameData::SaveIndex(StandardLevel level) {
     const int n = StandardToInt(level);
-    PreferenceStore::SetInt(IndexKey(maxBankIndexKey, n), maxBankIndex);
-    PreferenceStore::SetInt(IndexKey(currentBankIndexKey, n), currentBankIndex);
+    PreferenceStore::SetInt(IndexKey(SaveLoad::MaxBankIndexKey, n), maxBankIndex);
+    PreferenceStore::SetInt(IndexKey(SaveLoad::CurrentBankIndexKey, n), currentBankIndex);
 }
 
-void GameData::UpdateData() { maxBankIndex = ReadIndex(IndexKey(maxBankIndexKey, StandardLevelToInt())); }
-
-int GameData::GetAlreadyPlayGameCountInLevel(StandardLevel level) {
-    return ReadIndex(IndexKey(maxBankIndexKey, StandardToInt(level)));
+void GameData::UpdateData() {
+    maxBankIndex = ReadIndex(SaveLoad::MaxBankIndexKey, IsStandardLevel(standardLevel) ? standardLevel : StandardLevel::Easy);
 }
+
+int GameData::GetAlreadyPlayGameCountInLevel(StandardLevel level) { return ReadIndex(SaveLoad::MaxBankIndexKey, level); }
 
 int GameData::GetAlreadyPlayGameCount() {
     int sum = 0;

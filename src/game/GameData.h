@@ -17,12 +17,6 @@ public:
     static inline int maxBankIndex = 0;      // furthest puzzle reached in standardLevel's bank
     static inline int currentBankIndex = 0;  // puzzle played, or next to play
 
-    static constexpr std::string_view modeKey = "Mode";
-    static constexpr std::string_view standardLevelKey = "StandardLevel";
-    static constexpr std::string_view generateLevelKey = "GenerateLevel";
-    static constexpr std::string_view maxBankIndexKey = "MaxBankIndex";          // + level number
-    static constexpr std::string_view currentBankIndexKey = "CurrentBankIndex";  // + level number
-
     static void LoadData();
     static void SaveData();
     static void GetIndex(StandardLevel level);
@@ -31,6 +25,8 @@ public:
     static void UpdateData();
 
     static int GetAlreadyPlayGameCountInLevel(StandardLevel level);
+    // The stored "CurrentBankIndex" + n of that level, inside its bank.
+    static int GetCurrentIndexInLevel(StandardLevel level);
     // Sum over the five levels; generate mode opens at 50.
     static int GetAlreadyPlayGameCount();
 

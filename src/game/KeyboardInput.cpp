@@ -1,5 +1,6 @@
 #include "game/KeyboardInput.h"
 
+// The keys act on the board as taps would (board <-> game: see GameController.cpp).
 #include "board/DoubleNumMenu.h"
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"

@@ -1,11 +1,16 @@
 #include "game/StatisticData.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/TimerManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
+#include "state/SaveLoad.h"
 #include "state/StyleColors.h"
 
 namespace tess {
@@ -37,14 +42,16 @@ const bool registered = OnProcessReset([] {
     for (const Group& g : Groups()) *g.count = *g.total = *g.shortest = *g.average = 0;
 });
 
+// Sums in 64 bits, kept inside the stored 32-bit ranges.
 void Record(const Group& g, int time) {
-    *g.total += time;
-    *g.count += 1;
+    time = std::clamp(time, 0, TimerManager::MaxSeconds);
+    *g.total = int(std::min<int64_t>(int64_t(*g.total) + time, INT32_MAX));
+    *g.count = std::min(*g.count + 1, StatisticData::MaxCount);
     if (*g.shortest == 0 || time < *g.shortest) *g.shortest = time;
-    *g.average = *g.total / *g.count;
+    *g.average = int(int64_t(*g.total) / *g.count);
 }
 
-std::string StatKey(const char* name, const Group& g) { return std::string(name) + g.suffix; }
+std::string StatKey(std::string_view name, const Group& g) { return std::string(name) + g.suffix; }
 
 void SetLabel(Text* label, std::string text) {
     if (label) label->text = std::move(text);
@@ -73,19 +80,19 @@ void StatisticData::Record5(int time) { Record(Groups()[5], time); }
 
 void StatisticData::LoadData() {
     for (const Group& g : Groups()) {
-        *g.count = PreferenceStore::GetInt(StatKey("CompletedCount", g), 0);
-        *g.total = PreferenceStore::GetInt(StatKey("TotalTime", g), 0);
-        *g.shortest = PreferenceStore::GetInt(StatKey("ShortestTime", g), 0);
-        *g.average = PreferenceStore::GetInt(StatKey("AverageTime", g), 0);
+        *g.count = PreferenceStore::GetIntIn(StatKey(SaveLoad::CompletedCountKey, g), 0, 0, MaxCount);
+        *g.total = PreferenceStore::GetIntIn(StatKey(SaveLoad::TotalTimeKey, g), 0, 0, INT32_MAX);
+        *g.shortest = PreferenceStore::GetIntIn(StatKey(SaveLoad::ShortestTimeKey, g), 0, 0, TimerManager::MaxSeconds);
+        *g.average = PreferenceStore::GetIntIn(StatKey(SaveLoad::AverageTimeKey, g), 0, 0, TimerManager::MaxSeconds);
     }
 }
 
 void StatisticData::SaveData() {
     for (const Group& g : Groups()) {
-        PreferenceStore::SetInt(StatKey("CompletedCount", g), *g.count);
-        PreferenceStore::SetInt(StatKey("TotalTime", g), *g.total);
-        PreferenceStore::SetInt(StatKey("ShortestTime", g), *g.shortest);
-        PreferenceStore::SetInt(StatKey("AverageTime", g), *g.average);
+        PreferenceStore::SetInt(StatKey(SaveLoad::CompletedCountKey, g), *g.count);
+        PreferenceStore::SetInt(StatKey(SaveLoad::TotalTimeKey, g), *g.total);
+        PreferenceStore::SetInt(StatKey(SaveLoad::ShortestTimeKey, g), *g.shortest);
+        PreferenceStore::SetInt(StatKey(SaveLoad::AverageTimeKey, g), *g.average);
     }
 }
 

@@ -14,6 +14,9 @@ class Text;
 
 class StatisticData : public Component {
 public:
+    // The most wins a count keeps; stored counts beyond it read as it.
+    static constexpr int MaxCount = 1'000'000;
+
     // All levels, then Easy (1) to Extreme (5); whole seconds. A shortest time
     // of 0 means none yet; the average is total div count.
     static inline int CompletedCount = 0, TotalTime = 0, ShortestTime = 0, AverageTime = 0;

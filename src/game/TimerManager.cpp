@@ -13,7 +13,7 @@ namespace {
 const bool registered = OnProcessReset([] { TimerManager::timer = 0; });
 }
 
-int TimerManager::Timer() { return static_cast<int>(timer); }
+int TimerManager::Timer() { return timer <= 0 ? 0 : timer >= MaxSeconds ? MaxSeconds : static_cast<int>(timer); }
 
 void TimerManager::StartTimer() {
     timer = 0;
@@ -21,13 +21,7 @@ void TimerManager::StartTimer() {
 }
 
 void TimerManager::ContinueTimer() {
-    const int stored = PreferenceStore::GetInt(SaveLoad::TimerKey, 0);
-    if (stored < 0) {
-        Log::Error("TimerManager: \"Timer\" holds " + std::to_string(stored) + "; continuing from 0");
-        timer = 0;
-        return;
-    }
-    timer = stored;
+    timer = PreferenceStore::GetIntIn(SaveLoad::TimerKey, 0, 0, MaxSeconds);
 }
 
 std::string TimerManager::GetTimer() { return FormatSeconds(Timer()); }
@@ -43,7 +37,7 @@ std::string TimerManager::FormatSeconds(int seconds) {
 }
 
 void TimerManager::OnFrame(float dt) {
-    timer += dt;
+    if (timer < MaxSeconds) timer += dt;
     TestTimer = static_cast<float>(timer);
     t += dt;
     if (t > 10) {

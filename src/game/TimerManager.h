@@ -16,7 +16,11 @@ public:
     double t = 0;         // seconds since the last write
     float TestTimer = 0;  // copy of timer, for inspection
 
-    static int Timer();  // whole seconds
+    // The longest time kept, in seconds (about 31 years): a stored or running
+    // time past it stays there.
+    static constexpr int MaxSeconds = 999'999'999;
+
+    static int Timer();  // whole seconds, 0 to MaxSeconds
     static void StartTimer();     // 0, and "Timer" = 0
     static void ContinueTimer();  // from "Timer"
     static std::string GetTimer();

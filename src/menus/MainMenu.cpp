@@ -20,13 +20,6 @@ namespace tess {
 
 namespace {
 
-Button* ButtonAt(SceneObject* panel, const char* name) {
-    SceneObject* o = panel->Child(name);
-    Button* b = o ? o->Get<Button>() : nullptr;
-    if (!b) Log::Error(std::string("MainMenu: missing button ") + name);
-    return b;
-}
-
 Text* TextAt(Button* button, const char* path) {
     SceneObject* o = button ? button->Object()->Child(path) : nullptr;
     return o ? o->Get<Text>() : nullptr;
@@ -78,18 +71,18 @@ void MainMenu::OnShown() {
     menu = self->FindAbove<Menu>();
     SceneObject* styleObj = Find("StyleMaster");
     styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn");
-    newGameBtn = ButtonAt(self, "NewGameBtn");
-    BgmMuteBtn = ButtonAt(self, "BgmMuteBtn");
-    SoundMuteBtn = ButtonAt(self, "SoundMuteBtn");
-    languageBtn = ButtonAt(self, "LanguageBtn");
-    aboutBtn = ButtonAt(self, "AboutBtn");
-    styleBtn = ButtonAt(self, "StyleBtn");
-    restartBtn = ButtonAt(self, "RestartBtn");
-    statisticBtn = ButtonAt(self, "StatisticBtn");
-    yesBtn = ButtonAt(self, "YesBtn");
-    changeTagNumBtn = ButtonAt(self, "ChangeNumTagBtn");
-    hintBtn = ButtonAt(self, "HintBtn");
+    backBtn = ButtonAt(self, "BackBtn", "MainMenu");
+    newGameBtn = ButtonAt(self, "NewGameBtn", "MainMenu");
+    BgmMuteBtn = ButtonAt(self, "BgmMuteBtn", "MainMenu");
+    SoundMuteBtn = ButtonAt(self, "SoundMuteBtn", "MainMenu");
+    languageBtn = ButtonAt(self, "LanguageBtn", "MainMenu");
+    aboutBtn = ButtonAt(self, "AboutBtn", "MainMenu");
+    styleBtn = ButtonAt(self, "StyleBtn", "MainMenu");
+    restartBtn = ButtonAt(self, "RestartBtn", "MainMenu");
+    statisticBtn = ButtonAt(self, "StatisticBtn", "MainMenu");
+    yesBtn = ButtonAt(self, "YesBtn", "MainMenu");
+    changeTagNumBtn = ButtonAt(self, "ChangeNumTagBtn", "MainMenu");
+    hintBtn = ButtonAt(self, "HintBtn", "MainMenu");
     BgmMuteImg = TextAt(BgmMuteBtn, "BgmMuteBtnImg");
     SoundMuteImg = TextAt(SoundMuteBtn, "SoundMuteBtnImg");
 

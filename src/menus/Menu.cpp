@@ -1,6 +1,5 @@
 #include "menus/Menu.h"
 
-#include "game/TimerManager.h"
 #include "menus/GameDataText.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
@@ -100,9 +99,6 @@ void Menu::Creating(bool isCreat, const std::string& txt) {
 
 void Menu::Win() {
     PushMenu(WinMenu, false);
-    if (WinMenu)
-        if (SceneObject* label = WinMenu->Child("WinImg/TimerTxt"))
-            if (Text* t = label->Get<Text>()) t->text = TimerManager::GetTimer();
     ShowGameInfo(true);
 }
 

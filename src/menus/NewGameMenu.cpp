@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
+#include "state/SaveLoad.h"
 #include "state/UILanguage.h"
 
 namespace tess {
@@ -19,11 +20,6 @@ SceneObject* ObjectAt(SceneObject* panel, const char* path) {
     SceneObject* o = panel->Child(path);
     if (!o) Log::Error(std::string("NewGameMenu: missing ") + path);
     return o;
-}
-
-Button* ButtonAt(SceneObject* panel, const char* path) {
-    SceneObject* o = ObjectAt(panel, path);
-    return o ? o->Get<Button>() : nullptr;
 }
 
 Text* TextAt(SceneObject* panel, const char* path) {
@@ -42,19 +38,19 @@ void NewGameMenu::OnShown() {
     menu = self->FindAbove<Menu>();
     SceneObject* g = Find("Game");
     game = g ? g->Get<GameController>() : nullptr;
-    generate42Btn = ButtonAt(self, "GenerateSelect/Generate42Btn");
-    generate36Btn = ButtonAt(self, "GenerateSelect/Generate36Btn");
-    generate30Btn = ButtonAt(self, "GenerateSelect/Generate30Btn");
-    generate26Btn = ButtonAt(self, "GenerateSelect/Generate26Btn");
-    backBtn = ButtonAt(self, "BackBtn");
+    generate42Btn = ButtonAt(self, "GenerateSelect/Generate42Btn", "NewGameMenu");
+    generate36Btn = ButtonAt(self, "GenerateSelect/Generate36Btn", "NewGameMenu");
+    generate30Btn = ButtonAt(self, "GenerateSelect/Generate30Btn", "NewGameMenu");
+    generate26Btn = ButtonAt(self, "GenerateSelect/Generate26Btn", "NewGameMenu");
+    backBtn = ButtonAt(self, "BackBtn", "NewGameMenu");
     generateMask = ObjectAt(self, "GenerateSelect/GenerateMask");
     levelImg = TextAt(self, "StandardSelect/LevelImg/LevelIndexImg");
     indexTxt = TextAt(self, "StandardSelect/IndexImg/IndexTxt");
-    lastLevelBtn = ButtonAt(self, "StandardSelect/LevelImg/LastLevelBtn");
-    nextLevelBtn = ButtonAt(self, "StandardSelect/LevelImg/NextLevelBtn");
-    lastIndexBtn = ButtonAt(self, "StandardSelect/IndexImg/LastIndexBtn");
-    nextIndexBtn = ButtonAt(self, "StandardSelect/IndexImg/NextIndexBtn");
-    startBtn = ButtonAt(self, "StartStandardBtn");
+    lastLevelBtn = ButtonAt(self, "StandardSelect/LevelImg/LastLevelBtn", "NewGameMenu");
+    nextLevelBtn = ButtonAt(self, "StandardSelect/LevelImg/NextLevelBtn", "NewGameMenu");
+    lastIndexBtn = ButtonAt(self, "StandardSelect/IndexImg/LastIndexBtn", "NewGameMenu");
+    nextIndexBtn = ButtonAt(self, "StandardSelect/IndexImg/NextIndexBtn", "NewGameMenu");
+    startBtn = ButtonAt(self, "StartStandardBtn", "NewGameMenu");
 
     // The win menu's caption holds this text's place in the label list.
     if (SceneObject* caption = startBtn ? startBtn->Object()->Child("Text") : nullptr)
@@ -123,9 +119,8 @@ void NewGameMenu::UpdateUI() {
 }
 
 void NewGameMenu::LoadData() {
-    const std::string n = std::to_string(GameData::StandardToInt(selectLevel));
-    selectMaxIndex = PreferenceStore::GetInt(std::string(GameData::maxBankIndexKey) + n, 0);
-    selectIndex = PreferenceStore::GetInt(std::string(GameData::currentBankIndexKey) + n, 0);
+    selectMaxIndex = GameData::GetAlreadyPlayGameCountInLevel(selectLevel);
+    selectIndex = GameData::GetCurrentIndexInLevel(selectLevel);
 }
 
 void NewGameMenu::SetIndexTxt() {

@@ -3,6 +3,7 @@
 #include "game/Bank.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/TimerManager.h"
 #include "menus/Menu.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
@@ -10,21 +11,18 @@
 
 namespace tess {
 
-namespace {
-Button* ButtonAt(SceneObject* panel, const char* name) {
-    SceneObject* o = panel->Child(name);
-    Button* b = o ? o->Get<Button>() : nullptr;
-    if (!b) Log::Error(std::string("WinMenu: missing button ") + name);
-    return b;
-}
-}  // namespace
-
 void WinMenu::OnShown() {
     menu = Object()->FindAbove<Menu>();
     SceneObject* g = Find("Game");
     game = g ? g->Get<GameController>() : nullptr;
-    gameModeBtn = ButtonAt(Object(), "GameModeBtn");
-    nextGameBtn = ButtonAt(Object(), "NextGameBtn");
+    gameModeBtn = ButtonAt(Object(), "GameModeBtn", "WinMenu");
+    nextGameBtn = ButtonAt(Object(), "NextGameBtn", "WinMenu");
+    // The time of the win, not the clock now: the panel is shown again after the mode menu.
+    SceneObject* label = Object()->Child("WinImg/TimerTxt");
+    if (Text* time = label ? label->Get<Text>() : nullptr)
+        time->text = TimerManager::FormatSeconds(game ? game->winTime : TimerManager::Timer());
+    else
+        Log::Error("WinMenu: no time label");
     AddLisener();
 }
 

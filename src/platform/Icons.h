@@ -35,6 +35,7 @@ namespace tess::icons {
     X(GridOn, "grid_on", 0xE3EC, "\xee\x8f\xac") \
     X(GridOff, "grid_off", 0xE3EB, "\xee\x8f\xab") \
     X(Info, "info", 0xE88E, "\xee\xa2\x8e") \
+    X(Warning, "warning", 0xE002, "\xee\x80\x82") \
     X(BarChart, "bar_chart", 0xE26B, "\xee\x89\xab") \
     X(PlayArrow, "play_arrow", 0xE037, "\xee\x80\xb7") \
     X(Pause, "pause", 0xE034, "\xee\x80\xb4") \

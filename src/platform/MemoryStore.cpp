@@ -2,28 +2,20 @@
 
 namespace tess {
 
-std::optional<StoreValue> MemoryStore::Get(std::string_view key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
-}
+MemoryStore::MemoryStore(StoreContents initial, std::string cannotSave)
+    : values_(std::move(initial)), cannotSave_(std::move(cannotSave)) {}
 
-void MemoryStore::Set(std::string_view key, const StoreValue& value) {
-    auto it = values_.find(key);
-    if (it == values_.end()) values_.emplace(std::string(key), value);
-    else it->second = value;
-}
-
-void MemoryStore::Delete(std::string_view key) {
-    auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
-}
-
-std::vector<std::string> MemoryStore::Keys() const {
-    std::vector<std::string> keys;
-    keys.reserve(values_.size());
-    for (auto& [k, v] : values_) keys.push_back(k);
-    return keys;
+bool MemoryStore::Commit(const StoreBatch& batch, std::string* error) {
+    if (!cannotSave_.empty() || failing_) {
+        if (error) *error = cannotSave_.empty() ? "the store is told to fail" : cannotSave_;
+        return false;
+    }
+    if (batch.clearFirst) values_.clear();
+    for (const auto& [key, value] : batch.changes) {
+        if (value) values_.insert_or_assign(key, *value);
+        else if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    }
+    return true;
 }
 
 }  // namespace tess

@@ -1,22 +1,24 @@
 #pragma once
-// The in-memory preference backend: tests, and the fallback when the file cannot be used.
-#include <map>
-
+// The in-memory preference backend: tests, headless runs, and the stand-in for
+// a file that cannot be used (created with a reason; every commit then fails
+// with it, so the player hears that nothing is saved).
 #include "platform/PreferenceStore.h"
 
 namespace tess {
 
 class MemoryStore : public StoreBackend {
 public:
-    std::optional<StoreValue> Get(std::string_view key) const override;
-    void Set(std::string_view key, const StoreValue& value) override;
-    void Delete(std::string_view key) override;
-    void DeleteAll() override { values_.clear(); }
-    void Save() override {}
-    std::vector<std::string> Keys() const override;
+    explicit MemoryStore(StoreContents initial = {}, std::string cannotSave = {});
+    StoreContents Load() const override { return values_; }
+    bool Commit(const StoreBatch& batch, std::string* error) override;
+    std::string CannotSave() const override { return cannotSave_; }
+    // Test hook: while set, every commit fails as on a full disk.
+    void SetFailing(bool failing) { failing_ = failing; }
 
 private:
-    std::map<std::string, StoreValue, std::less<>> values_;
+    StoreContents values_;
+    std::string cannotSave_;
+    bool failing_ = false;
 };
 
 }  // namespace tess

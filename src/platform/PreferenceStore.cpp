@@ -1,5 +1,7 @@
 #include "platform/PreferenceStore.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/Log.h"
@@ -8,71 +10,204 @@
 
 namespace tess {
 
-std::unique_ptr<StoreBackend> MakeMemoryStore() { return std::make_unique<MemoryStore>(); }
+std::unique_ptr<StoreBackend> MakeMemoryStore(StoreContents initial) {
+    return std::make_unique<MemoryStore>(std::move(initial));
+}
+
+namespace {
+
+std::string OneLine(std::string s) {
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+}
+
+struct Store {
+    std::unique_ptr<StoreBackend> backend = MakeMemoryStore();
+    StoreContents values;  // what the game reads
+    StoreBatch pending;    // written in memory, not yet committed
+    int depth = 0;         // open transactions
+    bool failing = false;
+    bool rewriteAll = false;  // after a failure the next batch is the whole state
+    int failures = 0;
+    long long writes = 0;
+    long long exitAfter = 0;
+};
+
+Store& S() {
+    static Store store;
+    return store;
+}
+
+void MarkFailing() {
+    Store& s = S();
+    if (!s.failing) ++s.failures;
+    s.failing = true;
+    s.rewriteAll = true;
+    s.pending = {};
+}
+
+// Hands what this step changed to the backend as one batch.
+void CommitPending() {
+    Store& s = S();
+    if (s.pending.Empty() && !s.rewriteAll) return;
+    StoreBatch whole;
+    if (s.rewriteAll) {
+        whole.clearFirst = true;
+        for (const auto& [key, value] : s.values) whole.changes.emplace(key, value);
+    }
+    const StoreBatch& batch = s.rewriteAll ? whole : s.pending;
+    std::string error;
+    if (s.backend->Commit(batch, &error)) {
+        if (s.failing) Log::Info("preference store: saving works again; the whole game is saved");
+        s.failing = false;
+        s.rewriteAll = false;
+        s.pending = {};
+        return;
+    }
+    if (!s.failing)
+        Log::Error("preference store: cannot save (" + OneLine(error) +
+                   "); play goes on from memory and the whole state is saved again at the next step");
+    MarkFailing();
+}
+
+// A write: recorded for the step, committed at once outside a step.
+void Wrote(std::string_view key, std::optional<StoreValue> value) {
+    Store& s = S();
+    if (!s.rewriteAll) s.pending.changes.insert_or_assign(std::string(key), std::move(value));
+    if (s.depth == 0) CommitPending();
+    if (++s.writes == s.exitAfter) _exit(137);
+}
+
+template <class T> const T* As(const std::optional<StoreValue>& v) { return v ? std::get_if<T>(&*v) : nullptr; }
+
+}  // namespace
 
 std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path) {
     std::string error;
     auto store = SqliteStore::Open(path, &error);
     if (!store) {
-        std::replace(error.begin(), error.end(), '\n', ' ');  // one line in the log
-        Log::Error("preference store \"" + path + "\" cannot be used (" + error +
-                   "); play goes on with an in-memory store and the file is left as it is");
+        Log::Error("preference store \"" + path + "\" cannot be used (" + OneLine(error) +
+                   "); play goes on in memory, nothing is saved, and the file is left as it is");
+        return nullptr;
     }
+    if (std::string why = store->CannotSave(); !why.empty())
+        Log::Error("preference store \"" + path + "\": " + why + "; the saved game is played in memory and nothing is saved");
     return store;
 }
 
-namespace {
-std::unique_ptr<StoreBackend>& Current() {
-    static std::unique_ptr<StoreBackend> backend = MakeMemoryStore();
-    return backend;
-}
-}  // namespace
-
 void PreferenceStore::SetBackend(std::unique_ptr<StoreBackend> backend) {
-    Current() = backend ? std::move(backend) : MakeMemoryStore();
+    Store& s = S();
+    s.backend = backend ? std::move(backend) : MakeMemoryStore();
+    s.values = s.backend->Load();
+    s.pending = {};
+    s.failing = false;
+    s.rewriteAll = false;
+    if (!s.backend->CannotSave().empty()) MarkFailing();
 }
 
 bool PreferenceStore::OpenFile(const std::string& path) {
     auto store = MakeSqliteStore(path);
-    const bool ok = store != nullptr;
-    SetBackend(ok ? std::move(store) : MakeMemoryStore());
-    return ok;
+    if (!store) {
+        SetBackend(std::make_unique<MemoryStore>(StoreContents{}, "the file " + path + " cannot be used"));
+        return false;
+    }
+    SetBackend(std::move(store));
+    return true;
 }
 
 void PreferenceStore::UseMemory() { SetBackend(MakeMemoryStore()); }
 
-StoreBackend& PreferenceStore::Backend() { return *Current(); }
+StoreBackend& PreferenceStore::Backend() { return *S().backend; }
 
-namespace {
-template <class T> const T* As(const std::optional<StoreValue>& v) { return v ? std::get_if<T>(&*v) : nullptr; }
-}  // namespace
+MemoryStore* PreferenceStore::Memory() { return dynamic_cast<MemoryStore*>(S().backend.get()); }
+
+std::optional<StoreValue> PreferenceStore::Get(std::string_view key) {
+    const auto& values = S().values;
+    auto it = values.find(key);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) {
-    auto v = Backend().Get(key);
+    auto v = Get(key);
     const int32_t* i = As<int32_t>(v);
     return i ? *i : defaultValue;
 }
 
+int32_t PreferenceStore::GetIntIn(std::string_view key, int32_t defaultValue, int32_t min, int32_t max) {
+    const int32_t v = GetInt(key, defaultValue);
+    if (v >= min && v <= max) return v;
+    const int32_t clamped = v < min ? min : max;
+    Log::Info("preference store: \"" + std::string(key) + "\" holds " + std::to_string(v) + "; read as " +
+              std::to_string(clamped));
+    return clamped;
+}
+
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
-    auto v = Backend().Get(key);
+    auto v = Get(key);
     const float* f = As<float>(v);
     return f ? *f : defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
-    auto v = Backend().Get(key);
+    auto v = Get(key);
     const std::string* s = As<std::string>(v);
     return s ? *s : std::string(defaultValue);
 }
 
-void PreferenceStore::SetInt(std::string_view key, int32_t value) { Backend().Set(key, value); }
-void PreferenceStore::SetFloat(std::string_view key, float value) { Backend().Set(key, value); }
-void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Backend().Set(key, std::string(value));
+namespace {
+void Put(std::string_view key, StoreValue value) {
+    S().values.insert_or_assign(std::string(key), value);
+    Wrote(key, std::move(value));
 }
-bool PreferenceStore::HasKey(std::string_view key) { return Backend().Get(key).has_value(); }
-void PreferenceStore::DeleteKey(std::string_view key) { Backend().Delete(key); }
-void PreferenceStore::DeleteAll() { Backend().DeleteAll(); }
-void PreferenceStore::Save() { Backend().Save(); }
+}  // namespace
+
+void PreferenceStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+bool PreferenceStore::HasKey(std::string_view key) { return S().values.find(key) != S().values.end(); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto& values = S().values;
+    if (auto it = values.find(key); it != values.end()) values.erase(it);
+    Wrote(key, std::nullopt);
+}
+
+void PreferenceStore::DeleteAll() {
+    Store& s = S();
+    s.values.clear();
+    if (!s.rewriteAll) s.pending = StoreBatch{true, {}};
+    if (s.depth == 0) CommitPending();
+    if (++s.writes == s.exitAfter) _exit(137);
+}
+
+std::vector<std::string> PreferenceStore::Keys() {
+    std::vector<std::string> keys;
+    keys.reserve(S().values.size());
+    for (const auto& [k, v] : S().values) keys.push_back(k);
+    return keys;
+}
+
+void PreferenceStore::Save() {
+    Store& s = S();
+    if (s.depth == 0) CommitPending();  // a step in progress is never cut in two
+    std::string error;
+    // Committed steps are in the file already; a failed flush only delays folding them in.
+    if (!s.backend->Flush(&error)) Log::Error("preference store: cannot flush (" + OneLine(error) + ")");
+}
+
+PreferenceStore::Transaction::Transaction() { ++S().depth; }
+
+PreferenceStore::Transaction::~Transaction() {
+    Store& s = S();
+    if (--s.depth == 0) CommitPending();
+}
+
+bool PreferenceStore::SaveFailing() { return S().failing; }
+int PreferenceStore::FailureCount() { return S().failures; }
+
+void PreferenceStore::ExitAfterWrites(long long n) { S().exitAfter = n > 0 ? S().writes + n : 0; }
+long long PreferenceStore::WriteCount() { return S().writes; }
 
 }  // namespace tess

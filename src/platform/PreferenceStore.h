@@ -1,9 +1,20 @@
 #pragma once
 // The persistent key-value store of 32-bit integers, floats and strings.
 // Reading a missing key, or a key stored as another kind, gives the default.
-// The SQLite backend commits every write at once (WAL); a store that cannot be
-// opened or is corrupt is logged as an error and play goes on in memory.
+//
+// The values the game reads live here, in memory; a backend only makes them
+// last. Writes are grouped in steps: every write made while a Transaction is
+// alive (the runtime opens one around each input event, each frame and each
+// scene load) reaches the backend as one batch when the outermost Transaction
+// ends, all of it or none of it. A write outside any Transaction is a step of
+// its own.
+//
+// When a batch cannot be written the backend has rolled it back, so the disk
+// still holds the last whole step; the game plays on from memory, SaveFailing()
+// turns true (one error line), and the next step writes the whole state as one
+// batch. The first batch that succeeds again ends the failure (one info line).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,33 +25,61 @@
 namespace tess {
 
 using StoreValue = std::variant<int32_t, float, std::string>;
+using StoreContents = std::map<std::string, StoreValue, std::less<>>;
 
+// One step's changes, handed to a backend to write as one transaction.
+struct StoreBatch {
+    bool clearFirst = false;  // delete every stored key before applying the changes
+    std::map<std::string, std::optional<StoreValue>, std::less<>> changes;  // nullopt deletes the key
+    bool Empty() const { return !clearFirst && changes.empty(); }
+};
+
+// What a storage backend provides (SQLite file, memory, browser storage).
+// Called on the main thread only.
 class StoreBackend {
 public:
     virtual ~StoreBackend() = default;
-    virtual std::optional<StoreValue> Get(std::string_view key) const = 0;
-    virtual void Set(std::string_view key, const StoreValue& value) = 0;
-    virtual void Delete(std::string_view key) = 0;
-    virtual void DeleteAll() = 0;
-    virtual void Save() = 0;
-    virtual std::vector<std::string> Keys() const = 0;  // sorted; for tools and tests
+    // Every value held, read when the backend is installed (and by tests that
+    // simulate a new process).
+    virtual StoreContents Load() const = 0;
+    // Writes the batch as one transaction: the whole batch, or on any failure
+    // nothing (the backend rolls back what it began). False, with a one-line
+    // reason in *error, when it failed; the same changes are offered again later.
+    virtual bool Commit(const StoreBatch& batch, std::string* error) = 0;
+    // Makes committed batches durable where the backend defers that (at
+    // minimise and quit). False, with a reason, when it failed.
+    virtual bool Flush(std::string* /*error*/) { return true; }
+    // Why this backend can never save (opened read-only, a stand-in for an
+    // unusable file); empty for a backend that can.
+    virtual std::string CannotSave() const { return {}; }
 };
 
-std::unique_ptr<StoreBackend> MakeMemoryStore();
-// Opens (creating if needed) the SQLite file. On failure logs an error line and
-// returns nullptr.
+class MemoryStore;  // platform/MemoryStore.h
+
+std::unique_ptr<StoreBackend> MakeMemoryStore(StoreContents initial = {});
+// Opens (creating if needed) the SQLite file. A file that can be read but not
+// written opens read-only (CannotSave says so). On failure logs an error line
+// and returns nullptr.
 std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path);
 
 class PreferenceStore {
 public:
-    // Installs a backend for the whole process (the game opens the file once at start).
+    // Installs a backend for the whole process and reads its values; any step
+    // still open is dropped with the old backend.
     static void SetBackend(std::unique_ptr<StoreBackend> backend);
-    // Opens the file store at path, or falls back to memory with an error line; true when the file is used.
+    // Opens the file store at path; when it cannot be used, play goes on from
+    // memory with nothing saved (error line, SaveFailing). True when the file is used.
     static bool OpenFile(const std::string& path);
     static void UseMemory();
     static StoreBackend& Backend();
+    // The installed backend when it is the in-memory one, else nullptr.
+    static MemoryStore* Memory();
 
+    static std::optional<StoreValue> Get(std::string_view key);
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    // An integer clamped to [min, max]: what a damaged or hand-edited store
+    // holds never reaches arithmetic unchecked (an info line when clamped).
+    static int32_t GetIntIn(std::string_view key, int32_t defaultValue, int32_t min, int32_t max);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static void SetInt(std::string_view key, int32_t value);
@@ -49,7 +88,30 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    static std::vector<std::string> Keys();  // sorted
+    // Writes what is not written yet (outside a step) and flushes the backend.
     static void Save();
+
+    // One step's writes, committed together when the outermost one ends.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
+
+    // True from a failed commit until a commit succeeds again.
+    static bool SaveFailing();
+    // Counts the failures: raised each time saving goes from working to failing.
+    static int FailureCount();
+
+    // Test hook: the process ends at once (_exit(137), no clean-up) inside the
+    // nth call that writes or deletes a key, after the write, before it
+    // returns. Counted from this call; 0 turns it off.
+    static void ExitAfterWrites(long long n);
+    // The calls that wrote or deleted a key since the process began.
+    static long long WriteCount();
 };
 
 }  // namespace tess

@@ -103,7 +103,14 @@ void Runtime::SetWindowSize(int widthPx, int heightPx) {
 
 CanvasMapping Runtime::Mapping() const { return CanvasMapping::For(SceneManager::Current(), width_, height_); }
 
-void Runtime::LoadScene(const std::string& name) { SceneManager::LoadSceneNow(name); }
+void Runtime::LoadScene(const std::string& name) {
+    PreferenceStore::Transaction step;
+    SceneManager::LoadSceneNow(name);
+}
+
+void Runtime::HoldStepForLoad() {
+    if (SceneManager::HasPendingLoad() && !loadStep_) loadStep_ = std::make_unique<PreferenceStore::Transaction>();
+}
 
 void Runtime::Frame(float dt) {
     CloseFrameRecord();
@@ -113,6 +120,7 @@ void Runtime::Frame(float dt) {
     frameCpuMs_ = 0;
     inputSinceFrame_ = false;
     Time::requestedIn = -1;
+    PreferenceStore::Transaction step;
     Time::deltaTime = dt;
     Time::time += dt;
     ++Time::frameCount;
@@ -132,6 +140,7 @@ void Runtime::Frame(float dt) {
     if (Scene* s = SceneManager::Current()) s->FlushDestroyed();
     }
     SceneManager::ProcessPendingLoad();
+    loadStep_.reset();
     frameCpuMs_ += FrameStats::ThreadCpuMs() - start;
 }
 
@@ -179,7 +188,7 @@ double Runtime::NextFrameDue() const {
     double due = kIdleWakeSeconds;
     if (Time::requestedIn >= 0) due = std::min(due, Time::requestedIn);
     if (Scene* s = SceneManager::Current())
-        if (const float next = s->Invokes().NextDue(); next >= 0) due = std::min(due, double(next));
+        if (const float next = s->NextInvokeDue(); next >= 0) due = std::min(due, double(next));
     return due;
 }
 
@@ -213,8 +222,10 @@ void Runtime::PointerUpAt(int id, Vec2 world) { Event(id, world, kUp); }
 // A handler that loads a scene gets it at the end of the next frame.
 void Runtime::Event(int id, Vec2 world, int kind) {
     inputSinceFrame_ = true;
+    PreferenceStore::Transaction step;
     SceneManager::Busy busy;
     Route(id, world, kind);
+    HoldStepForLoad();
 }
 
 SceneObject* Runtime::HitTest(Vec2 world) const { return ReceiverAbove(TopmostAt(SceneManager::Current(), world)); }
@@ -315,6 +326,7 @@ void Runtime::UpdateHover(int id, Vec2 world) {
 
 void Runtime::Key(const KeyEvent& e) {
     inputSinceFrame_ = true;
+    PreferenceStore::Transaction step;
     SceneManager::Busy busy;
     Scene* s = SceneManager::Current();
     if (!s) return;
@@ -324,7 +336,8 @@ void Runtime::Key(const KeyEvent& e) {
         list.insert(list.end(), below.begin(), below.end());
     }
     for (Component* c : list)
-        if (c->ActiveAndEnabled() && !c->Object()->IsDestroyed() && c->OnKey(e)) return;
+        if (c->ActiveAndEnabled() && !c->Object()->IsDestroyed() && c->OnKey(e)) break;
+    HoldStepForLoad();
 }
 
 namespace {

@@ -31,12 +31,19 @@
 // kIdleWakeSeconds, so an idle game with its timer running wakes about once
 // a second. Fixed-step runs (RunFor/RunFrames: tests, headless scripts) step
 // every frame as before.
+//
+// Each input event, each frame and each scene load is one step of the
+// preference store: its writes are committed together or not at all. An event
+// that asks for a scene load (a new game, a restart of the app's data) stays
+// open until that load has run at the end of the next frame, so the new
+// scene's first writes belong to the same step.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/FrameStats.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 
@@ -108,6 +115,8 @@ private:
     void UpdateHover(int id, Vec2 world);
     uint64_t SceneSignature();
     void CloseFrameRecord();
+    void HoldStepForLoad();
+    std::unique_ptr<PreferenceStore::Transaction> loadStep_;  // open from an event to its scene load
     int width_ = 540, height_ = 960;
     // Pacing.
     uint64_t drawnSignature_ = 0;

@@ -313,6 +313,8 @@ SceneObject* Scene::AddRoot(std::string name) {
 
 SceneObject* Scene::Find(std::string_view path) const { return WalkPath(&roots_, nullptr, path); }
 
+float Scene::NextInvokeDue() const { return invokes_->NextDue(); }
+
 void Scene::Collect(SceneObject* subtree, std::vector<Component*>& out) const {
     std::vector<SceneObject*> stack{subtree};
     while (!stack.empty()) {

@@ -230,8 +230,17 @@ public:
     void RunInvokes(float dt);   // due delayed calls
     void FlushDestroyed();
     bool IsBuilding() const { return building_; }
+    // Seconds until the next delayed call is due, or < 0 when none is waiting.
+    float NextInvokeDue() const;
 
-    // Internal bookkeeping used by SceneObject/Instantiate.
+private:
+    // The bookkeeping of creation, showing and destruction, for the scene's
+    // own objects, their components, Instantiate and the scene manager.
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneManager;
+    friend SceneObject* Instantiate(const Template& tmpl, SceneObject* parent);
+
     void QueueCreate(Component* c);
     void FlushCreated();
     void QueueDestroy(SceneObject* o);
@@ -239,16 +248,12 @@ public:
     void DestroyAll();           // OnHidden of shown components, OnDestroy of all, then frees the tree
     InvokeScheduler& Invokes() { return *invokes_; }
 
-    // Lifecycle helpers shared with SceneObject and Instantiate.
     void CreatePending(SceneObject* subtree);  // OnCreate of not-yet-created components (nullptr: the whole scene)
     static void SortByExecutionOrder(std::vector<Component*>& list);
     void ShowVisible(SceneObject* subtree);    // OnShown where active in the hierarchy and not shown
     void HideInvisible(SceneObject* subtree);  // OnHidden where shown and no longer active
     bool DefersShown() const { return deferShown_ > 0; }
 
-private:
-    friend class SceneObject;
-    friend SceneObject* Instantiate(const Template& tmpl, SceneObject* parent);
     void Collect(SceneObject* subtree, std::vector<Component*>& out) const;  // tree order, all components
     std::string name_;
     std::unique_ptr<InvokeScheduler> invokes_;

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
-#include <cmath>
 
 #include "platform/Log.h"
 
@@ -81,15 +81,42 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
         *error = "no path given";
         return nullptr;
     }
+    std::string writeError;
+    if (auto store = OpenAs(path, false, &writeError)) return store;
+    // A file we may read but not write still shows the saved game.
+    std::string readError;
+    sqlite3* probe = nullptr;
+    const bool exists = sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    sqlite3_close_v2(probe);
+    if (exists && writeError.find("read-only") != std::string::npos)
+        if (auto store = OpenAs(path, true, &readError)) return store;
+    *error = writeError;
+    return nullptr;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, bool readOnly, std::string* error) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Read-only, the file is opened as immutable: a WAL file in a folder we
+    // cannot write has no shared-memory file to open otherwise.
+    std::string uri = "file:";
+    for (char ch : path) {
+        if (ch == '%') uri += "%25";
+        else if (ch == '?') uri += "%3f";
+        else if (ch == '#') uri += "%23";
+        else uri += ch;
+    }
+    uri += "?immutable=1";
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(readOnly ? uri.c_str() : path.c_str(), &db, flags, nullptr);
     std::unique_ptr<SqliteStore> store(new SqliteStore(path, db));  // closes db on every exit
+    store->readOnly_ = readOnly;
     if (rc != SQLITE_OK) {
         *error = db ? sqlite3_errmsg(db) : "out of memory";
+        if (rc == SQLITE_READONLY) *error = "the file is read-only";
         return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
-    if (sqlite3_db_readonly(db, "main") == 1) {
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1) {
         *error = "the file is read-only";
         return nullptr;
     }
@@ -113,15 +140,26 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
         *error = "it holds other tables and no preferences";
         return nullptr;
     }
+    if (readOnly) {
+        if (hasTable && !store->Read(error)) return nullptr;
+        return store;
+    }
 
-    if (!QueryText(db, "PRAGMA journal_mode = WAL", &result, error)) return nullptr;
+    if (!QueryText(db, "PRAGMA journal_mode = WAL", &result, error)) {
+        // A file in a folder we cannot write: the journal cannot be made.
+        if (sqlite3_errcode(db) == SQLITE_READONLY || sqlite3_errcode(db) == SQLITE_CANTOPEN)
+            *error = "the file is read-only (" + *error + ")";
+        return nullptr;
+    }
     if (result != "wal") Log::Warning("preference store: journal mode \"" + result + "\" instead of WAL for " + path);
     if (!QueryText(db, "PRAGMA synchronous = NORMAL", &result, error)) return nullptr;
     if (!hasTable &&
         !QueryText(db, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", &result,
-                   error))
+                   error)) {
+        if (sqlite3_errcode(db) == SQLITE_READONLY) *error = "the file is read-only";
         return nullptr;
-    if (!store->Prepare(error) || !store->Load(error)) return nullptr;
+    }
+    if (!store->Prepare(error) || !store->Read(error)) return nullptr;
     return store;
 }
 
@@ -141,10 +179,10 @@ bool SqliteStore::Prepare(std::string* error) {
     return true;
 }
 
-bool SqliteStore::Load(std::string* error) {
+bool SqliteStore::Read(std::string* error) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM preferences", -1, &st, nullptr);
-    int skipped = 0;
+    int skipped = 0, clamped = 0;
     while ((rc == SQLITE_OK || rc == SQLITE_ROW) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
         const unsigned char* keyText = sqlite3_column_text(st, 0);
         if (!keyText) {
@@ -155,12 +193,11 @@ bool SqliteStore::Load(std::string* error) {
         const int kind = sqlite3_column_int(st, 1);
         const int type = sqlite3_column_type(st, 2);
         if (kind == 0 && type == SQLITE_INTEGER) {
+            // Beyond 32 bits (written by another program): the nearest value
+            // that fits; readers clamp it to their own range.
             const sqlite3_int64 v = sqlite3_column_int64(st, 2);
-            if (v < INT32_MIN || v > INT32_MAX) {
-                ++skipped;
-                continue;
-            }
-            values_[key] = int32_t(v);
+            if (v < INT32_MIN || v > INT32_MAX) ++clamped;
+            values_[key] = int32_t(std::clamp<sqlite3_int64>(v, INT32_MIN, INT32_MAX));
         } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             values_[key] = float(sqlite3_column_double(st, 2));
         } else if (kind == 2 && type == SQLITE_TEXT) {
@@ -178,73 +215,69 @@ bool SqliteStore::Load(std::string* error) {
     if (skipped > 0)
         Log::Warning("preference store: " + std::to_string(skipped) + " unreadable entries in " + path_ +
                   " read as missing");
+    if (clamped > 0)
+        Log::Info("preference store: " + std::to_string(clamped) + " integers beyond 32 bits in " + path_ +
+                  " read as the nearest 32-bit value");
     return true;
 }
 
-void SqliteStore::Check(int rc, const char* what) {
-    if (rc == SQLITE_DONE || rc == SQLITE_OK) {
-        if (failing_) Log::Info("preference store: writes to " + path_ + " work again");
-        failing_ = false;
-        return;
+bool SqliteStore::Write(const StoreBatch& batch) {
+    if (batch.clearFirst) {
+        sqlite3_reset(deleteAll_);
+        if (sqlite3_step(deleteAll_) != SQLITE_DONE) return false;
     }
-    if (!failing_)
-        Log::Error(std::string("preference store: cannot ") + what + " in " + path_ + " (" + sqlite3_errmsg(db_) +
-                   "); values are kept in memory for this session");
-    failing_ = true;
-}
-
-std::optional<StoreValue> SqliteStore::Get(std::string_view key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
-}
-
-void SqliteStore::Set(std::string_view key, const StoreValue& value) {
-    auto it = values_.find(key);
-    if (it == values_.end()) values_.emplace(std::string(key), value);
-    else it->second = value;
-
-    sqlite3_reset(upsert_);
-    sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert_, 2, int(value.index()));
-    if (auto* i = std::get_if<int32_t>(&value)) sqlite3_bind_int(upsert_, 3, *i);
-    else if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(upsert_, 3, double(*f));
-    else {
-        const std::string& s = std::get<std::string>(value);
-        sqlite3_bind_text(upsert_, 3, s.data(), int(s.size()), SQLITE_TRANSIENT);
+    for (const auto& [key, value] : batch.changes) {
+        sqlite3_stmt* st = value ? upsert_ : delete_;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        if (value) {
+            sqlite3_bind_int(st, 2, int(value->index()));
+            if (auto* i = std::get_if<int32_t>(&*value)) sqlite3_bind_int(st, 3, *i);
+            else if (auto* f = std::get_if<float>(&*value)) sqlite3_bind_double(st, 3, double(*f));
+            else {
+                const std::string& text = std::get<std::string>(*value);
+                sqlite3_bind_text(st, 3, text.data(), int(text.size()), SQLITE_STATIC);
+            }
+        }
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) return false;
     }
-    Check(sqlite3_step(upsert_), "write a value");
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
+    return true;
 }
 
-void SqliteStore::Delete(std::string_view key) {
-    auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
-    sqlite3_reset(delete_);
-    sqlite3_bind_text(delete_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    Check(sqlite3_step(delete_), "delete a value");
-    sqlite3_reset(delete_);
-    sqlite3_clear_bindings(delete_);
+bool SqliteStore::Commit(const StoreBatch& batch, std::string* error) {
+    if (batch.Empty()) return true;
+    if (readOnly_) {
+        if (error) *error = CannotSave();
+        return false;
+    }
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK && Write(batch) &&
+              sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        if (error) *error = sqlite3_errmsg(db_);
+        // SQLite may have ended the transaction itself (a full disk does).
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (batch.clearFirst) values_.clear();
+    for (const auto& [key, value] : batch.changes) {
+        if (value) values_.insert_or_assign(key, *value);
+        else if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    }
+    return true;
 }
 
-void SqliteStore::DeleteAll() {
-    values_.clear();
-    sqlite3_reset(deleteAll_);
-    Check(sqlite3_step(deleteAll_), "delete all values");
-    sqlite3_reset(deleteAll_);
+bool SqliteStore::Flush(std::string* error) {
+    if (readOnly_) return true;
+    // Batches are committed already; this folds the WAL into the main file.
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    if (error) *error = sqlite3_errmsg(db_);
+    return false;
 }
 
-void SqliteStore::Save() {
-    // Writes are committed already; this folds the WAL into the main file.
-    Check(sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr), "save");
-}
-
-std::vector<std::string> SqliteStore::Keys() const {
-    std::vector<std::string> keys;
-    keys.reserve(values_.size());
-    for (auto& [k, v] : values_) keys.push_back(k);
-    return keys;
-}
+std::string SqliteStore::CannotSave() const { return readOnly_ ? "the file " + path_ + " is read-only" : ""; }
 
 }  // namespace tess

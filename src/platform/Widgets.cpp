@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/Log.h"
 
 #include "platform/Time.h"
 
@@ -132,6 +135,15 @@ float CanvasScaler::ScaleFactor(float w, float h) const {
     const float logW = std::log2(w / referenceResolution.x);
     const float logH = std::log2(h / referenceResolution.y);
     return std::exp2(logW + (logH - logW) * match);
+}
+
+// ---- lookup ------------------------------------------------------------------
+
+Button* ButtonAt(const SceneObject* parent, std::string_view path, std::string_view owner) {
+    SceneObject* o = parent ? parent->Child(path) : nullptr;
+    Button* b = o ? o->Get<Button>() : nullptr;
+    if (!b) Log::Error(std::string(owner) + ": missing button " + std::string(path));
+    return b;
 }
 
 // ---- Subscriptions ----------------------------------------------------------

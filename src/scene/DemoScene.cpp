@@ -4,8 +4,8 @@
 // store on every tap. The app loads it with --scene Demo; its own tests, the
 // headless screenshot and the frame benchmark use it.
 //
-// Store keys: "DemoTaps" (cells tapped), "DemoLastCell" ("R C D": row, column,
-// digit now shown), "DemoClicks" (presses of the button).
+// Store keys (SaveLoad::Demo*Key): the cells tapped, the last cell ("R C D":
+// row, column, digit now shown), the presses of the button.
 #include <array>
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "scene/Clips.h"
+#include "state/SaveLoad.h"
 #include "state/UITextDefine.h"
 #include "text/UITextConfig.h"
 
@@ -68,10 +69,10 @@ struct DemoBoard {
         selected = i;
         if (kGivens[i] == '0') shown[size_t(i)] = shown[size_t(i)] % 9 + 1;
         Paint();
-        const int taps = PreferenceStore::GetInt("DemoTaps") + 1;
-        PreferenceStore::SetInt("DemoTaps", taps);
-        PreferenceStore::SetString("DemoLastCell", std::to_string(i / 9) + " " + std::to_string(i % 9) + " " +
-                                                       std::to_string(shown[size_t(i)]));
+        const int taps = PreferenceStore::GetInt(SaveLoad::DemoTapsKey) + 1;
+        PreferenceStore::SetInt(SaveLoad::DemoTapsKey, taps);
+        PreferenceStore::SetString(SaveLoad::DemoLastCellKey, std::to_string(i / 9) + " " + std::to_string(i % 9) +
+                                                                  " " + std::to_string(shown[size_t(i)]));
         info->text = "Taps: " + std::to_string(taps);
         if (SceneObject* sfx = Find("SoundEffectManager"))
             if (auto* source = sfx->Get<AudioSource>()) source->PlayOneShot(Clips().selectClip);
@@ -136,7 +137,7 @@ void BuildLanguages(SceneObject* game) {
         SceneObject* row = card->AddChild(rows[i].name);
         row->position = {0, 132.0f - 66.0f * float(i)};
         row->size = {880, 62};
-        AddText(row, "Language", UITextDefine::LanguageName[lang], face, 40, kMuted, {-250, 0}, {380, 62},
+        AddText(row, "LanguageName", UITextDefine::LanguageName[lang], face, 40, kMuted, {-250, 0}, {380, 62},
                 TextAlign::Left);
         AddText(row, "Word", UITextDefine::UIText[lang][static_cast<size_t>(UITextIndex::NewGame)], face, 44, kInk,
                 {190, 0}, {500, 62}, TextAlign::Right);
@@ -182,8 +183,8 @@ void BuildButton(SceneObject* game) {
     AddText(button, "Label", "Animate", Font::Bold(), 52, kCard, {40, 0}, {300, 100});
     AddText(button, "Icon", icons::PlayArrow, Font::Icons(), 72, kCard, {-150, 0}, {90, 90});
     b->onClick.Add([] {
-        const int clicks = PreferenceStore::GetInt("DemoClicks") + 1;
-        PreferenceStore::SetInt("DemoClicks", clicks);
+        const int clicks = PreferenceStore::GetInt(SaveLoad::DemoClicksKey) + 1;
+        PreferenceStore::SetInt(SaveLoad::DemoClicksKey, clicks);
         SceneObject* board = Find("Game/Board");
         if (!board) return;
         Tween::Stop("DemoPulse");
@@ -219,7 +220,7 @@ void BuildDemoScene(Scene& scene) {
     info->position = {0, -190};
     info->size = {900, 60};
     auto* text = info->Add<Text>();
-    text->text = "Taps: " + std::to_string(PreferenceStore::GetInt("DemoTaps"));
+    text->text = "Taps: " + std::to_string(PreferenceStore::GetInt(SaveLoad::DemoTapsKey));
     text->font = Font::Default();
     text->fontSize = 38;
     text->color = kMuted;

@@ -21,6 +21,7 @@
 #include "menus/GameDataText.h"
 #include "menus/Menu.h"
 #include "menus/SettingManager.h"
+#include "menus/SaveNotice.h"
 #include "menus/Tips.h"
 #include "menus/WinMenu.h"
 #include "platform/Icons.h"
@@ -244,6 +245,26 @@ SceneObject* BuildTips(Scene& scene, std::vector<Text*>& labels) {
     return tips;
 }
 
+// ---- the notice that saving fails ----------------------------------------------------
+
+void BuildSaveNotice(Scene& scene, std::vector<Text*>& labels) {
+    SceneObject* root = scene.AddRoot("SaveNotice");
+    root->position = {0, kInfoY};
+    root->size = {0, 0};
+    auto* notice = root->Add<SaveNotice>();
+    SceneObject* panel = Child(root, "Panel", {0, 0}, {1000, 130});
+    AddImage(panel, sprites::Pill(), StyleColors::NumColor);
+    AddShadow(panel, 8, 20, 0.25f);
+    SceneObject* icon = Child(panel, "Icon", {-420, 0}, {90, 90});
+    AddText(icon, icons::Warning, 64, StyleColors::ZoneColor, Font::Icons());
+    SceneObject* txt = Child(panel, "NoticeTxt", {45, 0}, {820, 110});
+    Text* text = AddText(txt, Chinese(UITextIndex::SaveFailed), 44, StyleColors::ZoneColor);
+    text->raycastTarget = false;
+    Label(labels, UITextIndex::SaveFailed, text);
+    panel->SetActive(false);
+    notice->panel = panel;
+}
+
 }  // namespace
 
 void BuildMainScene(Scene& scene) {
@@ -307,6 +328,8 @@ void BuildMainScene(Scene& scene) {
     menu->dataText = dataText;
 
     AttachAudio(scene.AddRoot("AudioMaster"), scene.AddRoot("SoundEffectManager"));
+
+    BuildSaveNotice(scene, labels);
 
     SceneObject* settingsObj = scene.AddRoot("SettingManager");
     auto* settings = settingsObj->Add<SettingManager>();

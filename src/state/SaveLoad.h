@@ -44,12 +44,21 @@ public:
     static constexpr std::string_view NotFirstGameKey = "FirstGame";
     static constexpr std::string_view FontSizeLevelKey = "FontSizeLevel";
     static constexpr std::string_view LanguageKey = "Language";
-    // Declared, never read or written.
-    static constexpr std::string_view LevelKey = "Level";
-    static constexpr std::string_view StyleKey = "Style";
-    static constexpr std::string_view OnImageKey = "OnImage";
-    static constexpr std::string_view GyroscopeKey = "IsGyroscope";
-    static constexpr std::string_view AnswerSudokuKey = "AnswerSudoku";
+    // The game's mode and levels; the bank positions are per level: key + level number.
+    static constexpr std::string_view ModeKey = "Mode";
+    static constexpr std::string_view StandardLevelKey = "StandardLevel";
+    static constexpr std::string_view GenerateLevelKey = "GenerateLevel";
+    static constexpr std::string_view MaxBankIndexKey = "MaxBankIndex";
+    static constexpr std::string_view CurrentBankIndexKey = "CurrentBankIndex";
+    // Statistics, per level: key + level number ("CompletedCount3").
+    static constexpr std::string_view CompletedCountKey = "CompletedCount";
+    static constexpr std::string_view TotalTimeKey = "TotalTime";
+    static constexpr std::string_view ShortestTimeKey = "ShortestTime";
+    static constexpr std::string_view AverageTimeKey = "AverageTime";
+    // The demo scene's own counters.
+    static constexpr std::string_view DemoTapsKey = "DemoTaps";
+    static constexpr std::string_view DemoClicksKey = "DemoClicks";
+    static constexpr std::string_view DemoLastCellKey = "DemoLastCell";
 
     using TagArray = std::array<int, 9>;
 

@@ -33,6 +33,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "于是这一格只能填{d}。", "先用{t}。", "（填满所有候选数后）",
         "从这里起没有可以推理的步骤了。试试在这格填{d}：它的候选数最少。", "{u}中有一个数字填错了。",
         "这个{d}填错了。",
+        // The notice that progress cannot be saved.
+        "无法保存游戏进度",
     }},
     // English
     {{
@@ -63,6 +65,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         " (with all candidates filled in)",
         "No logical step leads on from here. Try {d} in this cell: it has the fewest candidates.",
         "A digit in {u} is wrong.", "This {d} is wrong.",
+        // The notice that progress cannot be saved.
+        "Progress can't be saved",
     }},
     // TraditionalChinese
     {{
@@ -89,6 +93,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "於是這一格只能填{d}。", "先用{t}。", "（填滿所有候選數後）",
         "從這裡起沒有可以推理的步驟了。試試在這格填{d}：它的候選數最少。", "{u}中有一個數字填錯了。",
         "這個{d}填錯了。",
+        // The notice that progress cannot be saved.
+        "無法儲存遊戲進度",
     }},
     // Japanese
     {{
@@ -119,6 +125,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "（候補をすべて書き込んだ場合）",
         "ここから先は論理だけでは進めません。候補が最も少ないこのマスに{d}を入れてみましょう。",
         "{u}に間違った数字があります。", "この{d}は間違いです。",
+        // The notice that progress cannot be saved.
+        "進行状況を保存できません",
     }},
     // Korean
     {{
@@ -149,6 +157,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         " (후보 숫자를 모두 채웠을 때)",
         "여기서부터는 논리만으로 나아갈 수 없습니다. 후보가 가장 적은 이 칸에 {d}부터 넣어 보세요.",
         "{u}에 틀린 숫자가 있습니다.", "틀린 숫자입니다: 이 칸의 {d}.",
+        // The notice that progress cannot be saved.
+        "진행 상황을 저장할 수 없습니다",
     }},
     // Spanish
     {{
@@ -180,6 +190,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Primero, {t}.", " (con todos los candidatos anotados)",
         "Desde aquí no queda ningún paso lógico. Prueba el {d} en esta casilla: es la que tiene menos candidatos.",
         "Hay un número equivocado en la {u}.", "Este {d} está mal.",
+        // The notice that progress cannot be saved.
+        "No se puede guardar el progreso",
     }},
     // French
     {{
@@ -214,6 +226,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         " (avec tous les candidats notés)",
         "Aucune déduction ne permet d'avancer d'ici. Essayez le {d} dans cette case : c'est celle qui a le moins de candidats.",
         "Un chiffre de la {u} est faux.", "Ce {d} est faux.",
+        // The notice that progress cannot be saved.
+        "Sauvegarde impossible",
     }},
     // Portuguese
     {{
@@ -245,6 +259,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         " (com todos os candidatos anotados)",
         "Daqui em diante não há passo lógico. Experimente o {d} nesta casa: é a que tem menos candidatos.",
         "Há um número errado na {u}.", "Este {d} está errado.",
+        // The notice that progress cannot be saved.
+        "O progresso não pode ser salvo",
     }},
 }};
 

@@ -83,7 +83,8 @@ enum class UITextIndex : int32_t {
     HintTrial,
     HintMistake,
     HintMistakeCell,
-    UITextMAX,  // the number of texts
+    SaveFailed,  // progress cannot be saved
+    UITextMAX,   // the number of texts
 };
 
 }  // namespace tess

@@ -18,11 +18,6 @@ namespace tess {
 
 namespace {
 
-Button* ButtonAt(SceneObject* self, const char* path) {
-    SceneObject* o = self->Child(path);
-    return o ? o->Get<Button>() : nullptr;
-}
-
 Slider* SliderAt(SceneObject* self, const char* path) {
     SceneObject* o = self->Child(path);
     return o ? o->Get<Slider>() : nullptr;
@@ -70,8 +65,8 @@ void ColorMenu::OnShown() {
     menu = self->FindAbove<MenuStack>();
     SceneObject* styleObj = Find("StyleMaster");
     styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn");
-    randomBtn = ButtonAt(self, "RandomBtn");
+    backBtn = ButtonAt(self, "BackBtn", "ColorMenu");
+    randomBtn = ButtonAt(self, "RandomBtn", "ColorMenu");
     HSlider = SliderAt(self, "HSlider");
     SSlider = SliderAt(self, "SSlider");
     VSlider = SliderAt(self, "VSlider");

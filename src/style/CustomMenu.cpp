@@ -16,11 +16,6 @@ namespace tess {
 
 namespace {
 
-Button* ButtonAt(SceneObject* self, const char* path) {
-    SceneObject* o = self->Child(path);
-    return o ? o->Get<Button>() : nullptr;
-}
-
 // A whole percentage 0..100 as a fraction.
 float DrawPercent() { return static_cast<float>(Random::Range(0, 101)) / 100.0f; }
 
@@ -31,15 +26,15 @@ void CustomMenu::OnShown() {
     menu = self->FindAbove<MenuStack>();
     SceneObject* styleObj = Find("StyleMaster");
     styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn");
-    defaultNumColorBtn = ButtonAt(self, "DefaultNumColorBtn");
-    numColorBtn = ButtonAt(self, "NumColorBtn");
-    panelColorBtn = ButtonAt(self, "PanelColorBtn");
-    highLightBtn = ButtonAt(self, "HighLightColorBtn");
-    zoneColorBtn = ButtonAt(self, "ZoneColorBtn");
-    menuColorBtn = ButtonAt(self, "MenuColorBtn");
-    UITextBtn = ButtonAt(self, "UITextColorBtn");
-    randomAllBtn = ButtonAt(self, "RandomAllBtn");
+    backBtn = ButtonAt(self, "BackBtn", "CustomMenu");
+    defaultNumColorBtn = ButtonAt(self, "DefaultNumColorBtn", "CustomMenu");
+    numColorBtn = ButtonAt(self, "NumColorBtn", "CustomMenu");
+    panelColorBtn = ButtonAt(self, "PanelColorBtn", "CustomMenu");
+    highLightBtn = ButtonAt(self, "HighLightColorBtn", "CustomMenu");
+    zoneColorBtn = ButtonAt(self, "ZoneColorBtn", "CustomMenu");
+    menuColorBtn = ButtonAt(self, "MenuColorBtn", "CustomMenu");
+    UITextBtn = ButtonAt(self, "UITextColorBtn", "CustomMenu");
+    randomAllBtn = ButtonAt(self, "RandomAllBtn", "CustomMenu");
     AddListener();
 }
 

@@ -14,11 +14,6 @@ namespace {
 
 constexpr const char* kCustomInfo = "\u00B7\u00B7\u00B7";  // "···"
 
-Button* ButtonAt(SceneObject* self, const char* path) {
-    SceneObject* o = self->Child(path);
-    return o ? o->Get<Button>() : nullptr;
-}
-
 bool IsOn(std::string_view key) { return PreferenceStore::GetInt(key, 1) == 1; }
 
 SceneObject* FirstChild(Button* b) {
@@ -33,13 +28,13 @@ void StyleMenu::OnShown() {
     menu = self->FindAbove<MenuStack>();
     SceneObject* styleObj = Find("StyleMaster");
     styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn");
-    customBtn = ButtonAt(self, "CustomBtn");
-    lastBtn = ButtonAt(self, "StyleInfo/LastBtn");
-    nextBtn = ButtonAt(self, "StyleInfo/NextBtn");
-    shadowBtn = ButtonAt(self, "ShadowBtn");
-    gridBtn = ButtonAt(self, "GridBtn");
-    fontSizeBtn = ButtonAt(self, "FontSizeBtn");
+    backBtn = ButtonAt(self, "BackBtn", "StyleMenu");
+    customBtn = ButtonAt(self, "CustomBtn", "StyleMenu");
+    lastBtn = ButtonAt(self, "StyleInfo/LastBtn", "StyleMenu");
+    nextBtn = ButtonAt(self, "StyleInfo/NextBtn", "StyleMenu");
+    shadowBtn = ButtonAt(self, "ShadowBtn", "StyleMenu");
+    gridBtn = ButtonAt(self, "GridBtn", "StyleMenu");
+    fontSizeBtn = ButtonAt(self, "FontSizeBtn", "StyleMenu");
     SceneObject* info = self->Child("StyleInfo/StyleInfoTxt");
     styleInfoTxt = info ? info->Get<Text>() : nullptr;
 
@@ -155,7 +150,7 @@ void StyleMenu::SetGrid() {
 
 void StyleMenu::FontSizeClick() {
     if (menu) menu->ButtonSound();
-    int level = PreferenceStore::GetInt(SaveLoad::FontSizeLevelKey, 2) + 1;
+    long long level = PreferenceStore::GetInt(SaveLoad::FontSizeLevelKey, 2) + 1LL;  // any stored value
     if (level >= 4) level = 1;
     int size = NumButton::fontSize2;
     float scale = 1.0f;
@@ -170,7 +165,7 @@ void StyleMenu::FontSizeClick() {
     }
     if (styleManager) styleManager->ChangeFontSize(size);
     SetFontIconScale(scale);
-    PreferenceStore::SetInt(SaveLoad::FontSizeLevelKey, level);
+    PreferenceStore::SetInt(SaveLoad::FontSizeLevelKey, int(level));
 }
 
 }  // namespace tess

@@ -10,29 +10,20 @@
 
 namespace tess {
 
-namespace {
-Button* ButtonAt(SceneObject* panel, const char* name) {
-    SceneObject* o = panel->Child(name);
-    Button* b = o ? o->Get<Button>() : nullptr;
-    if (!b) Log::Error(std::string("LanguageMenu: missing button ") + name);
-    return b;
-}
-}  // namespace
-
 void LanguageMenu::OnShown() {
     SceneObject* self = Object();
     menu = self->FindAbove<MenuStack>();
     SceneObject* manager = Find("LanguageManager");
     config = manager ? manager->Get<UITextConfig>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn");
-    SCBtn = ButtonAt(self, "SCBtn");
-    ENBtn = ButtonAt(self, "ENBtn");
-    TCBtn = ButtonAt(self, "TCBtn");
-    JPBtn = ButtonAt(self, "JPBtn");
-    KRBtn = ButtonAt(self, "KRBtn");
-    SPBtn = ButtonAt(self, "SPBtn");
-    FRBtn = ButtonAt(self, "FRBtn");
-    POBtn = ButtonAt(self, "POBtn");
+    backBtn = ButtonAt(self, "BackBtn", "LanguageMenu");
+    SCBtn = ButtonAt(self, "SCBtn", "LanguageMenu");
+    ENBtn = ButtonAt(self, "ENBtn", "LanguageMenu");
+    TCBtn = ButtonAt(self, "TCBtn", "LanguageMenu");
+    JPBtn = ButtonAt(self, "JPBtn", "LanguageMenu");
+    KRBtn = ButtonAt(self, "KRBtn", "LanguageMenu");
+    SPBtn = ButtonAt(self, "SPBtn", "LanguageMenu");
+    FRBtn = ButtonAt(self, "FRBtn", "LanguageMenu");
+    POBtn = ButtonAt(self, "POBtn", "LanguageMenu");
     AddLisener();
 }
 

@@ -92,7 +92,7 @@ void UITextConfig::ConfigLanguage(int select) {
     const Font* font = select == 0 ? (chineseFont ? chineseFont : Font::Chinese()) : defautFont();
     if (UILanguageTxt.size() > static_cast<size_t>(UITextDefine::TextCount))
         Log::Error("UITextConfig: the label list has " + std::to_string(UILanguageTxt.size()) +
-                   " entries; those beyond 35 are left alone");
+                   " entries; those beyond " + std::to_string(UITextDefine::TextCount) + " are left alone");
     const auto& texts = UITextDefine::UIText[static_cast<size_t>(select)];
     for (size_t j = 0; j < UILanguageTxt.size() && j < texts.size(); ++j) {
         Text* label = UILanguageTxt[j];

@@ -1,7 +1,10 @@
 #include "app/ScriptRunner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "platform/System.h"
@@ -130,10 +133,29 @@ TEST_F(ScriptRunnerTest, OtherModulesAddCommands) {
     EXPECT_EQ(Run("expect-taps-below two\n"), 2);
 }
 
-TEST_F(ScriptRunnerTest, AMissingScriptFileIsABadArgument) {
-    ScriptRunner runner(play.GetRuntime(), out, err);
-    EXPECT_EQ(runner.RunFile("/nonexistent/script.txt"), 2);
-    EXPECT_EQ(err.str(), "/nonexistent/script.txt: cannot read the script\n");
+TEST_F(ScriptRunnerTest, WhatIsNoScriptIsABadArgumentWithOneLine) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tess-scripts-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string big = (dir / "big.txt").string(), longLine = (dir / "long.txt").string();
+    std::ofstream(big) << std::string(ScriptRunner::kMaxScriptBytes + 1, '#');
+    std::ofstream(longLine) << "wait 0\n# " << std::string(ScriptRunner::kMaxLineBytes, 'x') << "\n";
+    const struct {
+        std::string path, line;
+    } cases[] = {
+        {"/nonexistent/script.txt", "/nonexistent/script.txt: cannot read the script"},
+        {dir.string(), dir.string() + ": a folder, not a script"},
+        {"/dev/zero", "/dev/zero: longer than 1 MB, not a script"},
+        {big, big + ": longer than 1 MB, not a script"},
+        {longLine, longLine + ":2: a line longer than 4 KB"},
+    };
+    for (const auto& c : cases) {
+        err.str("");
+        ScriptRunner runner(play.GetRuntime(), out, err);
+        EXPECT_EQ(runner.RunFile(c.path), 2) << c.path;
+        EXPECT_EQ(err.str(), c.line + "\n");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

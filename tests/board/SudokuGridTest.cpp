@@ -185,12 +185,13 @@ protected:
     RestoredGameTest() : SudokuGridTest(BoardDriver::SavedGame(BoardDriver::kPuzzle, Current(), {{"Tag05", "010000001"}})) {}
 };
 
-TEST_F(RestoredGameTest, DigitsComeAtOnceMarksATenthOfASecondLaterConflictsOnlyAfterAChange) {
+TEST_F(RestoredGameTest, DigitsComeAtOnceMarksATenthOfASecondLaterConflictsAreFlaggedAtOnce) {
     EXPECT_EQ(board.State(0, 2).number, 4);
     EXPECT_FALSE(board.State(0, 2).given);
     EXPECT_EQ(board.State(0, 5).TagString(), "010000001");
-    EXPECT_FALSE(board.State(0, 2).error) << "saved conflicts are not evaluated at restore";
-    EXPECT_FALSE(board.State(0, 3).error);
+    EXPECT_TRUE(board.State(0, 2).error) << "a resumed board shows its conflicts as before the app closed";
+    EXPECT_TRUE(board.State(0, 3).error);
+    EXPECT_FALSE(board.State(0, 0).error);
 
     board.TapCell(0, 3);
     board.PadDigit(2);  // changing one of them re-evaluates the other
@@ -208,26 +209,41 @@ TEST(RestoredGameTiming, MarksArriveAfterTheDigits) {
     EXPECT_EQ(board.State(0, 2).TagString(), "110100000");
 }
 
-TEST(RestoredGameDamage, AGivenSavedAsEmptyIsLoggedAndLoadedUnchanged) {
-    std::string current(BoardDriver::kPuzzle);
-    current[0] = '0';
+TEST(RestoredGameDamage, GivensSavedAsEmptyOrChangedComeFromThePuzzleAndTheGameCanBeWon) {
+    std::string current = BoardDriver::SolvedBut({{0, 2}});
+    current[0] = '0';  // the given 5 lost
+    current[1] = '1';  // the given 3 changed
     PlayHarness play({.store = BoardDriver::SavedGame(BoardDriver::kPuzzle, current)});
     BoardDriver board(play);
-    EXPECT_TRUE(play.Logs().Contains("存档错误", LogLevel::Error));
-    EXPECT_EQ(board.State(0, 0).number, 0);
+    EXPECT_EQ(play.Logs().Count("GameController: 2 given cells of the saved board differ from the puzzle; restored from the puzzle"), 1);
+    EXPECT_FALSE(play.Logs().Contains("存档错误"));
+    EXPECT_EQ(board.State(0, 0).number, 5);
+    EXPECT_EQ(board.State(0, 1).number, 3);
+    EXPECT_EQ(board.DrawArr()[0][0], 5);
+    EXPECT_EQ(play.StoreString("DrawSudoku").substr(0, 3), "530");
+    play.RunFor(0.5f);
+    board.TapCell(0, 2);
+    board.PadDigit(4);
+    EXPECT_EQ(play.Logs().Count("Cool"), 1);
 }
 
-TEST(WinningEntry, ClearsTheSelectionAndEveryHighlight) {
+TEST(WinningEntry, ClearsTheSelectionAndEveryHighlightAndRecordsNoStep) {
     PlayHarness play({.store = BoardDriver::SavedGame(BoardDriver::kPuzzle, BoardDriver::SolvedBut({{0, 2}}))});
     BoardDriver board(play);
     play.RunFor(0.5f);
     board.TapCell(0, 2);
+    UndoRedo* undo = board.Board()->unredo;
+    ASSERT_NE(undo, nullptr);
+    const size_t steps = undo->undoStack.size();
     board.PadDigit(4);
     play.RunFor(0.3f);
     EXPECT_EQ(board.Board()->TheSelectNum(), nullptr);
     EXPECT_EQ(board.HighlightCount(), 0);
     EXPECT_FALSE(board.Cell(0, 2)->SelectTag()->ActiveSelf());
     EXPECT_EQ(play.Logs().Count("Cool"), 1);
+    // The win ends the entry: no undo step and nothing left pending for the next one.
+    EXPECT_EQ(undo->undoStack.size(), steps);
+    EXPECT_TRUE(undo->undosList.empty());
 }
 
 TEST(EntranceAnimation, ZonesGrowInOnTheFirstBoardOnly) {

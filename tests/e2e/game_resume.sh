@@ -40,16 +40,16 @@ SCRIPT
 
 "$BIN" --data-dir "$work/data" --script "$work/play.txt" >"$work/out.txt" 2>"$work/err.txt" &
 pid=$!
-# Frames run as fast as they can; once the script has printed the timer the
-# 25 s of play are over (under the sanitizers on a busy machine that took
-# more than three real seconds, so the run is watched, not timed).
-for _ in $(seq 1 600); do
-  grep -q '^Timer=' "$work/out.txt" 2>/dev/null && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
+# Frames run as fast as they can; wait (on a copy of the folder, read by the
+# game itself) until the 25 s of play are stored, however busy the machine is.
+printf 'print-store Timer\n' >"$work/peek.txt"
+for _ in $(seq 1 240); do
+  kill -0 "$pid" 2>/dev/null || { echo "game_resume: the first run ended early"; cat "$work/err.txt"; exit 1; }
+  rm -rf "$work/peek"; cp -r "$work/data" "$work/peek" 2>/dev/null || true
+  stored=$("$BIN" --data-dir "$work/peek" --script "$work/peek.txt" 2>/dev/null | sed -n 's/^Timer=//p' || true)
+  [ "${stored:-0}" -ge 30 ] && break
+  sleep 0.5
 done
-kill -0 "$pid" 2>/dev/null || { echo "game_resume: the first run ended early"; cat "$work/err.txt"; exit 1; }
-grep -q '^Timer=' "$work/out.txt" || { echo "game_resume: 25 s of play took over a minute"; exit 1; }
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 

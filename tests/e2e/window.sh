@@ -51,7 +51,12 @@ sleep 0.5  # a few frames so the scene is drawn
 
 # The window carries the game's icon, drawn by code.
 if command -v xprop >/dev/null; then
-  icon=$(xprop -id "$wid" _NET_WM_ICON | head -n 1 || true)
+  # The icon is set just after the window is mapped: give a busy machine a moment.
+  for _ in $(seq 1 50); do
+    icon=$(xprop -id "$wid" _NET_WM_ICON | head -n 1 || true)
+    [[ $icon == *"Icon (128 x 128)"* ]] && break
+    sleep 0.1
+  done
   [[ $icon == *"Icon (128 x 128)"* ]] || { echo "e2e window: the window has no 128 x 128 icon: $icon"; exit 1; }
 fi
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/TimerManager.h"
 #include "menus/Menu.h"
 #include "platform/Widgets.h"
 #include "support/BoardDriver.h"
@@ -81,12 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WinMenu, ModeButtonOpensTheNewGameMenuAndItsBackShowsTheWinMenuAgain) {
     Won w = WinGame(StandardLevel::Easy, 0, {});
     ASSERT_TRUE(Shown(*w.play, "WinMenu"));
+    Text* time = w.play->Get<Text>(kMenu + "WinMenu/WinImg/TimerTxt");
+    const std::string wonIn = TimerManager::FormatSeconds(w.board->Game()->winTime);
+    EXPECT_EQ(time->text, wonIn);
+    w.play->RunFor(2.0f);  // the clock runs on behind the panel
     w.play->Click(kMenu + "WinMenu/GameModeBtn");
     EXPECT_TRUE(Shown(*w.play, "NewGameMenu"));
     EXPECT_FALSE(Shown(*w.play, "WinMenu"));
     auto* menu = w.play->Get<Menu>("Game/SudokuPanel/NewMenu");
     menu->PopMenu(menu->NewGameMenu);
     EXPECT_TRUE(Shown(*w.play, "WinMenu"));
+    EXPECT_EQ(time->text, wonIn);
+    EXPECT_NE(TimerManager::GetTimer(), wonIn);
     // Shown again, it answers its buttons again (and only once).
     w.play->Click(kMenu + "WinMenu/NextGameBtn");
     EXPECT_EQ(w.play->Get<Text>(kMenu + "CreatingField/CreatingImg/CreatingTxt")->text, "Loading");

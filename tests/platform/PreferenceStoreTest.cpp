@@ -78,13 +78,13 @@ TEST_P(StoreBackends, TypedValuesDefaultsAndDeletes) {
     EXPECT_EQ(P::GetInt("Int", 4), 4);
     EXPECT_EQ(P::GetFloat("Int"), 2.5f);
 
-    EXPECT_EQ(P::Backend().Keys(), (std::vector<std::string>{"Empty", "Float", "Int", "String"}));
+    EXPECT_EQ(P::Keys(), (std::vector<std::string>{"Empty", "Float", "Int", "String"}));
     P::DeleteKey("Float");
     P::DeleteKey("Missing");
     EXPECT_FALSE(P::HasKey("Float"));
     P::Save();
     P::DeleteAll();
-    EXPECT_TRUE(P::Backend().Keys().empty());
+    EXPECT_TRUE(P::Keys().empty());
     EXPECT_EQ(P::GetInt("Int", 3), 3);
 }
 
@@ -104,8 +104,9 @@ TEST_F(StoreFiles, ValuesSurviveAReopenAndAreCommittedAtOnce) {
     {
         auto other = MakeSqliteStore(path);
         ASSERT_NE(other, nullptr);
-        EXPECT_EQ(other->Get("Level"), std::optional<StoreValue>(int32_t(3)));
-        EXPECT_FALSE(other->Get("Gone").has_value());
+        const StoreContents seen = other->Load();
+        EXPECT_EQ(seen.at("Level"), StoreValue(int32_t(3)));
+        EXPECT_FALSE(seen.contains("Gone"));
     }
     PreferenceStore::UseMemory();
     ASSERT_TRUE(PreferenceStore::OpenFile(path));
@@ -165,6 +166,57 @@ TEST_F(StoreFiles, AnUnusableFileFallsBackToMemoryAndIsLeftUntouched) {
         }
         EXPECT_FALSE(fs::exists(path + "-wal")) << c.name;
     }
+}
+
+// A step's writes reach the file together when the outermost transaction
+// ends; reads see them at once; nothing of an unfinished step is on disk.
+TEST_F(StoreFiles, AStepReachesTheFileWholeWhenItsOutermostTransactionEnds) {
+    const std::string path = Path("prefs.db");
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    PreferenceStore::SetString("DrawSudoku", "before");
+    PreferenceStore::SetString("Tag00", "100000000");
+    auto onDisk = [&] { return MakeSqliteStore(path)->Load(); };
+    {
+        PreferenceStore::Transaction step;
+        PreferenceStore::DeleteKey("Tag00");
+        {
+            PreferenceStore::Transaction inner;  // joins the step
+            PreferenceStore::SetString("DrawSudoku", "after");
+        }
+        PreferenceStore::SetInt("Timer", 12);
+        EXPECT_EQ(PreferenceStore::GetString("DrawSudoku"), "after");
+        EXPECT_FALSE(PreferenceStore::HasKey("Tag00"));
+        const StoreContents seen = onDisk();
+        EXPECT_EQ(seen.at("DrawSudoku"), StoreValue(std::string("before")));
+        EXPECT_TRUE(seen.contains("Tag00"));
+        EXPECT_FALSE(seen.contains("Timer"));
+    }
+    const StoreContents seen = onDisk();
+    EXPECT_EQ(seen.at("DrawSudoku"), StoreValue(std::string("after")));
+    EXPECT_FALSE(seen.contains("Tag00"));
+    EXPECT_EQ(seen.at("Timer"), StoreValue(int32_t(12)));
+
+    // Delete-all and new values in one step: the file holds exactly the new values.
+    {
+        PreferenceStore::Transaction step;
+        PreferenceStore::DeleteAll();
+        PreferenceStore::SetInt("FirstGame", 1);
+    }
+    EXPECT_EQ(onDisk(), (StoreContents{{"FirstGame", int32_t(1)}}));
+}
+
+TEST_F(StoreFiles, NumbersBeyond32BitsReadAsTheNearestAndReadersClampThem) {
+    const std::string path = Path("prefs.db");
+    Sql(path, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+              "INSERT INTO preferences VALUES ('Big', 0, 1000000000000), ('Small', 0, -1000000000000),"
+              "('Text', 0, '3.5');");
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    EXPECT_EQ(PreferenceStore::GetInt("Big"), INT32_MAX);
+    EXPECT_EQ(PreferenceStore::GetInt("Small"), INT32_MIN);
+    EXPECT_FALSE(PreferenceStore::HasKey("Text"));
+    EXPECT_EQ(PreferenceStore::GetIntIn("Big", 0, 0, 99), 99);
+    EXPECT_EQ(PreferenceStore::GetIntIn("Small", 0, 0, 99), 0);
+    EXPECT_EQ(PreferenceStore::GetIntIn("Missing", 7, 0, 99), 7);
 }
 
 }  // namespace

@@ -186,5 +186,40 @@ TEST_F(RuntimeTest, WindowPixelsMapToTheCanvas) {
     EXPECT_EQ(Take().back(), "front:down");
 }
 
+// A key that starts a new game writes, then asks for a scene load; the new
+// scene writes while it starts. The store sees one step: nothing until the
+// load has run at the end of the next frame, then all of it.
+class NewGameKey : public Component {
+public:
+    bool OnKey(const KeyEvent&) override {
+        PreferenceStore::SetInt("Progress", 2);
+        PreferenceStore::DeleteKey("Board");
+        SceneManager::LoadScene("Steps");
+        return true;
+    }
+    void OnCreate() override {
+        if (!PreferenceStore::HasKey("Board")) PreferenceStore::SetString("Board", "new");
+    }
+};
+
+TEST(RuntimeSteps, AnEventThatLoadsASceneIsOneStepWithTheLoad) {
+    ResetProcessState();
+    PreferenceStore::SetBackend(MakeMemoryStore({{"Board", std::string("old")}, {"Progress", int32_t(1)}}));
+    SceneManager::Register("Steps", [](Scene& s) { s.AddRoot("Keys")->Add<NewGameKey>(); });
+    Runtime runtime;
+    runtime.LoadScene("Steps");
+    EXPECT_EQ(PreferenceStore::Backend().Load(),
+              (StoreContents{{"Board", std::string("old")}, {"Progress", int32_t(1)}}));
+
+    runtime.Key({Key::Digit5});
+    EXPECT_FALSE(PreferenceStore::HasKey("Board")) << "reads see the step at once";
+    EXPECT_EQ(PreferenceStore::Backend().Load().at("Progress"), StoreValue(int32_t(1))) << "the disk does not yet";
+    runtime.RunFrames(1);
+    EXPECT_EQ(PreferenceStore::Backend().Load(),
+              (StoreContents{{"Board", std::string("new")}, {"Progress", int32_t(2)}}));
+    ResetProcessState();
+    PreferenceStore::UseMemory();
+}
+
 }  // namespace
 }  // namespace tess

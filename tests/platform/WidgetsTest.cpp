@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 
 namespace tess {
@@ -71,6 +73,25 @@ TEST(SubscriptionsTest, ClearRemovesEveryHandlerAndSkipsMissingWidgets) {
     EXPECT_EQ(clicks, 11);
     EXPECT_EQ(value, 42.0f);
     EXPECT_EQ(a.onClick.Count() + b.onClick.Count() + slider.onValueChanged.Count(), 0u);
+}
+
+TEST(ButtonAtTest, FindsTheButtonOrLogsWhatIsMissing) {
+    SceneObject panel("Panel");
+    SceneObject* row = panel.AddChild("Row");
+    Button* ok = row->AddChild("OkBtn")->Add<Button>();
+    row->AddChild("Label");
+    LogCapture log;
+    EXPECT_EQ(ButtonAt(&panel, "Row/OkBtn", "Owner"), ok);
+    EXPECT_TRUE(log.Lines().empty());
+    struct Case {
+        const SceneObject* parent;
+        const char* path;
+    };
+    for (const Case& c : {Case{&panel, "Row/Label"}, Case{&panel, "Row/Gone"}, Case{nullptr, "OkBtn"}}) {
+        log.Clear();
+        EXPECT_EQ(ButtonAt(c.parent, c.path, "Owner"), nullptr) << c.path;
+        EXPECT_TRUE(log.Contains(std::string("Owner: missing button ") + c.path, LogLevel::Error)) << c.path;
+    }
 }
 
 TEST_F(WidgetsTest, SliderFollowsThePointerAndDrivesFillAndHandle) {

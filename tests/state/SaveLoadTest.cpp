@@ -24,15 +24,13 @@ protected:
         ResetProcessState();
         PreferenceStore::UseMemory();
     }
+    void TearDown() override { ResetProcessState(); }
 };
 
 // Everything a start-up reads, each with the default its reader gives.
 std::string ReadAtStartUp() {
-    Scene scene("Main");
-    scene.SetBuilding(true);
-    scene.AddRoot("LanguageManager")->Add<UITextConfig>();
-    scene.SetBuilding(false);
-    scene.RunStartUp();
+    SceneManager::Register("StartUp", [](Scene& scene) { scene.AddRoot("LanguageManager")->Add<UITextConfig>(); });
+    SceneManager::LoadSceneNow("StartUp");
     GameData::LoadData();
     TimerManager::ContinueTimer();
     StatisticData::LoadData();
@@ -182,7 +180,7 @@ TEST_F(SaveLoadTest, FlagIsTrueExactlyWhenOne) {
 TEST_F(SaveLoadTest, DeleteKeyOnAMissingKeyReturnsFalseAndChangesNothing) {
     PreferenceStore::SetInt("Timer", 12);
     EXPECT_FALSE(SaveLoad::DeleteKey("DrawSudoku"));
-    EXPECT_EQ(PreferenceStore::Backend().Keys(), std::vector<std::string>{"Timer"});
+    EXPECT_EQ(PreferenceStore::Keys(), std::vector<std::string>{"Timer"});
     EXPECT_TRUE(SaveLoad::DeleteKey("Timer"));
     EXPECT_FALSE(SaveLoad::IsHasKey("Timer"));
 }

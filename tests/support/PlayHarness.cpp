@@ -31,8 +31,8 @@ void PlayHarness::StartProcess(const std::map<std::string, StoreValue>& store) {
     PuzzleSupply::Seed(options_.seed);
     SystemInfo::SetLanguageOverride(options_.language);
     Audio::SetBackend(std::make_unique<NullAudioBackend>());
-    PreferenceStore::UseMemory();
-    for (const auto& [key, value] : store) PreferenceStore::Backend().Set(key, value);
+    if (!options_.storeFile.empty()) PreferenceStore::OpenFile(options_.storeFile);
+    else PreferenceStore::SetBackend(MakeMemoryStore(tess::StoreContents(store.begin(), store.end())));
     runtime_ = std::make_unique<Runtime>();
     runtime_->SetWindowSize(options_.widthPx, options_.heightPx);
     RegisterScenes();
@@ -43,8 +43,9 @@ void PlayHarness::StartProcess(const std::map<std::string, StoreValue>& store) {
 }
 
 void PlayHarness::Restart() {
-    auto store = StoreContents();
-    StartProcess(store);
+    runtime_.reset();  // ends a step that waits for a scene load
+    const tess::StoreContents durable = PreferenceStore::Backend().Load();
+    StartProcess({durable.begin(), durable.end()});
 }
 
 SceneObject* PlayHarness::Find(const std::string& path) const { return tess::Find(path); }
@@ -79,6 +80,7 @@ void PlayHarness::Release() { runtime_->Release(); }
 
 bool PlayHarness::Click(const std::string& path) {
     auto* button = Get<Button>(path);
+    PreferenceStore::Transaction step;  // as the pointer event would
     if (button) button->Click();
     return button != nullptr;
 }
@@ -128,9 +130,8 @@ bool PlayHarness::StoreHas(const std::string& key) const { return PreferenceStor
 
 std::map<std::string, StoreValue> PlayHarness::StoreContents() const {
     std::map<std::string, StoreValue> contents;
-    StoreBackend& store = PreferenceStore::Backend();
-    for (const std::string& key : store.Keys())
-        if (auto v = store.Get(key)) contents.emplace(key, *v);
+    for (const std::string& key : PreferenceStore::Keys())
+        if (auto v = PreferenceStore::Get(key)) contents.emplace(key, *v);
     return contents;
 }
 

@@ -26,6 +26,7 @@ namespace tess {
 struct PlayOptions {
     std::string scene = "Main";
     std::map<std::string, StoreValue> store{};  // written before the scene loads
+    std::string storeFile{};  // when set, the SQLite store at this path instead (store is ignored)
     uint64_t seed = 20240611;
     int widthPx = 540;
     int heightPx = 960;

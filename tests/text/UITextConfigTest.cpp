@@ -32,26 +32,28 @@ protected:
         PreferenceStore::UseMemory();
         SystemInfo::SetLanguageOverride("");
     }
-    void TearDown() override { SystemInfo::SetLanguageOverride(""); }
+    void TearDown() override {
+        SystemInfo::SetLanguageOverride("");
+        ResetProcessState();
+    }
 
     // Builds the scene and runs its start-up, as a scene load does.
     UITextConfig* Load() {
-        scene = std::make_unique<Scene>("Main");
-        scene->SetBuilding(true);
-        SceneObject* manager = scene->AddRoot("LanguageManager");
-        manager->Add<Text>()->font = Font::Default();
-        config = manager->Add<UITextConfig>();
-        config->chineseFont = Font::Chinese();
-        labels.clear();
-        for (int j = 0; j < 4; ++j) {
-            Text* t = manager->AddChild("Label" + std::to_string(j))->Add<Text>();
-            t->text = Cell(0, j);  // authored in Simplified Chinese
-            t->font = Font::Chinese();
-            labels.push_back(t);
-        }
-        config->UILanguageTxt = {labels[0], labels[1], nullptr, labels[3]};
-        scene->SetBuilding(false);
-        scene->RunStartUp();
+        SceneManager::Register("TextConfig", [this](Scene& scene) {
+            SceneObject* manager = scene.AddRoot("LanguageManager");
+            manager->Add<Text>()->font = Font::Default();
+            config = manager->Add<UITextConfig>();
+            config->chineseFont = Font::Chinese();
+            labels.clear();
+            for (int j = 0; j < 4; ++j) {
+                Text* t = manager->AddChild("Label" + std::to_string(j))->Add<Text>();
+                t->text = Cell(0, j);  // authored in Simplified Chinese
+                t->font = Font::Chinese();
+                labels.push_back(t);
+            }
+            config->UILanguageTxt = {labels[0], labels[1], nullptr, labels[3]};
+        });
+        SceneManager::LoadSceneNow("TextConfig");
         return config;
     }
 
@@ -64,7 +66,6 @@ protected:
         EXPECT_EQ(labels[2]->text, Cell(0, 2)) << "not in the list";
     }
 
-    std::unique_ptr<Scene> scene;
     UITextConfig* config = nullptr;
     std::vector<Text*> labels;
 };

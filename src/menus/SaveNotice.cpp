@@ -1,0 +1,44 @@
+#include "menus/SaveNotice.h"
+
+#include "platform/PreferenceStore.h"
+#include "platform/Tween.h"
+
+namespace tess {
+
+namespace {
+constexpr float kScaleTime = 0.35f;
+}  // namespace
+
+namespace {
+const bool registered = OnProcessReset([] { SaveNotice::ResetShown(); });
+}  // namespace
+
+void SaveNotice::OnStart() {
+    if (panel) panel->SetActive(false);
+}
+
+void SaveNotice::OnFrame(float dt) {
+    if (PreferenceStore::SaveFailing() && PreferenceStore::FailureCount() != shownFailure) {
+        shownFailure = PreferenceStore::FailureCount();
+        Show();
+    }
+    if (left_ <= 0) return;
+    left_ -= dt;
+    if (left_ <= 0) Hide();
+}
+
+void SaveNotice::Show() {
+    if (!panel) return;
+    panel->SetActive(true);
+    Tween::Scale(panel, 1.0f, kScaleTime).From(Vec2{0, 0}).SetEase(Ease::OutBack).SetId("saveNoticeIn");
+    left_ = ShowTime;
+}
+
+void SaveNotice::Hide() {
+    left_ = 0;
+    if (!panel || !panel->ActiveSelf()) return;
+    SceneObject* p = panel;
+    Tween::Scale(p, 0.0f, kScaleTime).OnComplete([p] { p->SetActive(false); });
+}
+
+}  // namespace tess
