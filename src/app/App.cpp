@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <limits>
 
 #include "app/ScriptRunner.h"
 #include "game/PuzzleSupply.h"
@@ -135,13 +134,11 @@ int App::RunWindow(const CommandLine& options, std::ostream& out) {
     if (!window) return kRunFailed;
 
     // Puzzles are made on a worker thread; a build without threads makes
-    // them in slices of a few milliseconds a frame instead.
+    // them in slices of each frame instead (SdlWindow::Run).
     BackgroundWork::UseThread(true);
     int code = kBadUsage;
     {
         Runtime runtime;
-        runtime.workStepsPerFrame = std::numeric_limits<int>::max();
-        runtime.workBudgetMs = 4;
         runtime.SetWindowSize(window->WidthPx(), window->HeightPx());
         if (LoadFirstScene(runtime, options.scene, std::cerr)) code = window->Run(runtime);
         if (options.frameStats) out << runtime.FrameStatsLine(false) << std::endl;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "platform/BackgroundWork.h"
 #include "platform/Log.h"
@@ -14,6 +15,9 @@
 namespace tess {
 
 namespace {
+
+// The share of a frame that sliced background work may take in real time.
+constexpr double kWorkBudgetMs = 4;
 
 // Digits by their physical key, so they work on layouts where the number row
 // needs Shift (Shift+digit is the pencil-mark gesture).
@@ -280,6 +284,10 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
 int SdlWindow::Run(Runtime& runtime) {
     if (!window_) return 0;  // an offscreen picture has no events to wait for
     runtime.SetWindowSize(WidthPx(), HeightPx());
+    // Real time: sliced background work gets a few milliseconds of each frame
+    // (work on the worker thread, where there is one, needs none).
+    runtime.workStepsPerFrame = std::numeric_limits<int>::max();
+    runtime.workBudgetMs = kWorkBudgetMs;
     // Work finished on the worker thread wakes a sleeping loop.
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
     if (wakeEvent != Uint32(-1))
