@@ -168,13 +168,6 @@ void CollectLabels(const SceneObject& o, RenderBackend& backend, const CanvasMap
 
 }  // namespace
 
-std::vector<LabelLayout> LayOutLabels(const Scene& scene, RenderBackend& backend, int widthPx, int heightPx) {
-    const CanvasMapping map = CanvasMapping::For(&scene, widthPx, heightPx);
-    std::vector<LabelLayout> out;
-    for (size_t i = 0; i < scene.Roots().size(); ++i) CollectLabels(*scene.Roots()[i], backend, map, out);
-    return out;
-}
-
 // FNV-1a over the bytes of each command.
 void SignatureBackend::Mix(const void* data, size_t size) {
     auto* p = static_cast<const unsigned char*>(data);
@@ -195,7 +188,6 @@ void SignatureBackend::Begin(int widthPx, int heightPx, Color clear) {
     Mix(widthPx);
     Mix(heightPx);
     Mix(clear);
-    if (forward_) forward_->Begin(widthPx, heightPx, clear);
 }
 
 void SignatureBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) {
@@ -212,14 +204,12 @@ void SignatureBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
     Mix(dst);
     Mix(tint);
     Mix(borderPx);
-    if (forward_) forward_->DrawSprite(sprite, dst, tint, borderPx);
 }
 
 void SignatureBackend::DrawRect(PixelRect dst, Color color) {
     Mix('R');
     Mix(dst);
     Mix(color);
-    if (forward_) forward_->DrawRect(dst, color);
 }
 
 void SignatureBackend::DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box,
@@ -233,31 +223,30 @@ void SignatureBackend::DrawText(const std::string& utf8, const Font* font, float
     Mix(align);
     Mix(wrap);
     Mix(color);
-    if (forward_) forward_->DrawText(utf8, font, pixelSize, box, align, wrap, color);
 }
 
 void SignatureBackend::MeasureText(const std::string& utf8, const Font* font, float pixelSize, float* w, float* h) {
-    if (forward_) {
-        forward_->MeasureText(utf8, font, pixelSize, w, h);
-        return;
-    }
     NullRenderBackend().MeasureText(utf8, font, pixelSize, w, h);
 }
 
 void SignatureBackend::PushClip(PixelRect clip) {
     Mix('C');
     Mix(clip);
-    if (forward_) forward_->PushClip(clip);
 }
 
 void SignatureBackend::PopClip() {
     Mix('P');
-    if (forward_) forward_->PopClip();
 }
 
 void SignatureBackend::End() {
     Mix('E');
-    if (forward_) forward_->End();
+}
+
+std::vector<LabelLayout> LayOutLabels(const Scene& scene, RenderBackend& backend, int widthPx, int heightPx) {
+    const CanvasMapping map = CanvasMapping::For(&scene, widthPx, heightPx);
+    std::vector<LabelLayout> out;
+    for (size_t i = 0; i < scene.Roots().size(); ++i) CollectLabels(*scene.Roots()[i], backend, map, out);
+    return out;
 }
 
 void DrawScene(const Scene& scene, RenderBackend& backend, int widthPx, int heightPx, Color clear) {

@@ -58,12 +58,12 @@ public:
     int commands = 0;
 };
 
-// Hashes every command it gets into a signature of the picture, and passes
-// it on to `forward` when there is one: two pictures with equal signatures
-// look the same, so a frame whose signature did not change need not be drawn.
+// Hashes every command it gets into a signature of the picture: two
+// pictures with equal signatures look the same, so a frame whose signature
+// did not change need not be drawn. Text is measured as the null backend
+// measures it, so the signature does not depend on the fonts.
 class SignatureBackend : public RenderBackend {
 public:
-    explicit SignatureBackend(RenderBackend* forward = nullptr) : forward_(forward) {}
     void Begin(int widthPx, int heightPx, Color clear) override;
     void DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) override;
     void DrawRect(PixelRect dst, Color color) override;
@@ -80,7 +80,6 @@ private:
     template <class T> void Mix(const T& value) { Mix(&value, sizeof value); }
     void Mix(PixelRect r);
     void Mix(Color c);
-    RenderBackend* forward_;
     uint64_t hash_ = 0;
 };
 

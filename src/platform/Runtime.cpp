@@ -157,9 +157,8 @@ void DrawCurrent(RenderBackend& backend, int width, int height, Color clear) {
 
 void Runtime::Render(RenderBackend& backend) {
     const double start = FrameStats::ThreadCpuMs();
-    SignatureBackend tee(&backend);
-    DrawCurrent(tee, width_, height_, clearColor);
-    drawnSignature_ = tee.Signature();
+    DrawCurrent(backend, width_, height_, clearColor);
+    drawnSignature_ = SceneSignature();
     invalid_ = false;
     if (frameOpen_) {
         frameDrawn_ = true;
@@ -167,10 +166,9 @@ void Runtime::Render(RenderBackend& backend) {
     }
 }
 
-uint64_t Runtime::SceneSignature() const {
-    SignatureBackend hash;
-    DrawCurrent(hash, width_, height_, clearColor);
-    return hash.Signature();
+uint64_t Runtime::SceneSignature() {
+    DrawCurrent(signature_, width_, height_, clearColor);
+    return signature_.Signature();
 }
 
 bool Runtime::NeedsRedraw() {

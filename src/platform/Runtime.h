@@ -113,7 +113,7 @@ private:
     void Event(int id, Vec2 world, int kind);
     void Route(int id, Vec2 world, int kind);
     void UpdateHover(int id, Vec2 world);
-    uint64_t SceneSignature() const;
+    uint64_t SceneSignature();
     void CloseFrameRecord();
     void HoldStepForLoad();
     std::unique_ptr<PreferenceStore::Transaction> loadStep_;  // open from an event to its scene load
@@ -125,6 +125,7 @@ private:
     bool inputSinceFrame_ = false;
     bool countDraws_ = false;
     uint64_t lastSignature_ = 0;   // of the last NeedsRedraw
+    SignatureBackend signature_;   // kept: its text layouts are cached
     // Figures: the frame being measured, the whole run, the current period.
     bool frameOpen_ = false, frameDrawn_ = false;
     double frameCpuMs_ = 0;
