@@ -186,8 +186,7 @@ test('after a first visit the game starts with the network off', async () => {
   }
 });
 
-test('rotating to landscape keeps the board and the pad inside the viewport',
-     {todo: 'the layout rule for landscape screens is still to come'}, async () => {
+test('rotating to landscape keeps the board and the pad inside the viewport', async () => {
   const land = {...PHONE, width: 844, height: 390, isLandscape: true};
   await page.setViewport(land);
   await sleep(800);
