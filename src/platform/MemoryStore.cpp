@@ -10,11 +10,7 @@ bool MemoryStore::Commit(const StoreBatch& batch, std::string* error) {
         if (error) *error = cannotSave_.empty() ? "the store is told to fail" : cannotSave_;
         return false;
     }
-    if (batch.clearFirst) values_.clear();
-    for (const auto& [key, value] : batch.changes) {
-        if (value) values_.insert_or_assign(key, *value);
-        else if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
-    }
+    batch.ApplyTo(values_);
     return true;
 }
 

@@ -13,6 +13,16 @@ std::unique_ptr<StoreBackend> MakeMemoryStore(StoreContents initial) {
     return std::make_unique<MemoryStore>(std::move(initial));
 }
 
+void StoreBatch::ApplyTo(StoreContents& values) const {
+    if (clearFirst) values.clear();
+    for (const auto& [key, value] : changes) {
+        if (value)
+            values.insert_or_assign(key, *value);
+        else if (auto it = values.find(key); it != values.end())
+            values.erase(it);
+    }
+}
+
 namespace {
 
 std::string OneLine(std::string s) {

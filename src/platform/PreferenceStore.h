@@ -32,6 +32,8 @@ struct StoreBatch {
     bool clearFirst = false;  // delete every stored key before applying the changes
     std::map<std::string, std::optional<StoreValue>, std::less<>> changes;  // nullopt deletes the key
     bool Empty() const { return !clearFirst && changes.empty(); }
+    // What the values are once this batch has been committed over them.
+    void ApplyTo(StoreContents& values) const;
 };
 
 // What a storage backend provides (SQLite file, memory, browser storage).

@@ -262,11 +262,7 @@ bool SqliteStore::Commit(const StoreBatch& batch, std::string* error) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
-    if (batch.clearFirst) values_.clear();
-    for (const auto& [key, value] : batch.changes) {
-        if (value) values_.insert_or_assign(key, *value);
-        else if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
-    }
+    batch.ApplyTo(values_);
     return true;
 }
 

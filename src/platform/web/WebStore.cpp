@@ -67,13 +67,8 @@ std::unique_ptr<WebStore> WebStore::Open(std::string* error) {
 }
 
 bool WebStore::Commit(const StoreBatch& batch, std::string* error) {
-    StoreContents next = batch.clearFirst ? StoreContents{} : values_;
-    for (const auto& [key, value] : batch.changes) {
-        if (value)
-            next.insert_or_assign(key, *value);
-        else if (auto it = next.find(key); it != next.end())
-            next.erase(it);
-    }
+    StoreContents next = values_;
+    batch.ApplyTo(next);
     if (!tess_storage_write(kItem, EncodeStore(next).c_str())) {
         if (error) *error = "the browser's storage is full or refused";
         return false;
