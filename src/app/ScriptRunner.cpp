@@ -44,7 +44,7 @@ std::optional<KeyEvent> KeyNamed(std::string_view name) {
     static const std::map<std::string_view, Key> keys = {
         {"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left}, {"right", Key::Right},
         {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"escape", Key::Escape},
-        {"enter", Key::Return}, {"z", Key::Z}, {"y", Key::Y}, {"h", Key::H},
+        {"enter", Key::Return}, {"z", Key::Z}, {"y", Key::Y}, {"h", Key::H}, {"v", Key::V},
     };
     if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
         e.key = Key(int(Key::Digit1) + (name[0] - '1'));
@@ -118,7 +118,7 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                     if (!k)
                         return ScriptResult::Malformed("unknown key '" + a[0] +
                                                        "' (1-9, shift+1..9, up, down, left, right, backspace, "
-                                                       "delete, escape, enter, ctrl+z, ctrl+y, h)");
+                                                       "delete, escape, enter, ctrl+z, ctrl+y, ctrl+v, h)");
                     s.GetRuntime().Key(*k);
                     s.GetRuntime().RunFrames(1);
                     return ScriptResult::Ok();

@@ -14,6 +14,7 @@
 #include "state/SaveLoad.h"
 #include "game/StatisticData.h"
 #include "game/TimerManager.h"
+#include "game/Travel.h"
 #include "state/MenuStack.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -98,6 +99,8 @@ void GameController::LoadData() {
         return;
     }
     if (saved && !givens) Log::Error("GameController: \"DrawSudoku\" without \"Sudoku\"; starting a new puzzle");
+    // An opened or daily game lives only as its saved board: once won, play goes on with the bank.
+    if (Travel::IsTravelMode(GameData::mode)) GameData::mode = GameMode::Standard;
 
     const bool waits = GameData::mode == GameMode::Generate && !nextPuzzle;
     if (waits && !PuzzleSupply::Ready(GameData::GenerateLevelToInt())) {
@@ -195,6 +198,7 @@ void GameController::NumChange(int num, int r, int c) {
     if (SudokuArr[r][c] != 0) Log::Debug("修改了默认数字");
     DrawArr[r][c] = num;
     SaveDrawSodoku();
+    if (GameData::mode == GameMode::Entry) return;  // typing a puzzle in: its digits become givens, no win
     if (DetermineEnd()) {
         if (CheckWinWithNoAnswer()) Win();
         else Fail();
@@ -244,6 +248,10 @@ void GameController::Win() {
             GameData::mode = GameMode::Generate;
             GameData::generateLevel = GenerateLevel::G30;
         }
+    } else if (GameData::mode == GameMode::Custom) {
+        Travel::RecordCustomWin(TimerManager::Timer());
+    } else if (GameData::mode == GameMode::Daily) {
+        Travel::RecordDailyWin(TimerManager::Timer());
     }
     GameData::SaveData();
 }

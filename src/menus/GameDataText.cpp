@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/GameData.h"
+#include "game/Travel.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
@@ -40,6 +41,7 @@ void GameDataText::OnStart() {
 
 void GameDataText::UpdateText() {
     if (GameData::mode == GameMode::Standard) DrawStandard();
+    else if (Travel::IsTravelMode(GameData::mode)) DrawTravel();
     else DrawGenerate();
 }
 
@@ -55,6 +57,19 @@ void GameDataText::DrawGenerate() {
     if (!dataTxt) return;
     dataTxt->text = UILanguage::GetText(UITextIndex::GenerateMode) + "-" +
                     GameData::GenerateToString(GameData::generateLevel);
+}
+
+// An opened or daily puzzle: its mode and its rating; nothing while one is typed in (the entry band speaks).
+void GameDataText::DrawTravel() {
+    if (!dataTxt) return;
+    if (GameData::mode == GameMode::Entry) {
+        dataTxt->text.clear();
+        return;
+    }
+    const int stars = Travel::Stars();
+    dataTxt->text = UILanguage::GetText(GameData::mode == GameMode::Daily ? UITextIndex::DailyMode
+                                                                          : UITextIndex::CustomMode);
+    if (stars >= 1) dataTxt->text += "-" + GameData::StandardToString(static_cast<StandardLevel>(stars - 1));
 }
 
 void GameDataText::Draw() {

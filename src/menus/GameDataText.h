@@ -18,6 +18,7 @@ public:
     void UpdateText();
     void DrawStandard();
     void DrawGenerate();
+    void DrawTravel();
     void Draw();     // fade to full opacity
     void DisDraw();  // fade to transparent
 };

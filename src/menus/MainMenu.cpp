@@ -6,6 +6,7 @@
 #include "state/SaveLoad.h"
 #include "menus/GameDataText.h"
 #include "menus/Menu.h"
+#include "menus/TravelMenus.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -83,6 +84,7 @@ void MainMenu::OnShown() {
     yesBtn = ButtonAt(self, "YesBtn", "MainMenu");
     changeTagNumBtn = ButtonAt(self, "ChangeNumTagBtn", "MainMenu");
     hintBtn = ButtonAt(self, "HintBtn", "MainMenu");
+    shareBtn = ButtonAt(self, "ShareBtn", "MainMenu");
     BgmMuteImg = TextAt(BgmMuteBtn, "BgmMuteBtnImg");
     SoundMuteImg = TextAt(SoundMuteBtn, "SoundMuteBtnImg");
 
@@ -104,7 +106,7 @@ void MainMenu::OnHidden() {
     menu = nullptr;
     styleManager = nullptr;
     backBtn = newGameBtn = BgmMuteBtn = SoundMuteBtn = languageBtn = aboutBtn = nullptr;
-    styleBtn = restartBtn = statisticBtn = yesBtn = changeTagNumBtn = hintBtn = nullptr;
+    styleBtn = restartBtn = statisticBtn = yesBtn = changeTagNumBtn = hintBtn = shareBtn = nullptr;
     BgmMuteImg = SoundMuteImg = nullptr;
 }
 
@@ -116,6 +118,7 @@ void MainMenu::AddLisener() {
         {restartBtn, &MainMenu::Restart},     {languageBtn, &MainMenu::Language},
         {statisticBtn, &MainMenu::Statistic}, {yesBtn, &MainMenu::YesRestart},
         {changeTagNumBtn, &MainMenu::ChangeTagNum}, {hintBtn, &MainMenu::HintOnClick},
+        {shareBtn, &MainMenu::Share},
     };
     RemoveLisener();
     for (auto [button, handler] : table)
@@ -134,6 +137,10 @@ void MainMenu::Back() {
 
 void MainMenu::NewGame() {
     if (menu) menu->PushMenu(menu->NewGameMenu, true);
+}
+
+void MainMenu::Share() {
+    if (menu) menu->PushMenu(Find(ShareMenu::kPath), true);
 }
 
 void MainMenu::Style() {

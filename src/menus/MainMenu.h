@@ -44,6 +44,7 @@ public:
     Button* yesBtn = nullptr;
     Button* changeTagNumBtn = nullptr;
     Button* hintBtn = nullptr;
+    Button* shareBtn = nullptr;
     Text* BgmMuteImg = nullptr;
     Text* SoundMuteImg = nullptr;
 
@@ -66,6 +67,7 @@ public:
     void About();
     void ChangeTagNum();
     void HintOnClick();
+    void Share();  // the share panel
     void ChangeTagRight(bool isTagRight);
 
 private:

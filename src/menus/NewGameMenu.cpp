@@ -4,6 +4,7 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "menus/Menu.h"
+#include "menus/TravelMenus.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
@@ -87,6 +88,9 @@ void NewGameMenu::AddLisener() {
     add(lastIndexBtn, [this] { LastIndex(); });
     add(nextIndexBtn, [this] { NextIndex(); });
     add(startBtn, [this] { StartStandard(); });
+    add(ButtonAt(Object(), "TravelBtn", "NewGameMenu"), [this] {
+        if (menu) menu->PushMenu(Find(TravelMenu::kPath), true);
+    });
 }
 
 void NewGameMenu::RemoveLisener() {

@@ -56,7 +56,7 @@ struct PointerEvent {
 
 enum class Key {
     Unknown, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Up, Down, Left, Right, Backspace, Delete, Escape, Return, Z, Y, H
+    Up, Down, Left, Right, Backspace, Delete, Escape, Return, Z, Y, H, V
 };
 
 struct KeyEvent {

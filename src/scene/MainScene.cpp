@@ -34,6 +34,7 @@
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
 #include "scene/StylePanels.h"
+#include "scene/TravelPanels.h"
 #include "state/StyleColors.h"
 #include "text/UITextConfig.h"
 
@@ -299,6 +300,9 @@ void BuildMainScene(Scene& scene) {
     menu->WinMenu = BuildWinMenu(menuObj, labels);
     menu->creatingField = BuildCreatingField(menuObj);
     menu->clearNumField = BuildClearNumPanel(menuObj, labels);
+    BuildShareMenu(Panel(menuObj, "ShareMenu"), labels);
+    BuildTravelMenu(Panel(menuObj, "TravelMenu"), labels);
+    BuildAskMenu(Panel(menuObj, "AskMenu"));
 
     // Over the board once it is solved: takes every touch, shows a soft veil.
     SceneObject* winMask = Child(panel, "WinMask", board->Object()->position, board->Object()->size);
@@ -307,6 +311,7 @@ void BuildMainScene(Scene& scene) {
 
     BuildLongPressPicker(panel, board);
     BuildHintBand(panel, board, pad);
+    BuildEntryBand(panel, kHintY, kHintSize, labels);
 
     keys->sudokuGrid = board;
     keys->menu = menu;

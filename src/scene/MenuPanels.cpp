@@ -119,10 +119,11 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     mm->tagLeftImg = std::string(icons::ChevronLeft) + icons::Edit;
     mm->tagRightImg = std::string(icons::Edit) + icons::ChevronRight;
 
-    // Top row: back, new game, restart (its confirmation pops up above it).
+    // Top row: back, new game, share, restart (its confirmation pops up above it).
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
-    PillButton(panel, "NewGameBtn", {0, kTopRowY}, {560, 130}, icons::GridView, Chinese(UITextIndex::NewGame),
+    PillButton(panel, "NewGameBtn", {-70, kTopRowY}, {400, 130}, icons::GridView, Chinese(UITextIndex::NewGame),
                true, 48, kPill);
+    RoundButton(panel, "ShareBtn", {kColumnStep + 20, kTopRowY}, icons::Share);
     RoundButton(panel, "RestartBtn", {-kBackX, kTopRowY}, icons::RestartAlt);
 
     // Middle row: style, language, music, effects, pencil-mark side.
@@ -175,12 +176,14 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
 
     SceneObject* standard = Child(panel, "StandardSelect", {0, 120}, {1020, 300});
-    SceneObject* level = Child(standard, "LevelImg", {80, kTopRowY - 120}, {740, 124});
+    // Beside back: the daily puzzle, entering and opening a puzzle (TravelMenu).
+    RoundButton(panel, "TravelBtn", {kBackX + kColumnStep - 10, kTopRowY}, icons::Today);
+    SceneObject* level = Child(standard, "LevelImg", {160, kTopRowY - 120}, {580, 124});
     AddImage(level, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.4f});
-    StepButton(level, "LastLevelBtn", {-306, 0}, icons::ChevronLeft);
-    SceneObject* stars = Child(level, "LevelIndexImg", {0, 0}, {520, 110});
+    StepButton(level, "LastLevelBtn", {-226, 0}, icons::ChevronLeft);
+    SceneObject* stars = Child(level, "LevelIndexImg", {0, 0}, {380, 110});
     AddText(stars, ng->levelSprites[0], 68, Tint{ColorTypeEnum::NumColor}, Font::Icons());
-    StepButton(level, "NextLevelBtn", {306, 0}, icons::ChevronRight);
+    StepButton(level, "NextLevelBtn", {226, 0}, icons::ChevronRight);
 
     SceneObject* index = Child(standard, "IndexImg", {-140, -70}, {500, 124});
     AddImage(index, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.4f});

@@ -84,6 +84,32 @@ enum class UITextIndex : int32_t {
     HintMistake,
     HintMistakeCell,
     SaveFailed,  // progress cannot be saved
+    // Sharing, opening and the daily puzzle.
+    ShareTitle,
+    ShareWithPlay,
+    SharePuzzleOnly,
+    Copy,
+    Copied,
+    DailyPuzzle,
+    EnterPuzzle,
+    OpenPuzzle,
+    BackUp,
+    Restore,
+    NoSolution,
+    ManySolutions,
+    NotAPuzzle,
+    ReplaceGame,
+    ReplaceSave,
+    BadBackup,
+    BackedUp,
+    EntryNone,
+    EntryOne,
+    EntryMany,
+    Play,
+    CustomMode,
+    DailyMode,
+    DailyStreak,
+    DailyTime,
     UITextMAX,   // the number of texts
 };
 

@@ -41,6 +41,7 @@ Key KeyOf(const SDL_Keysym& k) {
         case SDLK_z: return Key::Z;  // letters by the layout's meaning: Ctrl+Z on any layout
         case SDLK_y: return Key::Y;
         case SDLK_h: return Key::H;
+        case SDLK_v: return Key::V;
         default: return Key::Unknown;
     }
 }
