@@ -19,7 +19,6 @@ namespace {
 
 const bool registered = OnProcessReset([] {
     Travel::todayOverride.reset();
-    Travel::shareBase.clear();
 });
 
 constexpr int kMaxSeconds = TimerManager::MaxSeconds;

@@ -17,9 +17,6 @@ class GameController;
 
 class Travel {
 public:
-    // Where shared links point: the site's address in the browser, the build
-    // setting on the desktop; empty shares the code alone.
-    static inline std::string shareBase;
     // The day the daily puzzle is for, instead of the local date (tests, scripts).
     static inline std::optional<daily::Date> todayOverride;
 

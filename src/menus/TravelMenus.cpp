@@ -24,6 +24,8 @@ GameController* Game() {
     return o ? o->Get<GameController>() : nullptr;
 }
 
+constexpr float kYesX = 200;  // as the scene places it
+
 Menu* MenuOf(SceneObject* panel) { return panel->FindAbove<Menu>(); }
 
 Text* TextAt(SceneObject* panel, const char* path) {
@@ -63,7 +65,7 @@ std::string ShareMenu::Code() const {
     return share::PositionCode(Travel::Current(*game_));
 }
 
-std::string ShareMenu::Link() const { return share::Link(Travel::shareBase, Code()); }
+std::string ShareMenu::Link() const { return share::Link(Transfer::ShareBase(), Code()); }
 
 void ShareMenu::OnShown() {
     SceneObject* self = Object();
@@ -199,6 +201,8 @@ void AskMenu::OnShown() {
     SceneObject* self = Object();
     SetText(self, "MessageTxt", text_);
     if (SceneObject* no = self->Child("NoBtn")) no->SetActive(question_);
+    // A message has its one button in the middle; a question has no on the left, yes on the right.
+    if (SceneObject* yes = self->Child("YesBtn")) yes->position.x = question_ ? kYesX : 0;
     subscriptions_.Clear();
     subscriptions_.Add(ButtonAt(self, "NoBtn", "AskMenu"), [this] { Close(); });
     subscriptions_.Add(ButtonAt(self, "YesBtn", "AskMenu"), [this] {

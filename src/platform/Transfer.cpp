@@ -10,11 +10,13 @@ Transfer::Backend gBackend;
 std::function<void(const std::string&)> gOpen;
 std::string gClipboard;
 std::map<std::string, std::string> gFiles;
+std::string gShareBase;
 const bool reset = OnProcessReset([] {
     gBackend = {};
     gOpen = nullptr;
     gClipboard.clear();
     gFiles.clear();
+    gShareBase.clear();
 });
 }  // namespace
 
@@ -52,6 +54,9 @@ bool Transfer::PickFile(const std::string& namePrefix) {
         }
     return false;
 }
+
+void Transfer::SetShareBase(std::string base) { gShareBase = std::move(base); }
+const std::string& Transfer::ShareBase() { return gShareBase; }
 
 void Transfer::SetOpenHandler(std::function<void(const std::string&)> handler) { gOpen = std::move(handler); }
 

@@ -34,6 +34,10 @@ public:
     static std::string SaveFile(const std::string& name, const std::string& text);
     static bool PickFile(const std::string& namePrefix);
 
+    // Where shared links point (the site's address; empty: share the code alone).
+    static void SetShareBase(std::string base);
+    static const std::string& ShareBase();
+
     // What the game does with text that comes in; installed by the scene.
     static void SetOpenHandler(std::function<void(const std::string&)> handler);
     static void Deliver(const std::string& text);

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "platform/System.h"
 
 namespace tess {
@@ -216,6 +217,12 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
     switch (e.type) {
         case SDL_QUIT:
             closed_ = true;
+            break;
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                SdlPlatform::OpenDroppedFile(e.drop.file);
+                SDL_free(e.drop.file);
+            }
             break;
         case SDL_APP_TERMINATING:
             SaveState();
