@@ -278,6 +278,12 @@ void Opener::Open(const std::string& text) {
         });
         return;
     }
+    // A backup that does not read back: say so rather than "not a puzzle".
+    if (text.rfind("tessaroo-store", 0) == 0) {
+        Log::Error("open: a damaged backup; nothing changed");
+        AskMenu::Tell(UILanguage::GetText(UITextIndex::BadBackup));
+        return;
+    }
     const share::Opened opened = share::Open(text);
     if (opened.problem != share::Problem::None) {
         Log::Info("open: refused (" + UILanguage::GetText(ProblemText(opened.problem)) + ")");
