@@ -1,6 +1,7 @@
 #include "platform/Transfer.h"
 
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 
 namespace tess {
@@ -61,6 +62,9 @@ const std::string& Transfer::ShareBase() { return gShareBase; }
 void Transfer::SetOpenHandler(std::function<void(const std::string&)> handler) { gOpen = std::move(handler); }
 
 void Transfer::Deliver(const std::string& text) {
+    // It may come outside any input event (the page, a dropped file, --open):
+    // what it starts is still one step of the store.
+    PreferenceStore::Transaction step;
     if (gOpen) gOpen(text);
     else Log::Info("transfer: text came in with nothing to open it");
 }

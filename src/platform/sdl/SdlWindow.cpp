@@ -222,6 +222,7 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
             if (e.drop.file) {
                 SdlPlatform::OpenDroppedFile(e.drop.file);
                 SDL_free(e.drop.file);
+                runtime.Invalidate();
             }
             break;
         case SDL_APP_TERMINATING:
