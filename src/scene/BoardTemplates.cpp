@@ -1,6 +1,7 @@
 #include "scene/BoardTemplates.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -96,12 +97,12 @@ SceneObject* BuildCell(SceneObject* parent) {
     // The backdrop nearly fills the cell, so a highlighted row reads as one soft band.
     SceneObject* high = cell->AddChild("HighLight");
     high->size = {kCellSize - 4, kCellSize - 4};
-    AddImage(high, BackdropSprite(), StyleColors::HighLightColor.WithAlpha(0));
+    Image* highImage = AddImage(high, BackdropSprite(), StyleColors::HighLightColor.WithAlpha(0));
 
     // The next-step hint's mark of the cells it speaks of, coloured when shown.
     SceneObject* hintMark = cell->AddChild("HintMark");
     hintMark->size = high->size;
-    AddImage(hintMark, BackdropSprite(), StyleColors::NumColor.WithAlpha(0));
+    Image* hintImage = AddImage(hintMark, BackdropSprite(), StyleColors::NumColor.WithAlpha(0));
     hintMark->SetActive(false);
 
     // The error marker sits under the digits: a soft red wash and a corner mark.
@@ -134,25 +135,36 @@ SceneObject* BuildCell(SceneObject* parent) {
     SceneObject* tags = cell->AddChild("Tags");
     tags->fillParent = true;
     tags->size = {0, 0};
+    std::array<Text*, 9> tagTexts{};
     for (int d = 1; d <= 9; ++d) {
         SceneObject* mark = tags->AddChild(std::to_string(d));
         mark->size = {markPitch, markPitch};
         mark->position = Slot(d - 1, markPitch);
         Text* t = AddText(mark, std::to_string(d), 28, StyleColors::TagColor(), Font::Bold());
         t->SetEnabled(false);
+        tagTexts[size_t(d - 1)] = t;
     }
 
     SceneObject* num = cell->AddChild("NumTxt");
     num->fillParent = true;
     num->size = {0, 0};
-    AddText(num, "", NumButton::pointSize, StyleColors::NumColor, Font::Default());
+    Text* numText = AddText(num, "", NumButton::pointSize, StyleColors::NumColor, Font::Default());
 
     SceneObject* given = cell->AddChild("DefaultTxt");
     given->fillParent = true;
     given->size = {0, 0};
-    AddText(given, "", NumButton::fontSize, StyleColors::DefaultNumColor, Font::Default());
+    Text* givenText = AddText(given, "", NumButton::fontSize, StyleColors::DefaultNumColor, Font::Default());
 
-    cell->Add<NumButton>();
+    auto* view = cell->Add<NumButton>();
+    view->numText = numText;
+    view->defaultText = givenText;
+    view->highLight = highImage;
+    view->hintMark = hintImage;
+    view->selectTag = select;
+    view->errorTxt = error;
+    view->tagOn = tagOn;
+    view->tags = tags;
+    view->tagTexts = tagTexts;
     return cell;
 }
 
