@@ -36,10 +36,6 @@ void DoubleNumMenu::OnCreate() { Init(); }
 
 void DoubleNumMenu::Init() {
     menu = Object()->FindAbove<MenuStack>();
-    Buttons = Object()->Child("Buttons");
-    Tags = Object()->Child("Tags");
-    Nums = Object()->Child("Nums");
-    if (SceneObject* o = Find("SoundEffectManager")) sound = o->Get<SoundEffectManager>();
     if (!Buttons || !Tags || !Nums) {
         Log::Error("DoubleNumMenu: missing \"Nums\", \"Tags\" or \"Buttons\"");
         return;

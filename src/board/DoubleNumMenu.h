@@ -27,13 +27,13 @@ public:
     MenuStack* menu = nullptr;
     Template numBtnTemplate;  // a digit button: label child "Text", image child "HighLight"
     Template tagBtnTemplate;  // a mark button: as above plus the indicator image "On"
-    SoundEffectManager* sound = nullptr;
+    SoundEffectManager* sound = nullptr;  // set in the scene
     SpriteRef LeftImg, RightImg;  // backgrounds of the group on the left and on the right
     SudokuGrid* sudokuGrid = nullptr;  // set in the scene
     bool slideIn = false;  // set by the game: the pad slides in (every game but the run's first)
-    SceneObject* Nums = nullptr;
-    SceneObject* Tags = nullptr;
-    SceneObject* Buttons = nullptr;
+    SceneObject* Nums = nullptr;     // set in the scene: the digit group
+    SceneObject* Tags = nullptr;     // set in the scene: the mark group
+    SceneObject* Buttons = nullptr;  // set in the scene: the function buttons
     std::array<Button*, 9> numBtnArr{};
     std::array<Button*, 9> tagBtnArr{};
     Button* menuBtn = nullptr;

@@ -254,11 +254,10 @@ void HintGuide::Show(const std::string& text) {
     if (!bandTxt) return;
     Tween::Stop(kFadeId);
     // The band is the game-info line's place: that gives way at once.
-    if (SceneObject* o = Find("GameDataTxt"))
-        if (Text* info = o->Get<Text>()) {
-            Tween::StopAll(o);
-            info->color = info->color.WithAlpha(0);
-        }
+    if (info) {
+        Tween::StopAll(info->Object());
+        info->color = info->color.WithAlpha(0);
+    }
     bandTxt->text = text;
     bandTxt->fontSize = FitSize(text, bandTxt->Object()->size);
     bandTxt->color = StyleColors::ZoneColor;

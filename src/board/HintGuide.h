@@ -26,6 +26,7 @@ public:
 
     // Scene data.
     Text* bandTxt = nullptr;  // the explanation
+    Text* info = nullptr;     // the game-info line ("GameDataTxt"), whose place the band takes
     SudokuGrid* sudokuGrid = nullptr;
     DoubleNumMenu* pad = nullptr;
 

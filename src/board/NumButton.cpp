@@ -186,11 +186,8 @@ void NumButton::ShowConflict(bool on) {
 }
 
 void NumButton::ColorMarks() {
-    if (errorTxt) {
-        if (Text* t = errorTxt->Get<Text>()) t->color = StyleColors::DefaultNumColor;
-        if (SceneObject* dot = errorTxt->Child("Mark"))
-            if (Image* img = dot->Get<Image>()) img->color = StyleColors::DefaultNumColor;
-    }
+    if (errorText) errorText->color = StyleColors::DefaultNumColor;
+    if (errorMark) errorMark->color = StyleColors::DefaultNumColor;
     for (Text* t : tagTexts)
         if (t) t->color = StyleColors::TagColor();
 }

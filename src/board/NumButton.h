@@ -48,6 +48,8 @@ public:
     Image* hintMark = nullptr;     // "HintMark": the next-step hint's mark
     SceneObject* selectTag = nullptr;  // "SelectTag": the selection frame
     SceneObject* errorTxt = nullptr;   // "ErrorTxt": the conflict marker
+    Text* errorText = nullptr;         // its label
+    Image* errorMark = nullptr;        // "ErrorTxt/Mark": its corner mark
     SceneObject* tagOn = nullptr;      // "TagOn": behind a highlighted pencil mark
     SceneObject* tags = nullptr;       // "Tags"
     std::array<Text*, 9> tagTexts{};   // "Tags/1" .. "Tags/9"

@@ -33,8 +33,8 @@ void SudokuGrid::OnStart() {
 }
 
 void SudokuGrid::SetGriddingOn(bool on) {
-    for (SceneObject* zone : zones)
-        if (SceneObject* g = zone ? zone->Child("gridding") : nullptr) g->SetActive(on);
+    for (SceneObject* g : griddings)
+        if (g) g->SetActive(on);
 }
 
 // ---- building and showing ----------------------------------------------------
@@ -45,7 +45,7 @@ void SudokuGrid::InitUI(GameModel& game, bool firstGame) {
     if (unredo) unredo->Follow(game);
     NumButton::num0Txt = SaveLoad::LoadBool(SaveLoad::GriddingKey, true) ? "" : ".";
     for (int z = 0; z < 9; ++z) {
-        SceneObject* base = zones[size_t(z)] ? zones[size_t(z)]->Child("base") : nullptr;
+        SceneObject* base = bases[size_t(z)];
         if (!base || !cellTemplate) {
             Log::Error("SudokuGrid: zone " + std::to_string(z) + " has no base or there is no cell template");
             continue;

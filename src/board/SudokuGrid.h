@@ -26,7 +26,9 @@ public:
     Template cellTemplate;       // set in the scene
     LPGrid* lpgrid = nullptr;    // set in the scene
     Image* sudokuGridShadow = nullptr;     // set in the scene
-    std::array<SceneObject*, 9> zones{};   // set in the scene, left to right, top to bottom
+    // Set in the scene, left to right, top to bottom: the zones, the grid
+    // lines inside each, and the base each lays its nine cells out on.
+    std::array<SceneObject*, 9> zones{}, griddings{}, bases{};
     MenuStack* menu = nullptr;             // set in the scene: "Game/SudokuPanel/NewMenu"
     DoubleNumMenu* doubleNumMenu = nullptr;  // set in the scene
     UndoRedo* unredo = nullptr;              // set in the scene: on "GameMaster"

@@ -39,11 +39,6 @@ int LevelNumber(GenerateLevel level) {
     const int v = static_cast<int>(level);
     return v >= 0 && v <= 3 ? v + 1 : 2;
 }
-
-AudioManager* Music() {
-    SceneObject* o = Find("AudioMaster");
-    return o ? o->Get<AudioManager>() : nullptr;
-}
 }  // namespace
 
 GameController::GameController() = default;
@@ -52,7 +47,7 @@ GameController::GameController(Image* mask_, SudokuGrid* sudokuGrid_, DoubleNumM
 GameController::~GameController() = default;
 
 void GameController::OnCreate() {
-    if (!sudokuGrid) Log::Error("GameController: no board");
+    if (!sudokuGrid || !menu || !winMask) Log::Error("GameController: no board, menu stack or win cover");
     if (pad) pad->slideIn = gameNum > 0;
 
     if (mask) {
@@ -123,10 +118,9 @@ void GameController::WaitForPuzzle() {
     const GenerateLevel level = GameData::generateLevel;
     PuzzleSupply::Prepare(GameData::GenerateLevelToInt());
     waitingForPuzzle_ = true;
-    if (SceneObject* winMask = Object()->Child("SudokuPanel/WinMask")) winMask->SetActive(true);
-    if (SceneObject* menuObj = Object()->Child("SudokuPanel/NewMenu"))
-        if (MenuStack* menu = menuObj->Get<MenuStack>())
-            menu->Creating(true, UILanguage::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
+    if (winMask) winMask->SetActive(true);
+    if (menu)
+        menu->Creating(true, UILanguage::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
                                                                                    : UITextIndex::Creating));
 }
 
@@ -140,9 +134,8 @@ void GameController::OnFrame(float) {
     }
     if (waitingForPuzzle_ && PuzzleSupply::Ready(GameData::GenerateLevelToInt())) {
         waitingForPuzzle_ = false;
-        if (SceneObject* winMask = Object()->Child("SudokuPanel/WinMask")) winMask->SetActive(false);
-        if (SceneObject* menuObj = Object()->Child("SudokuPanel/NewMenu"))
-            if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Creating(false, "");
+        if (winMask) winMask->SetActive(false);
+        if (menu) menu->Creating(false, "");
         ShowNewPuzzle();
     }
 }
@@ -181,11 +174,9 @@ void GameController::Win() {
     if (sudokuGrid) sudokuGrid->EndPlay();
     Log::Debug("Cool");
 
-    SceneObject* self = Object();
-    if (SceneObject* menuObj = self->Child("SudokuPanel/NewMenu"))
-        if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Win();
-    if (AudioManager* music = Music()) music->WinAudio();
-    if (SceneObject* winMask = self->Child("SudokuPanel/WinMask")) winMask->SetActive(true);
+    if (menu) menu->Win();
+    if (music) music->WinAudio();
+    if (winMask) winMask->SetActive(true);
 
     if (GameData::mode == GameMode::Standard) {
         StatisticData::RecordedData(winTime, GameData::standardLevel);
@@ -238,7 +229,7 @@ void GameController::NewGame() {
     GameData::SaveData();
     save_->Forget();
     CoverScreen();
-    if (AudioManager* music = Music()) music->StopAudio();
+    if (music) music->StopAudio();
     gameNum += 1;
 }
 

@@ -16,9 +16,11 @@ class SudokuCore;
 
 namespace tess {
 
+class AudioManager;
 class DoubleNumMenu;
 class GameSave;
 class Image;
+class MenuStack;
 class SudokuGrid;
 
 class GameController : public tess::Component {
@@ -38,6 +40,9 @@ public:
     tess::Image* mask = nullptr;         // full-screen cover
     SudokuGrid* sudokuGrid = nullptr;    // the board
     DoubleNumMenu* pad = nullptr;        // the number pad
+    MenuStack* menu = nullptr;           // "Game/SudokuPanel/NewMenu"
+    SceneObject* winMask = nullptr;      // "Game/SudokuPanel/WinMask": over the board once it is solved
+    AudioManager* music = nullptr;       // on "AudioMaster"
 
     GameModel& Model() { return model_; }
     const GameModel& Model() const { return model_; }

@@ -106,6 +106,7 @@ SceneObject* BuildCell(SceneObject* parent) {
     hintMark->SetActive(false);
 
     // The error marker sits under the digits: a soft red wash and a corner mark.
+    Image* errorMark = nullptr;
     SceneObject* error = cell->AddChild("ErrorTxt");
     error->size = {30, 30};
     error->position = {kCellSize * 0.5f - 20, kCellSize * 0.5f - 20};
@@ -116,9 +117,9 @@ SceneObject* BuildCell(SceneObject* parent) {
         AddImage(tint, BackdropSprite(), kErrorTint);
         SceneObject* mark = error->AddChild("Mark");
         mark->size = {12, 12};
-        AddImage(mark, sprites::Circle(), StyleColors::DefaultNumColor);
+        errorMark = AddImage(mark, sprites::Circle(), StyleColors::DefaultNumColor);
     }
-    AddText(error, "", 26, StyleColors::DefaultNumColor, Font::Bold());
+    Text* errorText = AddText(error, "", 26, StyleColors::DefaultNumColor, Font::Bold());
     error->SetActive(false);
 
     SceneObject* select = cell->AddChild("SelectTag");
@@ -162,6 +163,8 @@ SceneObject* BuildCell(SceneObject* parent) {
     view->hintMark = hintImage;
     view->selectTag = select;
     view->errorTxt = error;
+    view->errorText = errorText;
+    view->errorMark = errorMark;
     view->tagOn = tagOn;
     view->tags = tags;
     view->tagTexts = tagTexts;
@@ -218,6 +221,8 @@ SudokuGrid* BuildSudokuGrid(SceneObject* sudokuPanel, Vec2 position) {
         SceneObject* base = zone->AddChild("base");
         base->size = {kZoneSize, kZoneSize};
         grid->zones[size_t(z)] = zone;
+        grid->griddings[size_t(z)] = gridding;
+        grid->bases[size_t(z)] = base;
     }
     return grid;
 }
@@ -233,7 +238,7 @@ LPGrid* BuildLongPressPicker(SceneObject* sudokuPanel, SudokuGrid* board) {
     SceneObject* base = pickerObj->AddChild("Base");
     base->fillParent = true;
     base->size = {0, 0};
-    AddImage(base, PickerSprite(), StyleColors::NumColor);
+    Image* backdrop = AddImage(base, PickerSprite(), StyleColors::NumColor);
     auto* shadow = base->Add<Shadow>();
     shadow->effectColor = Color::Bytes(0, 20, 30, 90);
     shadow->effectDistance = {0, -10};
@@ -248,6 +253,7 @@ LPGrid* BuildLongPressPicker(SceneObject* sudokuPanel, SudokuGrid* board) {
     }
 
     auto* picker = pickerObj->Add<LPGrid>();
+    picker->base = backdrop;
     if (board) board->lpgrid = picker;
     return picker;
 }

@@ -35,6 +35,8 @@
 #include "scene/MenuPanels.h"
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
+#include "sound/AudioManager.h"
+#include "sound/SoundEffectManager.h"
 #include "scene/StylePanels.h"
 #include "state/StyleColors.h"
 #include "text/UITextConfig.h"
@@ -132,6 +134,9 @@ DoubleNumMenu* BuildPad(SceneObject* menuObj) {
     AddImage(tags, pad->RightImg, groupTint);
 
     SceneObject* buttons = Child(padObj, "Buttons", {0, kButtonsY}, {kMenuSize.x - 40, 150});
+    pad->Nums = nums;
+    pad->Tags = tags;
+    pad->Buttons = buttons;
     RoundButton(buttons, "MenuBtn", {-2.5f * kFunctionStep, 0}, icons::Menu);
     RoundButton(buttons, "TagAllBtn", {-1.5f * kFunctionStep, 0}, icons::AutoFixHigh);
     RoundButton(buttons, "HintBtn", {-0.5f * kFunctionStep, 0}, icons::Lightbulb);
@@ -308,7 +313,7 @@ void BuildMainScene(Scene& scene) {
     winMask->SetActive(false);
 
     LPGrid* picker = BuildLongPressPicker(panel, board);
-    BuildHintBand(panel, board, pad);
+    HintGuide* guide = BuildHintBand(panel, board, pad);
     // The picker shows its choice on the clear-number panel and is told when
     // the finger reaches the clear field.
     if (SceneObject* t = menu->clearNumField->Child("SelectImg/SelectTxt")) picker->selectText = t->Get<Text>();
@@ -340,7 +345,13 @@ void BuildMainScene(Scene& scene) {
     dataText->dataTxt = infoText;
     menu->dataText = dataText;
 
-    AttachAudio(scene.AddRoot("AudioMaster"), scene.AddRoot("SoundEffectManager"));
+    SceneObject* audioMaster = scene.AddRoot("AudioMaster");
+    SceneObject* effects = scene.AddRoot("SoundEffectManager");
+    AttachAudio(audioMaster, effects);
+    auto* fx = effects->Get<SoundEffectManager>();
+    pad->sound = fx;
+    picker->sound = fx;
+    guide->info = infoText;
 
     BuildSaveNotice(scene, labels);
 
@@ -358,6 +369,9 @@ void BuildMainScene(Scene& scene) {
     // needs the board's cell table: it runs after every other step.
     auto* controller = gameObj->Add<GameController>(mask, board, pad);
     controller->executionOrder = 1;
+    controller->menu = menu;
+    controller->winMask = winMask;
+    controller->music = audioMaster->Get<AudioManager>();
     keys->game = controller;
     clock->model = &controller->Model();
 

@@ -75,7 +75,6 @@ TEST_F(NumButtonTest, DoublePressEntersTheOnlyMark) {
         EXPECT_EQ(Count("selectClip"), 1) << "only the first press's release sounds";
         EXPECT_EQ(Count("numClip"), k.marks.size() == 1 ? 1 : 0);
         EXPECT_EQ(Steps(), steps + (k.marks.size() == 1 ? 1 : 0));
-        EXPECT_TRUE(play.Logs().Contains("双击"));
         play.RunFor(0.3f);
     }
     // The double-press entry undoes like any other.

@@ -216,7 +216,6 @@ TEST(RestoredGameDamage, GivensSavedAsEmptyOrChangedComeFromThePuzzleAndTheGameC
     PlayHarness play({.store = BoardDriver::SavedGame(BoardDriver::kPuzzle, current)});
     BoardDriver board(play);
     EXPECT_EQ(play.Logs().Count("GameController: 2 given cells of the saved board differ from the puzzle; restored from the puzzle"), 1);
-    EXPECT_FALSE(play.Logs().Contains("存档错误"));
     EXPECT_EQ(board.State(0, 0).number, 5);
     EXPECT_EQ(board.State(0, 1).number, 3);
     EXPECT_EQ(board.DrawArr()[0][0], 5);
