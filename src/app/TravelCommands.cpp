@@ -43,7 +43,7 @@ const bool registered = [] {
                                 return ScriptResult::Malformed("print-share takes nothing or 'position'");
                             GameController* game = Controller(s);
                             if (!game) return ScriptResult::Broken("there is no game in this scene");
-                            const std::string code = a.empty() ? share::PuzzleCode(game->SudokuArr)
+                            const std::string code = a.empty() ? share::PuzzleCode(game->Model().Givens())
                                                                : share::PositionCode(Travel::Current(*game));
                             s.Out() << "share code=" << code << " link=" << share::Link(Transfer::ShareBase(), code)
                                     << '\n';

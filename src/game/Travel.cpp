@@ -7,6 +7,7 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/TimerManager.h"
+#include "model/GameModel.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
@@ -30,45 +31,33 @@ bool Travel::IsTravelMode(GameMode mode) {
 }
 
 share::Position Travel::Current(const GameController& game) {
+    const GameModel& model = game.Model();
     share::Position p;
-    p.givens = game.SudokuArr;
+    p.givens = model.Givens();
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
             if (p.givens[r][c] != 0) continue;
-            p.entries[r][c] = game.DrawArr[r][c];
-            if (p.entries[r][c] != 0) continue;
-            if (auto tags = SaveLoad::LoadTag(SaveLoad::TagKey, r, c))
-                for (int d = 0; d < 9; ++d)
-                    if ((*tags)[d] == 1) p.marks[r][c] |= static_cast<std::uint16_t>(1u << d);
+            p.entries[r][c] = model.Digit(r, c);
+            if (p.entries[r][c] == 0) p.marks[r][c] = model.MarksAt(r, c);
         }
     return p;
 }
 
-bool Travel::InProgress(const GameController& game) { return !game.isWin && Current(game).HasPlay(); }
+bool Travel::InProgress(const GameController& game) { return !game.IsWon() && Current(game).HasPlay(); }
 
 void Travel::Start(GameController& game, const share::Position& p, GameMode mode, int stars) {
-    GameData::mode = mode;
-    // Saves the game data in the new mode, drops the old board and its marks,
-    // covers the screen: what every new game does before its scene reload.
-    game.NewGame();
-    Grid draw = p.givens;
+    Grid board = p.givens;
+    BoardMarks marks{};
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) {
-            if (p.givens[r][c] != 0) continue;
-            draw[r][c] = p.entries[r][c];
-            if (draw[r][c] == 0 && p.marks[r][c] != 0) {
-                int flags[9];
-                for (int d = 0; d < 9; ++d) flags[d] = (p.marks[r][c] >> d) & 1;
-                SaveLoad::SaveTag(SaveLoad::TagKey, flags, r, c);
+        for (int c = 0; c < 9; ++c)
+            if (p.givens[r][c] == 0) {
+                board[r][c] = p.entries[r][c];
+                marks[static_cast<size_t>(9 * r + c)] = p.marks[r][c];
             }
-        }
-    SaveLoad::SaveSudoku(SaveLoad::SudokuKey, p.givens);
-    SaveLoad::SaveSudoku(SaveLoad::DrawSudokuKey, draw);
-    PreferenceStore::SetInt(SaveLoad::TimerKey, 0);
     PreferenceStore::SetInt(SaveLoad::CustomStarsKey, stars);
     Log::Info("opened " + std::string(mode == GameMode::Daily ? "the daily puzzle" : "a puzzle") + " " +
               share::PuzzleCode(p.givens));
-    game.ReloadScene();
+    game.StartPositionGame(mode, p.givens, board, marks);
 }
 
 int Travel::Stars() { return PreferenceStore::GetIntIn(SaveLoad::CustomStarsKey, 0, 0, 5); }
@@ -168,8 +157,6 @@ bool Travel::ImportSave(std::string_view text) {
         else if (const auto* f = std::get_if<float>(&value)) PreferenceStore::SetFloat(key, *f);
         else PreferenceStore::SetString(key, std::get<std::string>(value));
     }
-    // The running clock would write its own time over the file's before the scene reloads.
-    TimerManager::ContinueTimer();
     Log::Info("import: " + std::to_string(values->size()) + " stored values replaced");
     return true;
 }

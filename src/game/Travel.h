@@ -27,9 +27,8 @@ public:
     static share::Position Current(const GameController& game);
     // Entries or marks that starting another game would throw away.
     static bool InProgress(const GameController& game);
-    // The one way a position becomes the game: stored as a saved game of
-    // `mode` (time 0, `stars` for the info line) and resumed by a scene reload,
-    // as a new game is. Kept in one place so that it can move to the game model.
+    // The one way a position becomes the game: a new game of `mode` on it
+    // (time 0, `stars` for the info line), loaded whole into the game model.
     static void Start(GameController& game, const share::Position& position, GameMode mode, int stars);
 
     // The stars of the custom or daily game in play, 1..5 (0 when unknown).
@@ -50,7 +49,8 @@ public:
     // ---- the whole save as one file -----------------------------------------
     static std::string ExportSave();
     // Replaces every stored key with the file's; false (nothing changed) for
-    // a file that is not a save of this game.
+    // a file that is not a save of this game. The game in play must be given
+    // up first (GameController::ReplaceWholeSave), or it writes over the file.
     static bool ImportSave(std::string_view text);
     static bool IsSaveFile(std::string_view text);
 };

@@ -61,7 +61,7 @@ std::string Filled(UITextIndex index, const char* field, const std::string& valu
 
 std::string ShareMenu::Code() const {
     if (!game_) return {};
-    if (!withPlay) return share::PuzzleCode(game_->SudokuArr);
+    if (!withPlay) return share::PuzzleCode(game_->Model().Givens());
     return share::PositionCode(Travel::Current(*game_));
 }
 
@@ -235,12 +235,12 @@ void EntryBand::OnStart() {
 }
 
 void EntryBand::OnFrame(float) {
-    if (game_ && (!counted_ || game_->DrawArr != last_)) Recount();
+    if (game_ && (!counted_ || game_->Model().Board() != last_)) Recount();
 }
 
 void EntryBand::Recount() {
     if (!game_) return;
-    last_ = game_->DrawArr;
+    last_ = game_->Model().Board();
     counted_ = true;
     SudokuCore core(1);
     solutions_ = core.CountSolutions(last_, 2);
@@ -252,7 +252,7 @@ void EntryBand::Recount() {
 void EntryBand::Play() {
     if (!game_ || solutions_ != 1) return;
     share::Position p;
-    p.givens = game_->DrawArr;
+    p.givens = game_->Model().Board();
     Travel::Start(*game_, p, GameMode::Custom, share::Stars(p.givens));
 }
 
@@ -274,7 +274,7 @@ void Opener::Open(const std::string& text) {
     }
     if (Travel::IsSaveFile(text)) {
         AskMenu::Ask(UITextIndex::ReplaceSave, [text] {
-            if (Travel::ImportSave(text)) SaveLoad::LoadScene();
+            if (GameController* g = Game()) g->ReplaceWholeSave([&text] { Travel::ImportSave(text); });
         });
         return;
     }

@@ -182,7 +182,7 @@ TEST(TravelModes, ACustomWinCountsApartFromTheBank) {
     play.RunFor(0.5f);
     BoardDriver board(play);
     FillSolution(board);
-    ASSERT_TRUE(board.Game()->isWin);
+    ASSERT_TRUE(board.Game()->IsWon());
     EXPECT_EQ(play.StoreInt("CustomCompletedCount"), 1);
     EXPECT_GT(play.StoreInt("CustomShortestTime", -1), -1);
     EXPECT_FALSE(play.StoreHas("CompletedCount"));
@@ -232,7 +232,7 @@ TEST(TravelDaily, TheDaysPuzzleItsDoneMarkAndTheStreak) {
         EXPECT_EQ(board.Givens(), daily::Make(day).givens);
         play.RunFor(0.5f);
         FillSolution(board);
-        EXPECT_TRUE(board.Game()->isWin);
+        EXPECT_TRUE(board.Game()->IsWon());
         EXPECT_EQ(play.StoreString("DailyDone"), daily::ToString(day));
     };
     solveDaily({2026, 12, 21});
@@ -282,7 +282,7 @@ TEST(TravelEntry, TypedGivensAreCountedLiveAndPlayedOnceUnique) {
     EXPECT_FALSE(playBtn->interactable);
     board.PadButton("DeleteBtn");
     play.RunFrames(1);
-    EXPECT_FALSE(board.Game()->isWin);
+    EXPECT_FALSE(board.Game()->IsWon());
     play.Click("Game/SudokuPanel/EntryBand/PlayBtn");
     play.RunFrames(3);
     EXPECT_EQ(GameData::mode, GameMode::Custom);
