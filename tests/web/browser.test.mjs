@@ -5,6 +5,7 @@
 // TESS_SITE is the site folder; TESS_OUT gets the screenshots and sizes.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -217,4 +218,98 @@ test('the site is small: gzip sizes of every file', () => {
   facts.gzipTotal = total;
   console.log(`site: ${total} bytes gzip`);
   assert.ok(total <= 4 * 1024 * 1024, `the first visit transfers ${total} bytes`);
+});
+
+// ---- puzzles that travel -------------------------------------------------------------
+
+const MENU = 'Game/SudokuPanel/NewMenu';
+const ASK = `${MENU}/AskMenu`;
+// Three puzzles with one solution each (bank-independent), as codes.
+const CODES = [
+  '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79',
+  '....82941..135..2..28.74..573.....1.1..43..78.8.7.14..357..618.6..8.7..4.495137..',
+  '..3.81.7..9.5.38.11...2.9.5.4.....96...75.2.....6..4....7..9....5..4...9.6.2..74.',
+];
+const shared = async () => (await command('print-share')).trim();
+const shown = async (p) => (await command(`print-shown ${p}`)).trim().endsWith('shown=1');
+
+// A game in progress asks first: the player says yes.
+async function confirmIfAsked() {
+  await sleep(300);
+  if (await shown(`${ASK}/NoBtn`)) await tap(`${ASK}/YesBtn`);
+  await sleep(600);
+}
+
+test('the desktop and the browser give the same daily puzzle for three dates', async () => {
+  // The desktop's figures (tests/engine/DailyTest.cpp holds the same puzzles).
+  const want = {
+    '2026-12-21': `puzzle=${CODES[1]} level=1`,
+    '2026-12-25': `puzzle=${CODES[2]} level=3`,
+    '2027-03-06': 'puzzle=......4...6..87....2....35.5.4268.....3....94.7...9.2884.5....2..187.9.5.5.1..... level=3',
+  };
+  for (const [date, line] of Object.entries(want))
+    assert.equal((await command(`print-daily ${date}`)).trim(), `daily ${date} ${line}`);
+});
+
+test('opening …/#p=<code> starts that puzzle, when the hash changes too, offline too', async () => {
+  await page.setViewport(PHONE);
+  await page.goto('about:blank');
+  await start(() => page.goto(`${base()}#p=${CODES[0]}`, {waitUntil: 'load'}));
+  await confirmIfAsked();
+  assert.equal(await shared(), `share code=${CODES[0]} link=${base()}#p=${CODES[0]}`);
+  assert.equal((await command('expect-mode custom')).trim(), '');
+  assert.equal(new URL(page.url()).hash, '', 'the link is taken off the address once opened');
+
+  await page.evaluate((c) => { location.hash = '#p=' + c; }, CODES[1]);
+  await confirmIfAsked();
+  assert.match(await shared(), new RegExp(`^share code=${CODES[1].replace(/\./g, '\\.')} `));
+
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
+  await page.setOfflineMode(true);
+  try {
+    await page.goto('about:blank');
+    await start(() => page.goto(`${base()}#p=${CODES[2]}`, {waitUntil: 'load'}));
+    await confirmIfAsked();
+    assert.match(await shared(), new RegExp(`^share code=${CODES[2].replace(/\./g, '\\.')} `));
+  } finally {
+    await page.setOfflineMode(false);
+  }
+});
+
+test('a pasted code opens; what is not a puzzle leaves the game and says so', async () => {
+  const paste = (text) => page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true}));
+  }, text);
+  await paste(CODES[0]);
+  await confirmIfAsked();
+  assert.match(await shared(), new RegExp(`^share code=${CODES[0].replace(/\./g, '\\.')} `));
+  await paste(CODES[0].slice(1));
+  await sleep(500);
+  assert.equal((await command(`print-text ${ASK}/MessageTxt`)).trim(), `${ASK}/MessageTxt=This is not a puzzle`);
+  await tap(`${ASK}/YesBtn`);
+  await sleep(500);
+  assert.match(await shared(), new RegExp(`^share code=${CODES[0].replace(/\./g, '\\.')} `));
+});
+
+test('the share screen\'s QR code reads back as its link, and Copy puts the link on the clipboard', async () => {
+  await browser.defaultBrowserContext().overridePermissions(base(), ['clipboard-read', 'clipboard-write',
+                                                                     'clipboard-sanitized-write']);
+  await tap(`${PAD}/Buttons/MenuBtn`);
+  await sleep(500);
+  await tap(`${MENU}/MainMenu/ShareBtn`);
+  await sleep(800);
+  const file = path.join(out, 'share-390x844.png');
+  await page.screenshot({path: file});
+  const link = `${base()}#p=${CODES[0]}`;
+  const read = execFileSync('zbarimg', ['--quiet', '--raw', file], {encoding: 'utf8'}).trim();
+  assert.equal(read, link);
+  const hasShareSheet = await page.evaluate(() => !!navigator.share);
+  await tap(`${MENU}/ShareMenu/CopyBtn`);
+  await sleep(500);
+  if (!hasShareSheet) assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
+  await tap(`${MENU}/ShareMenu/BackBtn`);
+  await tap(`${MENU}/MainMenu/BackBtn`);
+  await sleep(500);
 });
