@@ -61,6 +61,8 @@ std::string Filled(UITextIndex index, const char* field, const std::string& valu
 
 std::string ShareMenu::Code() const {
     if (!game_) return {};
+    // While a puzzle is typed in, what is typed is the puzzle.
+    if (GameData::mode == GameMode::Entry) return share::PuzzleCode(game_->Model().Board());
     if (!withPlay) return share::PuzzleCode(game_->Model().Givens());
     return share::PositionCode(Travel::Current(*game_));
 }

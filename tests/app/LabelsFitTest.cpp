@@ -18,6 +18,7 @@
 #include "menus/GameDataText.h"
 #include "menus/Menu.h"
 #include "menus/NewGameMenu.h"
+#include "game/Travel.h"
 #include "menus/TravelMenus.h"
 #include "platform/PreferenceStore.h"
 #include "state/SaveLoad.h"
@@ -112,6 +113,17 @@ void LabelsFitTest::CheckTravelTexts(PlayHarness& play, Menu& menu) {
     play.RunFor(0.6f);
     Check(play, "share with play");
     menu.PopMenu(share);
+    play.RunFor(0.6f);
+    // The travel panel's line at its longest: a long streak and a day's time over an hour.
+    Travel::todayOverride = daily::Date{2026, 12, 25};
+    PreferenceStore::SetString(SaveLoad::DailyDoneKey, "2026-12-25");
+    PreferenceStore::SetInt(SaveLoad::DailyStreakKey, 9999);
+    PreferenceStore::SetInt(SaveLoad::DailyTimeKey, 3 * 3600 + 25 * 60 + 45);
+    SceneObject* travel = play.Find(kMenu + "/TravelMenu");
+    menu.PushMenu(travel, false);
+    play.RunFor(0.6f);
+    Check(play, "travel with a streak");
+    menu.PopMenu(travel);
     play.RunFor(0.6f);
     auto* band = play.Get<EntryBand>("Game/SudokuPanel/EntryBand");
     band->Object()->SetActive(true);
