@@ -53,7 +53,7 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
 
     constexpr float kHeadX = -390, kHeadW = 170;
     constexpr std::array<float, 3> kColX{-160, 100, 360};
-    constexpr float kColW = 255, kHeaderY = 205, kRowY0 = 125, kRowStep = 66;
+    constexpr float kColW = 255, kHeaderY = 205, kRowY0 = 125, kRowStep = 58;
 
     SceneObject* header = Child(field, "Header", {0, kHeaderY}, {kFieldSize.x, 100});
     const std::array<UITextIndex, 3> columns{UITextIndex::CompletedCount, UITextIndex::AverageTime,
@@ -71,15 +71,18 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
     SceneObject* rule = Child(field, "Rule", {0, kHeaderY - 56}, {kFieldSize.x - 80, 3});
     AddImage(rule, nullptr, Tint{ColorTypeEnum::HighLightColor});
 
-    const std::array<UITextIndex, 6> rows{UITextIndex::Total, UITextIndex::Star1, UITextIndex::Star2,
-                                          UITextIndex::Star3, UITextIndex::Star4, UITextIndex::Star5};
-    const std::array<std::array<Text**, 3>, 6> cells = {{
+    // The last row: opened and typed-in puzzles, counted apart from the bank's.
+    const std::array<UITextIndex, 7> rows{UITextIndex::Total, UITextIndex::Star1, UITextIndex::Star2,
+                                          UITextIndex::Star3, UITextIndex::Star4, UITextIndex::Star5,
+                                          UITextIndex::CustomMode};
+    const std::array<std::array<Text**, 3>, 7> cells = {{
         {&stats->completedCountTxt, &stats->averageTimeTxt, &stats->shortestTimeTxt},
         {&stats->completedCountTxt1, &stats->averageTimeTxt1, &stats->shortestTimeTxt1},
         {&stats->completedCountTxt2, &stats->averageTimeTxt2, &stats->shortestTimeTxt2},
         {&stats->completedCountTxt3, &stats->averageTimeTxt3, &stats->shortestTimeTxt3},
         {&stats->completedCountTxt4, &stats->averageTimeTxt4, &stats->shortestTimeTxt4},
         {&stats->completedCountTxt5, &stats->averageTimeTxt5, &stats->shortestTimeTxt5},
+        {&stats->customTxt[0], &stats->customTxt[1], &stats->customTxt[2]},
     }};
     for (size_t r = 0; r < rows.size(); ++r) {
         const float y = kRowY0 - kRowStep * float(r);

@@ -13,6 +13,7 @@
 #include "game/Bank.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/StatisticData.h"
 #include "menus/TravelMenus.h"
 #include "platform/Transfer.h"
 #include "platform/Widgets.h"
@@ -189,6 +190,11 @@ TEST(TravelModes, ACustomWinCountsApartFromTheBank) {
     EXPECT_FALSE(play.StoreHas("CompletedCount1"));
     EXPECT_EQ(play.StoreInt("MaxBankIndex1"), 3);
     EXPECT_EQ(play.StoreInt("CurrentBankIndex1"), 2);
+    // The statistics show it in a row of its own.
+    auto* stats = play.Get<StatisticData>(kMenu + "MainMenu/StatisticField");
+    stats->DrawStatisticField();
+    EXPECT_EQ(stats->customTxt[0]->text, "1");
+    EXPECT_EQ(stats->completedCountTxt->text, "×");
     // The next game goes back to the bank where the player left it.
     play.Click(kMenu + "WinMenu/NextGameBtn");
     play.RunFrames(3);
