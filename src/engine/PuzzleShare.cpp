@@ -96,6 +96,25 @@ std::optional<Grid> GridOf(std::string_view cells) {
     return g;
 }
 
+std::string PercentDecoded(std::string_view s) {
+    auto hex = [](char ch) {
+        if (ch >= '0' && ch <= '9') return ch - '0';
+        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
+            out += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
@@ -334,8 +353,10 @@ Opened Read(std::string_view text) {
     if (marker != std::string_view::npos || text.substr(0, kPositionPrefix.size()) == kPositionPrefix) {
         std::string_view code = marker == std::string_view::npos ? text : text.substr(marker + kLinkMarker.size());
         code = code.substr(0, code.find_first_of("&# \t\r\n"));
-        if (auto p = DecodePosition(code)) return {Problem::None, *p};
-        givens = GridOf(code);
+        // A link that went through a percent-encoder ("%2E" for '.').
+        const std::string plain = PercentDecoded(code);
+        if (auto p = DecodePosition(plain)) return {Problem::None, *p};
+        givens = GridOf(plain);
     } else if (text.front() == '<') {
         givens = OpenSudoku(text);
     } else {

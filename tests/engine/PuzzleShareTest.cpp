@@ -74,6 +74,7 @@ TEST(PuzzleShareTest, ReadsEveryFormatToTheSameGivens) {
         zeros + "\r\n",
         dashes,
         "https://tessaroo.example/#p=" + kPuzzle,
+        "https://tessaroo.example/#p=53%2E%2E7" + kPuzzle.substr(5),
         Rows(kPuzzle),
         Rows(kPuzzle, "\r\n"),
         // 9 lines with the usual separators
