@@ -313,3 +313,50 @@ test('the share screen\'s QR code reads back as its link, and Copy puts the link
   await tap(`${MENU}/MainMenu/BackBtn`);
   await sleep(500);
 });
+
+test('Back up downloads the whole save and Restore brings it back after a confirmation', async () => {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-downloads-'));
+  try {
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    const keys = ['Sudoku', 'DrawSudoku', 'Mode', 'Timer'];
+    const store = async () => {
+      const lines = [];
+      for (const k of keys) lines.push((await command(`print-store ${k}`)).trim());
+      return lines;
+    };
+    const saved = await store();
+    await tap(`${PAD}/Buttons/MenuBtn`);
+    await tap(`${MENU}/MainMenu/NewGameBtn`);
+    await tap(`${MENU}/NewGameMenu/TravelBtn`);
+    await sleep(500);
+    await tap(`${MENU}/TravelMenu/BackUpBtn`);
+    let file = '';
+    for (let i = 0; i < 50 && !file; ++i) {
+      await sleep(100);
+      file = fs.readdirSync(downloads).find((f) => /^tessaroo-backup-\d{4}-\d\d-\d\d\.txt$/.test(f)) || '';
+    }
+    assert.ok(file, 'no backup was downloaded');
+    await tap(`${ASK}/YesBtn`);
+    await sleep(400);
+    // Another game in between, then the backup back.
+    await tap(`${MENU}/TravelMenu/DailyBtn`);
+    await sleep(800);
+    assert.equal((await command('expect-mode daily')).trim(), '');
+    await tap(`${PAD}/Buttons/MenuBtn`);
+    await tap(`${MENU}/MainMenu/NewGameBtn`);
+    await tap(`${MENU}/NewGameMenu/TravelBtn`);
+    await sleep(500);
+    const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 5000}),
+                                         tap(`${MENU}/TravelMenu/RestoreBtn`)]);
+    await chooser.accept([path.join(downloads, file)]);
+    await sleep(600);
+    assert.equal((await command(`print-text ${ASK}/MessageTxt`)).trim(),
+                 `${ASK}/MessageTxt=Replace all progress and settings with this backup?`);
+    await tap(`${ASK}/YesBtn`);
+    await sleep(1000);
+    assert.deepEqual(await store(), saved);
+  } finally {
+    fs.rmSync(downloads, {recursive: true, force: true});
+  }
+});
