@@ -7,7 +7,6 @@
 #include "menus/GameDataText.h"
 #include "menus/Menu.h"
 #include "platform/Audio.h"
-#include "platform/Log.h"
 #include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"

@@ -1,7 +1,6 @@
 #include "menus/SettingManager.h"
 
 #include "state/SaveLoad.h"
-#include "platform/Log.h"
 #include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"

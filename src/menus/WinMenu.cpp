@@ -5,7 +5,6 @@
 #include "game/GameData.h"
 #include "game/TimerManager.h"
 #include "menus/Menu.h"
-#include "platform/Log.h"
 #include "platform/Lookup.h"
 #include "platform/Widgets.h"
 #include "state/UILanguage.h"

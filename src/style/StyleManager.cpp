@@ -48,15 +48,11 @@ void StyleManager::Init() {
         num = sudokuGrid->NumText();
         selectTag = sudokuGrid->SelectTag();
         numHightLight = sudokuGrid->HighLight();
-    } else {
-        Log::Error("StyleManager: no board at Game/SudokuPanel/SudokuGrid");
     }
     if (numMenu) {
         uiNumText = numMenu->numBtnText();
         uiHightLight = numMenu->numBtnHighLight();
         numTagOn = numMenu->tagBtnOn();
-    } else {
-        Log::Error("StyleManager: no number pad at Game/SudokuPanel/NewMenu/DoubleNumMenu");
     }
     lpText.clear();
     if (lpGrid && lpGrid->Object()->Parent())
