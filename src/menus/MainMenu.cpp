@@ -1,7 +1,6 @@
 #include "menus/MainMenu.h"
 
 #include "board/DoubleNumMenu.h"
-#include "board/UndoRedo.h"
 #include "game/GameController.h"
 #include "state/SaveLoad.h"
 #include "menus/GameDataText.h"
@@ -169,8 +168,6 @@ void MainMenu::YesRestart() {
     if (menu) menu->ButtonSound();
     if (GameController* game = Lookup<GameController>("Game", kCaller)) game->RestartGame();
     NoRestart();
-    if (UndoRedo* undo = Lookup<UndoRedo>("GameMaster", kCaller)) undo->InitData();
-    if (DoubleNumMenu* pad = Pad(menu)) pad->UpdateUndoRedoBtnImg(false, false);
     if (menu) menu->PushAnim();
 }
 

@@ -18,7 +18,7 @@ void WinMenu::OnShown() {
     nextGameBtn = Lookup<Button>(Object(), "NextGameBtn", "WinMenu");
     // The time of the win, not the clock now: the panel is shown again after the mode menu.
     if (Text* time = Lookup<Text>(Object(), "WinImg/TimerTxt", "WinMenu"))
-        time->text = TimerManager::FormatSeconds(game ? game->winTime : TimerManager::Timer());
+        time->text = TimerManager::FormatSeconds(game ? game->winTime : 0);
     AddLisener();
 }
 
