@@ -9,6 +9,7 @@
 #include "game/Travel.h"
 #include "menus/Menu.h"
 #include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
 #include "platform/QrCode.h"
 #include "platform/Transfer.h"
@@ -19,21 +20,13 @@ namespace tess {
 
 namespace {
 
-GameController* Game() {
-    SceneObject* o = Find("Game");
-    return o ? o->Get<GameController>() : nullptr;
-}
+GameController* Game() { return Lookup<GameController>("Game", "travel menus"); }
 
 constexpr float kYesX = 200;  // as the scene places it
 
 Menu* MenuOf(SceneObject* panel) { return panel->FindAbove<Menu>(); }
 
-Text* TextAt(SceneObject* panel, const char* path) {
-    SceneObject* o = panel->Child(path);
-    Text* t = o ? o->Get<Text>() : nullptr;
-    if (!t) Log::Error(std::string("travel menus: no label ") + path);
-    return t;
-}
+Text* TextAt(SceneObject* panel, const char* path) { return Lookup<Text>(panel, path, "travel menus"); }
 
 void SetText(SceneObject* panel, const char* path, const std::string& text) {
     if (Text* t = TextAt(panel, path)) t->text = text;
@@ -74,11 +67,11 @@ void ShareMenu::OnShown() {
     menu_ = MenuOf(self);
     game_ = Game();
     subscriptions_.Clear();
-    subscriptions_.Add(ButtonAt(self, "BackBtn", "ShareMenu"), [this] {
+    subscriptions_.Add(Lookup<Button>(self, "BackBtn", "ShareMenu"), [this] {
         if (menu_) menu_->PopMenu(Object());
     });
-    subscriptions_.Add(ButtonAt(self, "PositionBtn", "ShareMenu"), [this] { TogglePlay(); });
-    subscriptions_.Add(ButtonAt(self, "CopyBtn", "ShareMenu"), [this] { Copy(); });
+    subscriptions_.Add(Lookup<Button>(self, "PositionBtn", "ShareMenu"), [this] { TogglePlay(); });
+    subscriptions_.Add(Lookup<Button>(self, "CopyBtn", "ShareMenu"), [this] { Copy(); });
     if (qrField) qrField->SetActive(true);
     Refresh();
 }
@@ -123,17 +116,17 @@ void TravelMenu::OnShown() {
     menu_ = MenuOf(self);
     game_ = Game();
     subscriptions_.Clear();
-    subscriptions_.Add(ButtonAt(self, "BackBtn", "TravelMenu"), [this] {
+    subscriptions_.Add(Lookup<Button>(self, "BackBtn", "TravelMenu"), [this] {
         if (menu_) menu_->PopMenu(Object());
     });
-    subscriptions_.Add(ButtonAt(self, "DailyBtn", "TravelMenu"), [this] { Daily(); });
-    subscriptions_.Add(ButtonAt(self, "EnterBtn", "TravelMenu"), [this] { Enter(); });
-    subscriptions_.Add(ButtonAt(self, "OpenBtn", "TravelMenu"), [this] {
+    subscriptions_.Add(Lookup<Button>(self, "DailyBtn", "TravelMenu"), [this] { Daily(); });
+    subscriptions_.Add(Lookup<Button>(self, "EnterBtn", "TravelMenu"), [this] { Enter(); });
+    subscriptions_.Add(Lookup<Button>(self, "OpenBtn", "TravelMenu"), [this] {
         if (menu_) menu_->ButtonSound();
         Transfer::RequestPaste();
     });
-    subscriptions_.Add(ButtonAt(self, "BackUpBtn", "TravelMenu"), [this] { BackUp(); });
-    subscriptions_.Add(ButtonAt(self, "RestoreBtn", "TravelMenu"), [this] { Restore(); });
+    subscriptions_.Add(Lookup<Button>(self, "BackUpBtn", "TravelMenu"), [this] { BackUp(); });
+    subscriptions_.Add(Lookup<Button>(self, "RestoreBtn", "TravelMenu"), [this] { Restore(); });
 
     const daily::Date today = Travel::Today();
     if (SceneObject* done = self->Child("DailyBtn/DoneImg")) done->SetActive(Travel::DailyDone(today));
@@ -179,7 +172,7 @@ void TravelMenu::Restore() {
 // ---- messages and questions ---------------------------------------------------------
 
 void AskMenu::Show(const std::string& text, std::function<void()> onYes, bool question) {
-    SceneObject* o = Find(kPath);
+    SceneObject* o = Lookup(kPath, "AskMenu");
     AskMenu* ask = o ? o->Get<AskMenu>() : nullptr;
     Menu* menu = o ? MenuOf(o) : nullptr;
     if (!ask || !menu) {
@@ -206,8 +199,8 @@ void AskMenu::OnShown() {
     // A message has its one button in the middle; a question has no on the left, yes on the right.
     if (SceneObject* yes = self->Child("YesBtn")) yes->position.x = question_ ? kYesX : 0;
     subscriptions_.Clear();
-    subscriptions_.Add(ButtonAt(self, "NoBtn", "AskMenu"), [this] { Close(); });
-    subscriptions_.Add(ButtonAt(self, "YesBtn", "AskMenu"), [this] {
+    subscriptions_.Add(Lookup<Button>(self, "NoBtn", "AskMenu"), [this] { Close(); });
+    subscriptions_.Add(Lookup<Button>(self, "YesBtn", "AskMenu"), [this] {
         // A copy: yes may reload the scene, which destroys this panel.
         std::function<void()> yes = onYes_;
         if (!yes) return Close();

@@ -307,7 +307,7 @@ void BuildMainScene(Scene& scene) {
     menu->WinMenu = BuildWinMenu(menuObj, labels);
     menu->creatingField = BuildCreatingField(menuObj);
     menu->clearNumField = BuildClearNumPanel(menuObj, labels);
-    BuildShareMenu(Panel(menuObj, "ShareMenu"), labels);
+    BuildShareMenu(Panel(menuObj, "ShareMenu"));
     BuildTravelMenu(Panel(menuObj, "TravelMenu"), labels);
     BuildAskMenu(Panel(menuObj, "AskMenu"));
 

@@ -28,7 +28,7 @@ Text* Caption(std::vector<Text*>& labels, UITextIndex index, Text* t) {
 
 }  // namespace
 
-void BuildShareMenu(SceneObject* panel, std::vector<Text*>& labels) {
+void BuildShareMenu(SceneObject* panel) {
     auto* share = panel->Add<ShareMenu>();
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
     SceneObject* code = Child(panel, "CodeTxt", {80, kTopRowY}, {760, 150});
@@ -45,7 +45,6 @@ void BuildShareMenu(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* qr = Child(field, "Qr", {0, 0}, {500, 500});
     AddImage(qr, nullptr, Color(1, 1, 1, 1));
     share->qrField = field;
-    (void)labels;
 }
 
 void BuildTravelMenu(SceneObject* panel, std::vector<Text*>& labels) {

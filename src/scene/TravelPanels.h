@@ -10,7 +10,7 @@ namespace tess {
 
 class Text;
 
-void BuildShareMenu(SceneObject* panel, std::vector<Text*>& labels);
+void BuildShareMenu(SceneObject* panel);  // its captions change with its state: set by the panel
 void BuildTravelMenu(SceneObject* panel, std::vector<Text*>& labels);
 void BuildAskMenu(SceneObject* panel);
 // At the hint band's place, which has nothing to say while a puzzle is typed in.
