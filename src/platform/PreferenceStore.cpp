@@ -36,6 +36,8 @@ struct Store {
     StoreBatch pending;    // written in memory, not yet committed
     int depth = 0;         // open transactions
     bool failing = false;
+    SaveProblem problem = SaveProblem::None;
+    bool later = false;  // the last batch was put off (logged once)
     bool rewriteAll = false;  // after a failure the next batch is the whole state
     int failures = 0;
     long long writes = 0;
@@ -47,10 +49,11 @@ Store& S() {
     return store;
 }
 
-void MarkFailing() {
+void MarkFailing(SaveProblem problem) {
     Store& s = S();
     if (!s.failing) ++s.failures;
     s.failing = true;
+    s.problem = problem;
     s.rewriteAll = true;
     s.pending = {};
 }
@@ -65,18 +68,30 @@ void CommitPending() {
         for (const auto& [key, value] : s.values) whole.changes.emplace(key, value);
     }
     const StoreBatch& batch = s.rewriteAll ? whole : s.pending;
-    std::string error;
-    if (s.backend->Commit(batch, &error)) {
-        if (s.failing) Log::Info("preference store: saving works again; the whole game is saved");
-        s.failing = false;
-        s.rewriteAll = false;
-        s.pending = {};
-        return;
+    StoreError error;
+    switch (s.backend->Commit(batch, &error)) {
+        case CommitResult::Done:
+            if (s.failing) Log::Info("preference store: saving works again; the whole game is saved");
+            else if (s.later) Log::Info("preference store: the steps put off are saved");
+            s.failing = false;
+            s.later = false;
+            s.problem = SaveProblem::None;
+            s.rewriteAll = false;
+            s.pending = {};
+            return;
+        case CommitResult::Later:
+            // The pending changes stay and join the next step's.
+            if (!s.later && !s.failing)
+                Log::Info("preference store: the file is busy (" + OneLine(error.text) + "); saved at a later step");
+            s.later = true;
+            return;
+        case CommitResult::Failed:
+            break;
     }
     if (!s.failing)
-        Log::Error("preference store: cannot save (" + OneLine(error) +
+        Log::Error("preference store: cannot save (" + OneLine(error.text) +
                    "); play goes on from memory and the whole state is saved again at the next step");
-    MarkFailing();
+    MarkFailing(error.problem);
 }
 
 // A write: recorded for the step, committed at once outside a step.
@@ -98,8 +113,10 @@ void PreferenceStore::SetBackend(std::unique_ptr<StoreBackend> backend) {
     s.values = s.backend->Load();
     s.pending = {};
     s.failing = false;
+    s.later = false;
+    s.problem = SaveProblem::None;
     s.rewriteAll = false;
-    if (!s.backend->CannotSave().empty()) MarkFailing();
+    if (const StoreError why = s.backend->CannotSave(); why.problem != SaveProblem::None) MarkFailing(why.problem);
 }
 
 void PreferenceStore::UseMemory() { SetBackend(MakeMemoryStore()); }
@@ -192,6 +209,7 @@ PreferenceStore::Transaction::~Transaction() {
 }
 
 bool PreferenceStore::SaveFailing() { return S().failing; }
+SaveProblem PreferenceStore::Problem() { return S().problem; }
 int PreferenceStore::FailureCount() { return S().failures; }
 
 void PreferenceStore::ExitAfterWrites(long long n) { S().exitAfter = n > 0 ? S().writes + n : 0; }

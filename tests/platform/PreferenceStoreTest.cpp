@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -145,6 +146,22 @@ TEST_F(StoreFiles, AnUnusableFileFallsBackToMemoryAndIsLeftUntouched) {
              std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
          }},
         {"a folder", [](const std::string& p) { fs::create_directories(p); }},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        // Objects beside the table that the game never makes: a trigger could
+        // wipe the save at the first write, a view or a table hold another's data.
+        {"a trigger on the table", [](const std::string& p) {
+             Sql(p, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                    "INSERT INTO preferences VALUES ('DrawSudoku', 2, 'x');"
+                    "CREATE TRIGGER wipe AFTER UPDATE ON preferences BEGIN DELETE FROM preferences; END;");
+         }},
+        {"a view", [](const std::string& p) {
+             Sql(p, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                    "CREATE VIEW keys AS SELECT key FROM preferences;");
+         }},
+        {"another table beside it", [](const std::string& p) {
+             Sql(p, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                    "CREATE TABLE extra (x);");
+         }},
     };
     for (const Case& c : cases) {
         const std::string path = Path(c.name);
