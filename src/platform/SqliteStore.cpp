@@ -444,9 +444,13 @@ std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path) {
                    "); play goes on in memory, nothing is saved, and the file is left as it is");
         return nullptr;
     }
-    if (const StoreError why = store->CannotSave(); why.problem != SaveProblem::None)
-        Log::Error("preference store \"" + path + "\": " + why.text +
-                   "; the saved game is played in memory and nothing is saved");
+    if (const StoreError why = store->CannotSave(); why.problem != SaveProblem::None) {
+        const std::string line = "preference store \"" + path + "\": " + why.text +
+                                 "; the saved game is played in memory and nothing is saved";
+        // A second window is a normal thing to do; a file that cannot be written is not.
+        if (why.problem == SaveProblem::Elsewhere) Log::Warning(line);
+        else Log::Error(line);
+    }
     return store;
 }
 

@@ -236,5 +236,34 @@ TEST_F(StoreFiles, NumbersBeyond32BitsReadAsTheNearestAndReadersClampThem) {
     EXPECT_EQ(PreferenceStore::GetIntIn("Missing", 7, 0, 99), 7);
 }
 
+// Another program holding the file's write lock: the step does not wait for
+// it, is not a failure (no notice), and its writes join the next step.
+TEST_F(StoreFiles, AStepThatFindsTheFileLockedJoinsTheNextStep) {
+    const std::string path = Path("prefs.db");
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    PreferenceStore::SetInt("Timer", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    {
+        PreferenceStore::Transaction step;
+        PreferenceStore::SetString("DrawSudoku", "moved");
+        PreferenceStore::SetInt("Timer", 2);
+    }
+    EXPECT_FALSE(PreferenceStore::SaveFailing());
+    EXPECT_EQ(PreferenceStore::GetString("DrawSudoku"), "moved") << "play goes on from memory";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    PreferenceStore::SetInt("FirstGame", 1);  // the next step
+    const StoreContents seen = MakeSqliteStore(path)->Load();
+    EXPECT_EQ(seen.at("DrawSudoku"), StoreValue(std::string("moved")));
+    EXPECT_EQ(seen.at("Timer"), StoreValue(int32_t(2)));
+    EXPECT_EQ(seen.at("FirstGame"), StoreValue(int32_t(1)));
+}
+
 }  // namespace
 }  // namespace tess
