@@ -36,6 +36,10 @@ void SaveNotice::OnFrame(float dt) {
         Show();
     }
     if (left_ <= 0) return;
+    if (!PreferenceStore::SaveFailing()) {  // saving works again: nothing left to tell
+        Hide();
+        return;
+    }
     left_ -= dt;
     if (left_ <= 0) Hide();
 }

@@ -72,7 +72,7 @@ void CommitPending() {
     switch (s.backend->Commit(batch, &error)) {
         case CommitResult::Done:
             if (s.failing) Log::Info("preference store: saving works again; the whole game is saved");
-            else if (s.later) Log::Info("preference store: the steps put off are saved");
+            else if (s.later) Log::Info("preference store: the steps that waited are saved");
             s.failing = false;
             s.later = false;
             s.problem = SaveProblem::None;
@@ -82,7 +82,7 @@ void CommitPending() {
         case CommitResult::Later:
             // The pending changes stay and join the next step's.
             if (!s.later && !s.failing)
-                Log::Info("preference store: the file is busy (" + OneLine(error.text) + "); saved at a later step");
+                Log::Info("preference store: a step waits (" + OneLine(error.text) + "); it is saved with a later one");
             s.later = true;
             return;
         case CommitResult::Failed:
