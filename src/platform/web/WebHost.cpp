@@ -126,7 +126,10 @@ EMSCRIPTEN_KEEPALIVE void tess_store_owned() {
         Log::Error("store: " + error.text + "; play goes on in memory, unsaved");
         PreferenceStore::SetBackend(std::make_unique<MemoryStore>(StoreContents{}, error));
     }
-    if (Scene* scene = SceneManager::Current(); scene && gLoop.runtime) gLoop.runtime->LoadScene(scene->Name());
+    if (Scene* scene = SceneManager::Current(); scene && gLoop.runtime) {
+        const std::string name = scene->Name();  // a copy: the load drops the scene
+        gLoop.runtime->LoadScene(name);
+    }
 }
 
 // Escape, as the back gesture of a phone.
