@@ -58,8 +58,9 @@ void MarkFailing(SaveProblem problem) {
     s.pending = {};
 }
 
-// Hands what this step changed to the backend as one batch.
-void CommitPending() {
+// Hands what this step changed to the backend as one batch; patient when
+// steps have waited and the app is going away.
+void CommitPending(bool patient = false) {
     Store& s = S();
     if (s.pending.Empty() && !s.rewriteAll) return;
     StoreBatch whole;
@@ -69,7 +70,7 @@ void CommitPending() {
     }
     const StoreBatch& batch = s.rewriteAll ? whole : s.pending;
     StoreError error;
-    switch (s.backend->Commit(batch, &error)) {
+    switch (patient ? s.backend->CommitWaiting(batch, &error) : s.backend->Commit(batch, &error)) {
         case CommitResult::Done:
             if (s.failing) Log::Info("preference store: saving works again; the whole game is saved");
             else if (s.later) Log::Info("preference store: the steps that waited are saved");
@@ -195,7 +196,8 @@ std::vector<std::string> PreferenceStore::Keys() {
 
 void PreferenceStore::Save() {
     Store& s = S();
-    if (s.depth == 0) CommitPending();  // a step in progress is never cut in two
+    if (s.depth == 0) CommitPending(s.later);  // a step in progress is never cut in two
+    if (s.later) Log::Warning("preference store: the steps that waited are not saved yet (the store stays busy)");
     std::string error;
     // Committed steps are in the file already; a failed flush only delays folding them in.
     if (!s.backend->Flush(&error)) Log::Error("preference store: cannot flush (" + OneLine(error) + ")");

@@ -73,6 +73,9 @@ public:
     // Makes committed batches durable where the backend defers that (at
     // minimise and quit). False, with a reason, when it failed.
     virtual bool Flush(std::string* /*error*/) { return true; }
+    // Commit for a batch that waited, at minimise and quit: a backend may wait
+    // a moment for a lock here, where no frame is kept waiting.
+    virtual CommitResult CommitWaiting(const StoreBatch& batch, StoreError* error) { return Commit(batch, error); }
     // Why this backend can never save (opened read-only, a stand-in for an
     // unusable file, another window owns the save); problem None for a backend that can.
     virtual StoreError CannotSave() const { return {SaveProblem::None, {}}; }

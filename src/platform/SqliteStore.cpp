@@ -419,6 +419,14 @@ CommitResult SqliteStore::Commit(const StoreBatch& batch, StoreError* error) {
     return CommitResult::Done;
 }
 
+CommitResult SqliteStore::CommitWaiting(const StoreBatch& batch, StoreError* error) {
+    if (!db_) return Commit(batch, error);
+    sqlite3_busy_timeout(db_, 2000);
+    const CommitResult result = Commit(batch, error);
+    sqlite3_busy_timeout(db_, 0);
+    return result;
+}
+
 bool SqliteStore::Flush(std::string* error) {
     if (readOnly_) return true;
     // Batches are committed already; this folds the WAL into the main file.

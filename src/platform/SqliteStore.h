@@ -35,6 +35,7 @@ public:
 
     StoreContents Load() const override { return values_; }
     CommitResult Commit(const StoreBatch& batch, StoreError* error) override;
+    CommitResult CommitWaiting(const StoreBatch& batch, StoreError* error) override;
     bool Flush(std::string* error) override;
     StoreError CannotSave() const override;
 
