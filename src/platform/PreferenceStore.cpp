@@ -37,7 +37,8 @@ struct Store {
     int depth = 0;         // open transactions
     bool failing = false;
     SaveProblem problem = SaveProblem::None;
-    bool later = false;  // the last batch was put off (logged once)
+    bool later = false;   // the last batch was put off (logged once)
+    bool waited = false;  // a patient commit found the store still busy: no second wait
     bool rewriteAll = false;  // after a failure the next batch is the whole state
     int failures = 0;
     long long writes = 0;
@@ -76,6 +77,7 @@ void CommitPending(bool patient = false) {
             else if (s.later) Log::Info("preference store: the steps that waited are saved");
             s.failing = false;
             s.later = false;
+            s.waited = false;
             s.problem = SaveProblem::None;
             s.rewriteAll = false;
             s.pending = {};
@@ -115,6 +117,7 @@ void PreferenceStore::SetBackend(std::unique_ptr<StoreBackend> backend) {
     s.pending = {};
     s.failing = false;
     s.later = false;
+    s.waited = false;
     s.problem = SaveProblem::None;
     s.rewriteAll = false;
     if (const StoreError why = s.backend->CannotSave(); why.problem != SaveProblem::None) MarkFailing(why.problem);
@@ -196,8 +199,11 @@ std::vector<std::string> PreferenceStore::Keys() {
 
 void PreferenceStore::Save() {
     Store& s = S();
-    if (s.depth == 0) CommitPending(s.later);  // a step in progress is never cut in two
-    if (s.later) Log::Warning("preference store: the steps that waited are not saved yet (the store stays busy)");
+    if (s.depth == 0) CommitPending(s.later && !s.waited);  // a step in progress is never cut in two
+    if (s.later && !s.waited) {
+        s.waited = true;
+        Log::Warning("preference store: the steps that waited are not saved yet (the store stays busy)");
+    }
     std::string error;
     // Committed steps are in the file already; a failed flush only delays folding them in.
     if (!s.backend->Flush(&error)) Log::Error("preference store: cannot flush (" + OneLine(error) + ")");
