@@ -225,16 +225,8 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::string& path, 
         std::string copyError;
         const std::string copy = temp.Make(path, &copyError);
         if (!copy.empty()) {
-            store = OpenAs(copy, Access::Write, error);
-            if (store) {
-                sqlite3_close_v2(store->db_);  // the copy goes now; the values stay
-                store->db_ = nullptr;
-                sqlite3_finalize(store->upsert_);
-                sqlite3_finalize(store->delete_);
-                sqlite3_finalize(store->deleteAll_);
-                store->upsert_ = store->delete_ = store->deleteAll_ = nullptr;
-                store->path_ = path;
-            }
+            store = OpenAs(copy, Access::Read, error);  // the copy goes with temp; the values stay
+            if (store) store->path_ = path;
         } else {
             Log::Warning("preference store: " + copyError + "; " + path + " is read without its log");
             store = OpenAs(path, Access::Immutable, error);
