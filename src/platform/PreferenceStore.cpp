@@ -39,10 +39,13 @@ struct Store {
     SaveProblem problem = SaveProblem::None;
     bool later = false;   // the last batch was put off (logged once)
     bool waited = false;  // a patient commit found the store still busy: no second wait
+    bool patient = false;  // the next commit may wait for a busy store (Save)
     bool rewriteAll = false;  // after a failure the next batch is the whole state
     int failures = 0;
     long long writes = 0;
     long long exitAfter = 0;
+    std::map<int, std::function<void()>> stepEnd;  // writers run as a step closes
+    int nextStepEnd = 1;
 };
 
 Store& S() {
@@ -60,8 +63,8 @@ void MarkFailing(SaveProblem problem) {
 }
 
 // Hands what this step changed to the backend as one batch; patient when
-// steps have waited and the app is going away.
-void CommitPending(bool patient = false) {
+// steps have waited and the app is going away (Save).
+void CommitPending() {
     Store& s = S();
     if (s.pending.Empty() && !s.rewriteAll) return;
     StoreBatch whole;
@@ -71,7 +74,7 @@ void CommitPending(bool patient = false) {
     }
     const StoreBatch& batch = s.rewriteAll ? whole : s.pending;
     StoreError error;
-    switch (patient ? s.backend->CommitWaiting(batch, &error) : s.backend->Commit(batch, &error)) {
+    switch (s.patient ? s.backend->CommitWaiting(batch, &error) : s.backend->Commit(batch, &error)) {
         case CommitResult::Done:
             if (s.failing) Log::Info("preference store: saving works again; the whole game is saved");
             else if (s.later) Log::Info("preference store: the steps that waited are saved");
@@ -103,6 +106,12 @@ void Wrote(std::string_view key, std::optional<StoreValue> value) {
     if (!s.rewriteAll) s.pending.changes.insert_or_assign(std::string(key), std::move(value));
     if (s.depth == 0) CommitPending();
     if (++s.writes == s.exitAfter) _exit(137);
+}
+
+void RunStepEnd() {
+    std::vector<std::function<void()>> writers;
+    for (const auto& [id, fn] : S().stepEnd) writers.push_back(fn);
+    for (auto& fn : writers) fn();
 }
 
 template <class T> const T* As(const std::optional<StoreValue>& v) { return v ? std::get_if<T>(&*v) : nullptr; }
@@ -199,11 +208,15 @@ std::vector<std::string> PreferenceStore::Keys() {
 
 void PreferenceStore::Save() {
     Store& s = S();
-    if (s.depth == 0) CommitPending(s.later && !s.waited);  // a step in progress is never cut in two
-    if (s.later && !s.waited) {
+    // What the writers kept is one step of its own; a step in progress is never cut in two.
+    // Steps that waited for a busy store get one patient try here.
+    s.patient = s.later && !s.waited;
+    if (s.depth == 0) Transaction{};
+    if (s.patient && s.later) {
         s.waited = true;
         Log::Warning("preference store: the steps that waited are not saved yet (the store stays busy)");
     }
+    s.patient = false;
     std::string error;
     // Committed steps are in the file already; a failed flush only delays folding them in.
     if (!s.backend->Flush(&error)) Log::Error("preference store: cannot flush (" + OneLine(error) + ")");
@@ -213,8 +226,21 @@ PreferenceStore::Transaction::Transaction() { ++S().depth; }
 
 PreferenceStore::Transaction::~Transaction() {
     Store& s = S();
+    // The writers' kept changes join the step before it commits.
+    if (s.depth == 1) RunStepEnd();
     if (--s.depth == 0) CommitPending();
 }
+
+bool PreferenceStore::InStep() { return S().depth > 0; }
+
+int PreferenceStore::OnStepEnd(std::function<void()> writer) {
+    Store& s = S();
+    const int id = s.nextStepEnd++;
+    s.stepEnd.emplace(id, std::move(writer));
+    return id;
+}
+
+void PreferenceStore::RemoveStepEnd(int id) { S().stepEnd.erase(id); }
 
 bool PreferenceStore::SaveFailing() { return S().failing; }
 SaveProblem PreferenceStore::Problem() { return S().problem; }

@@ -16,6 +16,7 @@
 // A batch the backend cannot take at once (another program holds the file's
 // lock) stays pending and joins the next step; nothing waits on the main thread.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -118,6 +119,14 @@ public:
     static std::vector<std::string> Keys();  // sorted
     // Writes what is not written yet (outside a step) and flushes the backend.
     static void Save();
+
+    // True while a step is open: writes made now are committed at its end.
+    static bool InStep();
+    // Called when the outermost step is about to commit (and by Save()): what
+    // a writer has kept for the end of the step joins it there. Returns an id
+    // for RemoveStepEnd.
+    static int OnStepEnd(std::function<void()> writer);
+    static void RemoveStepEnd(int id);
 
     // One step's writes, committed together when the outermost one ends.
     class Transaction {
