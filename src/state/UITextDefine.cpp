@@ -35,6 +35,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "这个{d}填错了。",
         // The notice that progress cannot be saved.
         "无法保存游戏进度",
+        // Why saving fails.
+        "存储空间已满，无法保存进度",
+        "无法写入存储，进度不会保存",
+        "游戏已在另一个窗口打开，此窗口不保存进度",
         // Sharing, opening and the daily puzzle.
         "分享", "包含我填的数字和笔记", "仅题目", "复制", "已复制", "每日一题", "输入题目", "打开", "备份", "恢复", "这道题无解", "这道题有多个解", "这不是数独题目",
         "要替换当前进行中的游戏吗？", "要用这份备份替换所有进度和设置吗？", "这个文件不是 Tessaroo 的备份", "备份已保存", "无解", "唯一解", "多个解", "开始游戏", "自定义",
@@ -71,6 +75,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "A digit in {u} is wrong.", "This {d} is wrong.",
         // The notice that progress cannot be saved.
         "Progress can't be saved",
+        // Why saving fails.
+        "No space left: progress can't be saved",
+        "Storage is blocked: progress can't be saved",
+        "Open in another window: this one doesn't save",
         // Sharing, opening and the daily puzzle.
         "Share", "With my entries and marks", "Puzzle only", "Copy", "Copied", "Daily puzzle", "Enter a puzzle",
         "Open", "Back up", "Restore", "This puzzle has no solution", "This puzzle has more than one solution",
@@ -106,6 +114,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "這個{d}填錯了。",
         // The notice that progress cannot be saved.
         "無法儲存遊戲進度",
+        // Why saving fails.
+        "儲存空間已滿，無法儲存進度",
+        "無法寫入儲存空間，進度不會儲存",
+        "遊戲已在另一個視窗開啟，此視窗不會儲存進度",
         // Sharing, opening and the daily puzzle.
         "分享", "包含我填的數字和筆記", "僅題目", "複製", "已複製", "每日一題", "輸入題目", "開啟", "備份", "還原", "這道題無解", "這道題有多個解", "這不是數獨題目",
         "要取代目前進行中的遊戲嗎？", "要用這份備份取代所有進度和設定嗎？", "這個檔案不是 Tessaroo 的備份", "備份已儲存", "無解", "唯一解", "多個解", "開始遊戲", "自訂", "每日",
@@ -142,6 +154,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}に間違った数字があります。", "この{d}は間違いです。",
         // The notice that progress cannot be saved.
         "進行状況を保存できません",
+        // Why saving fails.
+        "空き容量がないため、進行状況を保存できません",
+        "保存が許可されていないため、進行状況を保存できません",
+        "別のウィンドウで開いています。このウィンドウでは保存されません",
         // Sharing, opening and the daily puzzle.
         "シェア", "入力とメモも含める", "問題のみ", "コピー", "コピーしました", "今日の一問", "問題を入力", "開く", "バックアップ", "復元", "この問題には解がありません",
         "この問題は解が複数あります", "数独の問題ではありません", "進行中のゲームを置き換えますか？", "進行状況と設定をすべてこのバックアップで置き換えますか？",
@@ -179,6 +195,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}에 틀린 숫자가 있습니다.", "틀린 숫자입니다: 이 칸의 {d}.",
         // The notice that progress cannot be saved.
         "진행 상황을 저장할 수 없습니다",
+        // Why saving fails.
+        "저장 공간이 부족해 진행 상황을 저장할 수 없습니다",
+        "저장이 허용되지 않아 진행 상황을 저장할 수 없습니다",
+        "다른 창에서 열려 있어 이 창에서는 저장되지 않습니다",
         // Sharing, opening and the daily puzzle.
         "공유", "내 입력과 메모 포함", "문제만", "복사", "복사했습니다", "오늘의 퍼즐", "퍼즐 입력", "열기", "백업", "복원", "이 퍼즐은 해답이 없습니다",
         "이 퍼즐은 해답이 여러 개입니다", "스도쿠 퍼즐이 아닙니다", "진행 중인 게임을 바꿀까요?", "모든 진행 상황과 설정을 이 백업으로 바꿀까요?",
@@ -217,6 +237,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Hay un número equivocado en la {u}.", "Este {d} está mal.",
         // The notice that progress cannot be saved.
         "No se puede guardar el progreso",
+        // Why saving fails.
+        "No queda espacio: no se puede guardar el progreso",
+        "El almacenamiento está bloqueado: no se puede guardar el progreso",
+        "Abierto en otra ventana: esta no guarda",
         // Sharing, opening and the daily puzzle.
         "Compartir", "Con mis números y notas", "Solo el sudoku", "Copiar", "Copiado", "Sudoku del día",
         "Introducir un sudoku", "Abrir", "Copia de seguridad", "Restaurar", "Este sudoku no tiene solución",
@@ -261,6 +285,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Un chiffre de la {u} est faux.", "Ce {d} est faux.",
         // The notice that progress cannot be saved.
         "Sauvegarde impossible",
+        // Why saving fails.
+        "Plus de place : la progression ne peut pas être sauvegardée",
+        "Stockage bloqué : la progression ne peut pas être sauvegardée",
+        "Ouvert dans une autre fenêtre : celle-ci ne sauvegarde pas",
         // Sharing, opening and the daily puzzle.
         "Partager", "Avec mes chiffres et mes notes", "Grille seule", "Copier", "Copié", "Grille du jour",
         "Saisir une grille", "Ouvrir", "Sauvegarder", "Restaurer", "Cette grille n'a pas de solution",
@@ -302,6 +330,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Há um número errado na {u}.", "Este {d} está errado.",
         // The notice that progress cannot be saved.
         "O progresso não pode ser salvo",
+        // Why saving fails.
+        "Sem espaço: o progresso não pode ser salvo",
+        "Armazenamento bloqueado: o progresso não pode ser salvo",
+        "Aberto em outra janela: esta não salva o progresso",
         // Sharing, opening and the daily puzzle.
         "Compartilhar", "Com meus números e anotações", "Só o jogo", "Copiar", "Copiado", "Desafio do dia",
         "Digitar um jogo", "Abrir", "Fazer backup", "Restaurar", "Este jogo não tem solução",
