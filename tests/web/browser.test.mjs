@@ -438,6 +438,9 @@ test('full storage at start shows the saved game; the first save that works ends
     assert.equal(await noticeShown(tab), false);
   } finally {
     await context.close();
+  }
+});
+
 // ---- puzzles that travel -------------------------------------------------------------
 
 const MENU = 'Game/SudokuPanel/NewMenu';
@@ -459,7 +462,9 @@ async function confirmIfAsked() {
 }
 
 test('the desktop and the browser give the same daily puzzle for three dates', async () => {
-  await front(page);  // the tab in front owns the save
+  // The tabs of the tests before may be gone: a tab of its own, in front (it owns the save).
+  page = await openTab();
+  await front(page);
   // The desktop's figures (tests/engine/DailyTest.cpp holds the same puzzles).
   const want = {
     '2026-12-21': `puzzle=${CODES[1]} level=1`,
