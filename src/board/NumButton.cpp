@@ -11,6 +11,7 @@
 #include "state/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "state/StyleColors.h"
@@ -78,7 +79,7 @@ void NumButton::OnCreate() {
 
 void NumButton::OnPointerDown(const PointerEvent& e) {
     isDown = true;
-    pressTime = 0;
+    downTime = e.time;
     downAt = e.position;
     slidAway = false;
     ++downCount;
@@ -95,14 +96,11 @@ void NumButton::OnPointerDown(const PointerEvent& e) {
 }
 
 void NumButton::OnFrame(float dt) {
-    if (isDown) {
-        if (pressTime >= intervalTime) {
-            isDown = false;
-            isLongPress = true;
-            if (sudokugrid) sudokugrid->LongPress(this, Row, Column);
-            if (slidAway) FingerMovedOnPicker();
-        }
-        pressTime += dt;
+    if (isDown && Time::realtime - downTime >= kLongPressSeconds) {
+        isDown = false;
+        isLongPress = true;
+        if (sudokugrid) sudokugrid->LongPress(this, Row, Column);
+        if (slidAway) FingerMovedOnPicker();
     }
     if (downCount >= 1) {
         timer += dt;

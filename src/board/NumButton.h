@@ -1,7 +1,7 @@
 #pragma once
 // One editable square of the 9x9 board. It turns pointer presses into three
-// gestures (press, double press within 0.2 s, long press after 0.1 s; both
-// clocks count frame time), carries out every change of its own content,
+// gestures (press, double press within 0.2 s of frame time, long press once
+// kLongPressSeconds have passed since the down event), carries out every change of its own content,
 // records what each change replaces in the undo store, hands digit changes to
 // the board and keeps its pencil marks in the preference store.
 //
@@ -28,8 +28,9 @@ public:
 
     int Row = 0, Column = 0;
     SudokuGrid* sudokugrid = nullptr;
-    float pressTime = 0;
-    float intervalTime = 0.1f;
+    // A tap on glass lasts up to about 0.2 s; only a press held longer opens the picker.
+    static constexpr double kLongPressSeconds = 0.35;
+    double downTime = 0;  // the down event's own time, on Time::realtime's clock
     bool isDown = false;
     bool isLongPress = false;
     // A finger that lifts within this distance (canvas units) of where it went

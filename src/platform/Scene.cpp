@@ -557,6 +557,7 @@ void ResetProcessState() {
     Tween::Clear();
     Time::deltaTime = 0;
     Time::time = 0;
+    Time::realtime = 0;
     Time::frameCount = 0;
     Time::requestedIn = -1;
     Application::ClearQuit();

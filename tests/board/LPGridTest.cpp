@@ -164,7 +164,7 @@ TEST_F(LPGridTest, TheClearFieldClearsADigitOrMarksInOneStep) {
 
 TEST_F(LPGridTest, ReleasingWhileItOpensSendsNothing) {
     board.PressCell(0, 2);
-    play.RunFrames(9);  // the long press has begun; the picker is still scaling in
+    play.RunFor(float(NumButton::kLongPressSeconds) + 0.05f);  // the long press has begun; the picker is still scaling in
     ASSERT_EQ(Picker().numBtn, board.Cell(0, 2));
     ASSERT_FALSE(Picker().canSendNum);
     play.ClearPlayed();

@@ -60,6 +60,16 @@ bool Ignored(const SDL_Event& e, bool mouseDown) {
     }
 }
 
+// The input clock: SDL's ticks, which stamp every event when it is queued
+// (in the browser, inside the page's own event), however late the frame
+// that handles it runs.
+double Clock() { return double(SDL_GetTicks64()) / 1000.0; }
+double EventTime(const SDL_Event& e) {
+    const Uint64 now = SDL_GetTicks64();
+    const Uint32 age = Uint32(now) - e.common.timestamp;  // the stamp is 32-bit: its age is right across a wrap
+    return double(now - std::min<Uint64>(age, now)) / 1000.0;
+}
+
 bool Repeats(Key k) {
     return k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right || k == Key::Backspace ||
            k == Key::Delete || k == Key::Z || k == Key::Y;
@@ -186,6 +196,11 @@ void SdlWindow::Pause(bool paused) {
     if (paused) {
         Log::Debug("window: in the background, frames stop");
         SaveState();
+    } else {
+        // Hidden time is not frame time: the first frame back starts from now
+        // (the play timer counts only what was seen).
+        last_ = SDL_GetPerformanceCounter();
+        resting_ = false;
     }
 }
 
@@ -239,26 +254,26 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
-            runtime.PointerDown(0, float(e.button.x) * PointScaleX(), float(e.button.y) * PointScaleY());
+            runtime.PointerDown(0, float(e.button.x) * PointScaleX(), float(e.button.y) * PointScaleY(), EventTime(e));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            runtime.PointerMove(0, float(e.motion.x) * PointScaleX(), float(e.motion.y) * PointScaleY());
+            runtime.PointerMove(0, float(e.motion.x) * PointScaleX(), float(e.motion.y) * PointScaleY(), EventTime(e));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
-            runtime.PointerUp(0, float(e.button.x) * PointScaleX(), float(e.button.y) * PointScaleY());
+            runtime.PointerUp(0, float(e.button.x) * PointScaleX(), float(e.button.y) * PointScaleY(), EventTime(e));
             break;
         case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
             const int id = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             // Finger positions are fractions of the window.
             const float x = e.tfinger.x * float(WidthPx()), y = e.tfinger.y * float(HeightPx());
-            if (e.type == SDL_FINGERDOWN) runtime.PointerDown(id, x, y);
-            if (e.type == SDL_FINGERMOTION) runtime.PointerMove(id, x, y);
+            if (e.type == SDL_FINGERDOWN) runtime.PointerDown(id, x, y, EventTime(e));
+            if (e.type == SDL_FINGERMOTION) runtime.PointerMove(id, x, y, EventTime(e));
             if (e.type == SDL_FINGERUP) {
-                runtime.PointerUp(id, x, y);
+                runtime.PointerUp(id, x, y, EventTime(e));
                 fingers_.erase(e.tfinger.fingerId);
             }
             break;
@@ -284,6 +299,7 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
 
 void SdlWindow::BeginLoop(Runtime& runtime) {
     runtime.SetWindowSize(WidthPx(), HeightPx());
+    runtime.SetClock(Clock);
     // Real time: sliced background work gets a few milliseconds of each frame
     // (work on the worker thread, where there is one, needs none).
     runtime.workStepsPerFrame = std::numeric_limits<int>::max();
