@@ -32,6 +32,7 @@
 #include "scene/Clips.h"
 #include "scene/MenuPanels.h"
 #include "scene/SceneKit.h"
+#include "scene/ScreenLayout.h"
 #include "scene/Sprites.h"
 #include "scene/StylePanels.h"
 #include "state/StyleColors.h"
@@ -274,7 +275,7 @@ void BuildMainScene(Scene& scene) {
     SceneObject* gameObj = scene.AddRoot("Game");
     gameObj->fillParent = true;
     gameObj->size = {0, 0};
-    gameObj->Add<CanvasScaler>();
+    auto* scaler = gameObj->Add<CanvasScaler>();
     auto* keys = gameObj->Add<KeyboardInput>();
     gameObj->Add<TimerManager>();
 
@@ -334,6 +335,19 @@ void BuildMainScene(Scene& scene) {
     SceneObject* settingsObj = scene.AddRoot("SettingManager");
     auto* settings = settingsObj->Add<SettingManager>();
     settings->tips = BuildTips(scene, labels);
+
+    // Worked out for the window's shape, at start and on every change.
+    auto* layout = gameObj->Add<ScreenLayout>();
+    layout->scaler = scaler;
+    layout->board = board->Object();
+    layout->winMask = winMask;
+    layout->menuObj = menuObj;
+    layout->menu = menu;
+    layout->pad = pad->Object();
+    layout->hintBand = panel->Child("HintBand");
+    layout->info = info;
+    layout->saveNotice = scene.Find("SaveNotice");
+    layout->tips = settings->tips;
 
     // The full-screen cover, above everything.
     SceneObject* maskObj = scene.AddRoot("Mask");

@@ -159,7 +159,7 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     mm->statisticField = BuildStatisticField(panel, labels);
     mm->aboutField = BuildAboutField(panel, labels);
     // Built last so that it draws above the fields.
-    SceneObject* yes = RoundButton(panel, "YesBtn", {-kBackX, 322}, icons::Check, "Icon", 120);
+    SceneObject* yes = RoundButton(panel, "YesBtn", {-kBackX, 322}, icons::Check);
     yes->SetActive(false);
     return panel;
 }
