@@ -22,6 +22,7 @@
 #include "menus/Menu.h"
 #include "menus/SettingManager.h"
 #include "menus/SaveNotice.h"
+#include "menus/StatusLine.h"
 #include "menus/Tips.h"
 #include "menus/WinMenu.h"
 #include "platform/Icons.h"
@@ -151,6 +152,41 @@ HintGuide* BuildHintBand(SceneObject* panel, SudokuGrid* board, DoubleNumMenu* p
     guide->pad = pad;
     pad->guide = guide;
     return guide;
+}
+
+// ---- the status line and the pause cover ------------------------------------------
+
+// Over the board while paused, in the board's own colour so that no digit
+// shows; a tap anywhere on it resumes.
+SceneObject* BuildPauseMask(SceneObject* panel, SudokuGrid* board, std::vector<Text*>& labels) {
+    SceneObject* mask = Child(panel, "PauseMask", board->Object()->position, board->Object()->size);
+    AddImage(mask, sprites::Card(), Tint{ColorTypeEnum::ZoneColor}, true);
+    mask->Add<Button>()->pressedScale = 1.0f;
+    SceneObject* icon = Child(mask, "Icon", {0, 90}, {200, 200});
+    AddText(icon, icons::PlayArrow, 180, Tint{ColorTypeEnum::NumColor}, Font::Icons());
+    SceneObject* txt = Child(mask, "PauseTxt", {0, -80}, {900, 120});
+    Label(labels, UITextIndex::Paused, AddText(txt, Chinese(UITextIndex::Paused), 52, Tint{ColorTypeEnum::UITextColor}));
+    mask->SetActive(false);
+    return mask;
+}
+
+// Mode, level and time, small and quiet, with the pause button at its end.
+SceneObject* BuildStatusLine(SceneObject* panel, SceneObject* pauseMask, Component* timer) {
+    constexpr float kWidth = 1020, kHeight = 64, kButtonW = 132, kButtonH = 80;
+    SceneObject* line = Child(panel, "StatusLine", {0, 0}, {kWidth, kHeight});
+    auto* status = line->Add<StatusLine>();
+    SceneObject* txt = Child(line, "StatusTxt", {-kButtonW / 2 - 10, 0}, {kWidth - kButtonW - 40, kHeight});
+    status->statusTxt = AddText(txt, "", 36, Tint{ColorTypeEnum::ZoneColor, 0.92f});
+    SceneObject* btn = Child(line, "PauseBtn", {kWidth / 2 - kButtonW / 2, 0}, {kButtonW, kButtonH});
+    AddImage(btn, sprites::Pill(), Tint{ColorTypeEnum::ZoneColor, 0.22f}, true);
+    status->pauseBtn = btn->Add<Button>();
+    SceneObject* glyph = Child(btn, "Icon", {0, 0}, {kButtonW, kButtonH});
+    status->pauseIcon = AddText(glyph, icons::Pause, 50, Tint{ColorTypeEnum::ZoneColor}, Font::Icons());
+    status->pauseGlyph = icons::Pause;
+    status->resumeGlyph = icons::PlayArrow;
+    status->pauseMask = pauseMask;
+    status->timer = timer;
+    return line;
 }
 
 // ---- the other panels of the menu container ------------------------------------
@@ -306,6 +342,9 @@ void BuildMainScene(Scene& scene) {
     AddImage(winMask, sprites::Card(), Tint{ColorTypeEnum::ZoneColor, 0.12f}, true);
     winMask->SetActive(false);
 
+    SceneObject* pauseMask = BuildPauseMask(panel, board, labels);
+    SceneObject* statusLine = BuildStatusLine(panel, pauseMask, gameObj->Get<TimerManager>());
+
     BuildLongPressPicker(panel, board);
     BuildHintBand(panel, board, pad);
 
@@ -341,6 +380,8 @@ void BuildMainScene(Scene& scene) {
     layout->scaler = scaler;
     layout->board = board->Object();
     layout->winMask = winMask;
+    layout->pauseMask = pauseMask;
+    layout->statusLine = statusLine;
     layout->menuObj = menuObj;
     layout->menu = menu;
     layout->pad = pad->Object();

@@ -35,6 +35,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "这个{d}填错了。",
         // The notice that progress cannot be saved.
         "无法保存游戏进度",
+        // Status line, pause and restart confirmation.
+        "关卡 · {s} · 第{n}关", "随机 · {s}",
+        "已暂停，轻触继续", "重新开始本局",
     }},
     // English
     {{
@@ -67,6 +70,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "A digit in {u} is wrong.", "This {d} is wrong.",
         // The notice that progress cannot be saved.
         "Progress can't be saved",
+        // Status line, pause and restart confirmation.
+        "Standard · {s} · Level {n}", "Random · {s}",
+        "Paused · tap to resume", "Restart this puzzle",
     }},
     // TraditionalChinese
     {{
@@ -95,6 +101,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "這個{d}填錯了。",
         // The notice that progress cannot be saved.
         "無法儲存遊戲進度",
+        // Status line, pause and restart confirmation.
+        "關卡 · {s} · 第{n}關", "隨機 · {s}",
+        "已暫停，輕觸繼續", "重新開始本局",
     }},
     // Japanese
     {{
@@ -127,6 +136,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}に間違った数字があります。", "この{d}は間違いです。",
         // The notice that progress cannot be saved.
         "進行状況を保存できません",
+        // Status line, pause and restart confirmation.
+        "ステージ · {s} · 第{n}問", "ランダム · {s}",
+        "一時停止中。タップで再開", "この問題を最初から",
     }},
     // Korean
     {{
@@ -159,6 +171,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}에 틀린 숫자가 있습니다.", "틀린 숫자입니다: 이 칸의 {d}.",
         // The notice that progress cannot be saved.
         "진행 상황을 저장할 수 없습니다",
+        // Status line, pause and restart confirmation.
+        "단계 모드 · {s} · {n}번", "랜덤 · {s}",
+        "일시정지됨 · 탭하여 계속", "이 퍼즐 다시 시작",
     }},
     // Spanish
     {{
@@ -192,6 +207,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Hay un número equivocado en la {u}.", "Este {d} está mal.",
         // The notice that progress cannot be saved.
         "No se puede guardar el progreso",
+        // Status line, pause and restart confirmation.
+        "Estándar · {s} · Nivel {n}", "Aleatorio · {s}",
+        "En pausa · toca para seguir", "Reiniciar este sudoku",
     }},
     // French
     {{
@@ -228,6 +246,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Un chiffre de la {u} est faux.", "Ce {d} est faux.",
         // The notice that progress cannot be saved.
         "Sauvegarde impossible",
+        // Status line, pause and restart confirmation.
+        "Standard · {s} · Niveau {n}", "Aléatoire · {s}",
+        "En pause · touchez pour reprendre", "Recommencer cette grille",
     }},
     // Portuguese
     {{
@@ -261,6 +282,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Há um número errado na {u}.", "Este {d} está errado.",
         // The notice that progress cannot be saved.
         "O progresso não pode ser salvo",
+        // Status line, pause and restart confirmation.
+        "Padrão · {s} · Nível {n}", "Aleatório · {s}",
+        "Em pausa · toque para continuar", "Reiniciar este sudoku",
     }},
 }};
 

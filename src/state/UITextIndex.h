@@ -84,6 +84,11 @@ enum class UITextIndex : int32_t {
     HintMistake,
     HintMistakeCell,
     SaveFailed,  // progress cannot be saved
+    // Status line, pause and restart confirmation.
+    StatusStandard,  // the mode, {s} the level's name, {n} the puzzle's number
+    StatusGenerate,  // the mode, {s} the level's name
+    Paused,          // over the board while the game is paused
+    RestartConfirm,  // beside the ✓ that restarts the puzzle
     UITextMAX,   // the number of texts
 };
 

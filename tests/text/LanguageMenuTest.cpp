@@ -65,10 +65,10 @@ TEST_P(LanguageMenuChoice, RelabelsStoresAndReturnsToTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageMenuChoice,
-    ::testing::Values(ChoiceCase{"FRBtn", 6, "Indices", "Nouvelle partie", "Mode standard-1 étoile-1 Niveau", false},
-                      ChoiceCase{"KRBtn", 4, "도움", "새 게임", "단계 모드-1성-1 단계", false},
-                      ChoiceCase{"SCBtn", 0, "辅助", "新的 游戏", "关卡模式-1星-1关", true},
-                      ChoiceCase{"POBtn", 7, "Dicas", "Novo jogo", "Modo padrão-1 estrela-1 Nível", false}),
+    ::testing::Values(ChoiceCase{"FRBtn", 6, "Indices", "Nouvelle partie", "Standard · 1 étoile · Niveau 1", false},
+                      ChoiceCase{"KRBtn", 4, "도움", "새 게임", "단계 모드 · 1성 · 1번", false},
+                      ChoiceCase{"SCBtn", 0, "辅助", "新的 游戏", "关卡 · 1星 · 第1关", true},
+                      ChoiceCase{"POBtn", 7, "Dicas", "Novo jogo", "Padrão · 1 estrela · Nível 1", false}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(LanguageMenuTest, TheLanguageInUseIsStoredAgainWithoutRelabellingButTheInfoLineIsRewritten) {
@@ -78,7 +78,7 @@ TEST_F(LanguageMenuTest, TheLanguageInUseIsStoredAgainWithoutRelabellingButTheIn
     play_->Tap(kMenu + "LanguageMenu/ENBtn");
     EXPECT_EQ(play_->StoreInt("Language", -1), 1);
     EXPECT_EQ(Label(kHint)->text, "unchanged");
-    EXPECT_EQ(Label(kInfo)->text, "Standard mode-1 star-1 Level");
+    EXPECT_EQ(Label(kInfo)->text, "Standard · 1 star · Level 1");
     EXPECT_EQ(menu_->Top(), menu_->MainMenu);
 }
 

@@ -1,0 +1,47 @@
+#include "menus/StatusLine.h"
+
+#include <cmath>
+
+#include "game/TimerManager.h"
+#include "menus/GameDataText.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/Widgets.h"
+
+namespace tess {
+
+std::string StatusLine::Compose() { return GameDataText::Describe() + " · " + TimerManager::GetTimer(); }
+
+void StatusLine::OnStart() {
+    if (!statusTxt || !pauseBtn || !pauseMask) Log::Error("StatusLine: missing its label, button or cover");
+    if (pauseBtn) pauseBtn->onClick.Add([this] { paused_ ? Resume() : Pause(); });
+    if (Button* cover = pauseMask ? pauseMask->Get<Button>() : nullptr) cover->onClick.Add([this] { Resume(); });
+    if (pauseMask) pauseMask->SetActive(false);
+    OnFrame(0);
+}
+
+void StatusLine::OnFrame(float) {
+    if (!statusTxt) return;
+    std::string text = Compose();
+    if (text != statusTxt->text) statusTxt->text = std::move(text);
+    // The shown second changes on time even while the loop rests.
+    if (!paused_) Time::RequestFrame(std::ceil(TimerManager::timer + 1e-6) - TimerManager::timer);
+}
+
+void StatusLine::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    if (timer) timer->SetEnabled(false);  // no frames, no counted time
+    if (pauseMask) pauseMask->SetActive(true);
+    if (pauseIcon) pauseIcon->text = resumeGlyph;
+}
+
+void StatusLine::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (timer) timer->SetEnabled(true);
+    if (pauseMask) pauseMask->SetActive(false);
+    if (pauseIcon) pauseIcon->text = pauseGlyph;
+}
+
+}  // namespace tess

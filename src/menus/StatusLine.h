@@ -1,0 +1,37 @@
+#pragma once
+// The quiet line above the board while playing: mode, level and the running
+// time, and the pause button. Paused, a cover hides the board and the timer
+// stands still until the player taps the cover or the button again.
+#include <string>
+
+#include "platform/Scene.h"
+
+namespace tess {
+
+class Button;
+class Text;
+
+class StatusLine : public Component {
+public:
+    // Set by the scene.
+    Text* statusTxt = nullptr;   // "StatusTxt"
+    Button* pauseBtn = nullptr;  // "PauseBtn"
+    Text* pauseIcon = nullptr;   // the button's glyph
+    SceneObject* pauseMask = nullptr;  // over the board, with a Button
+    Component* timer = nullptr;  // the play timer: switched off while paused
+    std::string pauseGlyph, resumeGlyph;
+
+    bool Paused() const { return paused_; }
+    void Pause();
+    void Resume();
+    // "Standard · 1 star · Level 12 · 3'5\"".
+    static std::string Compose();
+
+    void OnStart() override;
+    void OnFrame(float dt) override;
+
+private:
+    bool paused_ = false;
+};
+
+}  // namespace tess
