@@ -564,6 +564,8 @@ void ResetProcessState() {
     Application::targetFrameRate = 60;
     Screen::neverSleep = false;
     InputSettings::multiTouchEnabled = true;
+    Device::pageColors.clear();
+    Device::vibrations.clear();
     for (auto& reset : Resets()) reset();
 }
 

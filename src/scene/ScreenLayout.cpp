@@ -8,6 +8,7 @@
 #include "platform/System.h"
 #include "platform/Widgets.h"
 #include "scene/BoardTemplates.h"
+#include "state/StyleColors.h"
 
 namespace tess {
 
@@ -106,10 +107,21 @@ ScreenLayout::Plan ScreenLayout::PlanFor(float widthPx, float heightPx) {
     return p;
 }
 
-void ScreenLayout::OnStart() { Apply(Screen::width, Screen::height); }
+void ScreenLayout::OnStart() {
+    Apply(Screen::width, Screen::height);
+    FollowStyle();
+}
 
 void ScreenLayout::OnFrame(float) {
     if (Screen::width != appliedW_ || Screen::height != appliedH_) Apply(Screen::width, Screen::height);
+    FollowStyle();
+}
+
+void ScreenLayout::FollowStyle() {
+    const Color c = StyleColors::PanelColor.WithAlpha(1);
+    if (pageColor_ && *pageColor_ == c) return;
+    pageColor_ = c;
+    Device::SetPageColor(c);
 }
 
 void ScreenLayout::Apply(int widthPx, int heightPx) {

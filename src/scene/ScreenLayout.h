@@ -9,6 +9,10 @@
 //    margins above and below;
 //  - landscape (wider than 4:3): the board at full height on the left, the
 //    status line, the hint band and the menu container on the right.
+// The page around the game (the browser's bars and margins) takes the
+// style's background colour, at start and on every change.
+#include <optional>
+
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
@@ -53,7 +57,9 @@ public:
 
 private:
     void ApplyPad(const Plan& plan);
+    void FollowStyle();  // the page around the game in the style's background
     int appliedW_ = 0, appliedH_ = 0;
+    std::optional<Color> pageColor_;
 };
 
 }  // namespace tess
