@@ -75,12 +75,18 @@ TEST_F(LPGridTest, OpensOverTheCellAndOneCellInwardAtTheEdgeColumns) {
 TEST_F(LPGridTest, SlidingOntoADigitAndLiftingEntersIt) {
     board.LongPressCell(0, 3);
     play.ClearPlayed();
+    // The digit under the finger stands out, one at a time.
+    auto lit = [&](int d) { return Picker().Object()->Child(std::to_string(d))->scale.x == LPGrid::LitScale; };
     board.SlideToPickerDigit(6);
     EXPECT_EQ(Shown(), "6");
+    EXPECT_TRUE(lit(6));
     EXPECT_EQ(Count("lpSelectClip"), 1);
     board.SlideToPickerDigit(2);
     EXPECT_EQ(Shown(), "2");
+    EXPECT_TRUE(lit(2));
+    EXPECT_FALSE(lit(6));
     board.Lift();
+    EXPECT_FALSE(lit(2));
     EXPECT_EQ(board.State(0, 3).number, 2);
     EXPECT_TRUE(board.State(0, 3).selected);
     EXPECT_EQ(play.PlayedNames().back(), "numClip");
