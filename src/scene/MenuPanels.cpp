@@ -159,8 +159,11 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     mm->statisticField = BuildStatisticField(panel, labels);
     mm->aboutField = BuildAboutField(panel, labels);
     // Built last so that it draws above the fields.
-    SceneObject* yes = RoundButton(panel, "YesBtn", {-kBackX, 322}, icons::Check);
-    yes->SetActive(false);
+    // The restart confirmation says what it confirms, beside its check mark.
+    Text* yes = PillButton(panel, "YesBtn", {230, 322}, {560, 130}, icons::Check, Chinese(UITextIndex::RestartConfirm),
+                           true, 42, kPill);
+    Label(labels, UITextIndex::RestartConfirm, yes);
+    yes->Object()->Parent()->SetActive(false);
     return panel;
 }
 
@@ -242,6 +245,12 @@ SceneObject* BuildLanguageMenu(SceneObject* panel) {
         SceneObject* t = Child(b, "Text", {0, 0}, {200, 110});
         AddText(t, UITextDefine::LanguageName[i], 42, Tint{ColorTypeEnum::UITextColor},
                 UITextConfig::FontFor(static_cast<UITextLanguage>(i)));
+        // The check mark of the language in use (the menu shows it).
+        SceneObject* current = Child(b, "Current", {82, 40}, {56, 56});
+        AddImage(current, sprites::Circle(), Tint{ColorTypeEnum::NumColor});
+        SceneObject* check = Child(current, "Icon", {0, 0}, {56, 56});
+        AddText(check, icons::Check, 40, Tint{ColorTypeEnum::ZoneColor}, Font::Icons());
+        current->SetActive(false);
     }
     return panel;
 }

@@ -52,6 +52,13 @@ TEST_P(LanguageMenuChoice, RelabelsStoresAndReturnsToTheMainMenu) {
     EXPECT_EQ(play_->StoreInt("Language", -1), p.language);
     EXPECT_EQ(UITextConfig::SelectLanguage(), p.language);
     EXPECT_EQ(menu_->Top(), menu_->MainMenu);
+    // Opened again, the menu marks the chosen language, and only it.
+    play_->Tap(kMain + "LanguageBtn");
+    for (const char* b : {"SCBtn", "ENBtn", "TCBtn", "JPBtn", "KRBtn", "SPBtn", "FRBtn", "POBtn"})
+        EXPECT_EQ(play_->Find(kMenu + "LanguageMenu/" + b + "/Current")->ActiveInHierarchy(),
+                  std::string(b) == p.button)
+            << b;
+    play_->Tap(kMenu + "LanguageMenu/BackBtn");
     EXPECT_EQ(Label(kHint)->text, p.hint);
     EXPECT_EQ(Label(kHint)->font, p.chineseFont ? Font::Chinese() : Font::Default());
     EXPECT_EQ(Label(kMenu + "WinMenu/GameModeBtn/Text")->text, p.newGame);
