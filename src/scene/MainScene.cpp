@@ -31,6 +31,7 @@
 #include "platform/Widgets.h"
 #include "scene/BoardTemplates.h"
 #include "scene/Clips.h"
+#include "scene/HintBackdrop.h"
 #include "scene/MenuPanels.h"
 #include "scene/SceneKit.h"
 #include "scene/ScreenLayout.h"
@@ -143,6 +144,10 @@ DoubleNumMenu* BuildPad(SceneObject* menuObj) {
 
 // The band above the board where the next-step hint explains itself.
 HintGuide* BuildHintBand(SceneObject* panel, SudokuGrid* board, DoubleNumMenu* pad) {
+    // Its card, drawn first; it fills the band wherever the layout puts it.
+    SceneObject* ground = Child(panel, "HintBackdrop", {0, kHintY}, kHintSize);
+    auto* backdrop = ground->Add<HintBackdrop>();
+    backdrop->card = AddImage(ground, sprites::Card(), Color(0, 0, 0, 0));
     SceneObject* band = Child(panel, "HintBand", {0, kHintY}, kHintSize);
     Text* text = AddText(band, "", 40, StyleColors::ZoneColor.WithAlpha(0));
     text->wrap = true;
@@ -151,6 +156,7 @@ HintGuide* BuildHintBand(SceneObject* panel, SudokuGrid* board, DoubleNumMenu* p
     guide->sudokuGrid = board;
     guide->pad = pad;
     pad->guide = guide;
+    backdrop->text = text;
     return guide;
 }
 
@@ -386,6 +392,7 @@ void BuildMainScene(Scene& scene) {
     layout->menu = menu;
     layout->pad = pad->Object();
     layout->hintBand = panel->Child("HintBand");
+    layout->hintBackdrop = panel->Child("HintBackdrop");
     layout->info = info;
     layout->saveNotice = scene.Find("SaveNotice");
     layout->tips = settings->tips;

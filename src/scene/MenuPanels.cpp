@@ -61,7 +61,7 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
     const std::array<const char*, 3> columnNames{"CompletedCountHead", "AverageTimeHead", "ShortestTimeHead"};
     for (size_t c = 0; c < 3; ++c) {
         SceneObject* h = Child(header, columnNames[c], {kColX[c], 0}, {kColW, 96});
-        Text* t = AddText(h, Chinese(columns[c]), 28, ink);
+        Text* t = AddText(h, Chinese(columns[c]), 34, ink);
         t->wrap = true;
         Label(labels, columns[c], t);
     }
@@ -100,7 +100,7 @@ SceneObject* BuildAboutField(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* icon = Child(field, "Icon", {-430, 215}, {80, 80});
     AddText(icon, icons::Info, 56, Tint{ColorTypeEnum::NumColor}, Font::Icons());
     SceneObject* text = Child(field, "AboutTxt", {30, -10}, {kFieldSize.x - 150, kFieldSize.y - 60});
-    Text* t = AddText(text, Chinese(UITextIndex::About), 30, Tint{ColorTypeEnum::DefaultNumColor});
+    Text* t = AddText(text, Chinese(UITextIndex::About), 34, Tint{ColorTypeEnum::DefaultNumColor});
     t->wrap = true;
     t->alignment = TextAlign::Left;
     t->lineSpacing = 1.15f;

@@ -146,10 +146,12 @@ void ScreenLayout::Apply(int widthPx, int heightPx) {
         statusLine->position = {columnX, top - kStatusH / 2};
         statusLine->size = {p.columnWidth, kStatusH};
     }
-    if (hintBand) {
-        hintBand->position = {columnX, p.topAreaY};
-        hintBand->size = {p.columnWidth - 20, p.topAreaHeight - 4};
+    for (SceneObject* o : {hintBackdrop, hintBand}) {
+        if (!o) continue;
+        o->position = {columnX, p.topAreaY};
+        o->size = {p.columnWidth, p.topAreaHeight - 4};
     }
+    if (hintBand) hintBand->size.x -= 40;  // the text keeps clear of the card's rounded edge
     if (info) {
         // Below the status line where there is room, else over it.
         const float below = p.topAreaHeight - kStatusH;

@@ -32,6 +32,7 @@ public:
     Menu* menu = nullptr;
     SceneObject* pad = nullptr;  // DoubleNumMenu: "Nums", "Tags", "Buttons"
     SceneObject* hintBand = nullptr;
+    SceneObject* hintBackdrop = nullptr;  // the card behind the band, of the band's size
     SceneObject* statusLine = nullptr;
     SceneObject* info = nullptr;        // the game-info line (a root)
     SceneObject* saveNotice = nullptr;  // a root

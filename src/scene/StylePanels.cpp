@@ -174,12 +174,13 @@ SceneObject* BuildCustomMenu(SceneObject* panel, std::vector<Text*>& labels) {
         SceneObject* o = Child(panel, kRoleButtons[i].name, {x, y}, kSize);
         AddImage(o, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.55f}, true);
         o->Add<Button>();
-        SceneObject* swatch = Child(o, "Swatch", {-76, 0}, {56, 56});
+        // A small swatch leaves the caption room to stay large in every language.
+        SceneObject* swatch = Child(o, "Swatch", {-88, 0}, {40, 40});
         AddImage(swatch, sprites::Circle(), Tint{kRoleButtons[i].role});
-        SceneObject* ring = Child(swatch, "Ring", {0, 0}, {60, 60});
+        SceneObject* ring = Child(swatch, "Ring", {0, 0}, {44, 44});
         AddImage(ring, SwatchRing(), Color(0, 0, 0, 0.22f));
-        SceneObject* text = Child(o, "Text", {30, 0}, {150, 110});
-        Text* t = AddText(text, Chinese(kRoleButtons[i].caption), 26, Tint{ColorTypeEnum::UITextColor});
+        SceneObject* text = Child(o, "Text", {20, 0}, {176, 120});
+        Text* t = AddText(text, Chinese(kRoleButtons[i].caption), 34, Tint{ColorTypeEnum::UITextColor});
         t->wrap = true;
         Label(labels, kRoleButtons[i].caption, t);
     }
