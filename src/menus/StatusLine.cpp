@@ -24,6 +24,8 @@ void StatusLine::OnFrame(float) {
     if (!statusTxt) return;
     std::string text = Compose();
     if (text != statusTxt->text) statusTxt->text = std::move(text);
+    const float alpha = TextAlpha * (givesWayTo ? 1 - givesWayTo->color.a : 1.0f);
+    if (statusTxt->color.a != alpha) statusTxt->color.a = alpha;
     // The shown second changes on time even while the loop rests.
     if (!paused_) Time::RequestFrame(std::ceil(TimerManager::timer + 1e-6) - TimerManager::timer);
 }

@@ -20,6 +20,10 @@ public:
     SceneObject* pauseMask = nullptr;  // over the board, with a Button
     Component* timer = nullptr;  // the play timer: switched off while paused
     std::string pauseGlyph, resumeGlyph;
+    // A label shown in this line's place (the game-info line on a short
+    // screen): the status text fades out as far as that one shows.
+    const Text* givesWayTo = nullptr;
+    static constexpr float TextAlpha = 0.92f;
 
     bool Paused() const { return paused_; }
     void Pause();

@@ -182,7 +182,7 @@ SceneObject* BuildStatusLine(SceneObject* panel, SceneObject* pauseMask, Compone
     SceneObject* line = Child(panel, "StatusLine", {0, 0}, {kWidth, kHeight});
     auto* status = line->Add<StatusLine>();
     SceneObject* txt = Child(line, "StatusTxt", {-kButtonW / 2 - 10, 0}, {kWidth - kButtonW - 40, kHeight});
-    status->statusTxt = AddText(txt, "", 36, Tint{ColorTypeEnum::ZoneColor, 0.92f});
+    status->statusTxt = AddText(txt, "", 36, Tint{ColorTypeEnum::ZoneColor, StatusLine::TextAlpha});
     SceneObject* btn = Child(line, "PauseBtn", {kWidth / 2 - kButtonW / 2, 0}, {kButtonW, kButtonH});
     AddImage(btn, sprites::Pill(), Tint{ColorTypeEnum::ZoneColor, 0.22f}, true);
     status->pauseBtn = btn->Add<Button>();

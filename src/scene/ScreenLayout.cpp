@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menus/Menu.h"
+#include "menus/StatusLine.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
 #include "scene/BoardTemplates.h"
@@ -153,11 +154,14 @@ void ScreenLayout::Apply(int widthPx, int heightPx) {
     }
     if (hintBand) hintBand->size.x -= 40;  // the text keeps clear of the card's rounded edge
     if (info) {
-        // Below the status line where there is room, else over it.
+        // Below the status line where there is room; where there is none it
+        // shows in the status line's place, whose text gives way meanwhile.
         const float below = p.topAreaHeight - kStatusH;
-        const float h = below >= 56 ? std::min(90.0f, below) : kStatusH;
-        info->position = {columnX, below >= 56 ? top - kStatusH - below / 2 : top - kStatusH / 2};
-        info->size = {p.columnWidth - 20, h};
+        const bool room = below >= 56;
+        info->position = {columnX, room ? top - kStatusH - below / 2 : top - kStatusH / 2};
+        info->size = {p.columnWidth - 20, room ? std::min(90.0f, below) : kStatusH};
+        if (StatusLine* status = statusLine ? statusLine->Get<StatusLine>() : nullptr)
+            status->givesWayTo = room ? nullptr : info->Get<Text>();
     }
     if (saveNotice) saveNotice->position = {columnX, p.topAreaY};
     if (tips) tips->position = {p.menuAt.x, p.menuAt.y + p.menuHeight / 2};

@@ -102,6 +102,21 @@ TEST(ScreenShapes, TargetsAreLargeEnoughForAThumb) {
             const std::string path = menu + "NewGameMenu/StandardSelect/" + b;
             if (play.Find(path)->ActiveInHierarchy()) EXPECT_GE(least(path), k.target) << b;
         }
+        // The colour sliders: each row takes the finger over its full height.
+        play.Click(menu + "NewGameMenu/BackBtn");
+        play.RunFor(1);
+        play.Click(menu + "MainMenu/StyleBtn");
+        play.RunFor(1);
+        for (const char* b : {"BackBtn", "StyleInfo/NextBtn", "CustomBtn", "ShadowBtn", "GridBtn", "FontSizeBtn"})
+            EXPECT_GE(least(menu + "StyleMenu/" + b), k.target) << b;
+        play.Click(menu + "StyleMenu/CustomBtn");
+        play.RunFor(1);
+        for (const char* b : {"BackBtn", "RandomAllBtn", "NumColorBtn", "UITextColorBtn"})
+            EXPECT_GE(least(menu + "CustomMenu/" + b), k.target) << b;
+        play.Click(menu + "CustomMenu/NumColorBtn");
+        play.RunFor(1);
+        for (const char* b : {"HSlider", "SSlider", "VSlider", "BackBtn", "RandomBtn"})
+            EXPECT_GE(least(menu + "ColorMenu/" + b), k.target) << b;
     }
 }
 
