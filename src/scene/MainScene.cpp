@@ -183,10 +183,14 @@ SceneObject* BuildStatusLine(SceneObject* panel, SceneObject* pauseMask, Compone
     auto* status = line->Add<StatusLine>();
     SceneObject* txt = Child(line, "StatusTxt", {-kButtonW / 2 - 10, 0}, {kWidth - kButtonW - 40, kHeight});
     status->statusTxt = AddText(txt, "", 36, Tint{ColorTypeEnum::ZoneColor, StatusLine::TextAlpha});
+    // The button takes touches over more than its pill (the layout gives it
+    // the height from the screen's top to the board).
     SceneObject* btn = Child(line, "PauseBtn", {kWidth / 2 - kButtonW / 2, 0}, {kButtonW, kButtonH});
-    AddImage(btn, sprites::Pill(), Tint{ColorTypeEnum::ZoneColor, 0.22f}, true);
+    AddImage(btn, nullptr, Color(0, 0, 0, 0), true);
     status->pauseBtn = btn->Add<Button>();
-    SceneObject* glyph = Child(btn, "Icon", {0, 0}, {kButtonW, kButtonH});
+    SceneObject* pill = Child(btn, "Pill", {0, 0}, {kButtonW, kButtonH});
+    AddImage(pill, sprites::Pill(), Tint{ColorTypeEnum::ZoneColor, 0.22f});
+    SceneObject* glyph = Child(pill, "Icon", {0, 0}, {kButtonW, kButtonH});
     status->pauseIcon = AddText(glyph, icons::Pause, 50, Tint{ColorTypeEnum::ZoneColor}, Font::Icons());
     status->pauseGlyph = icons::Pause;
     status->resumeGlyph = icons::PlayArrow;

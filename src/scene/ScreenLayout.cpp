@@ -32,6 +32,7 @@ constexpr float kKeyWidth = 146, kKeyPitchX = 158, kGroupWidth = 474, kGroupX = 
 constexpr float kButtonMin = 132, kButtonGrowth = 24;  // round function buttons
 constexpr float kButtonsRowMin = 150, kButtonsRowGrowth = 40;
 constexpr float kFunctionStep = 170;
+constexpr float kGrabMax = 132;  // the pause button's touch height at most
 constexpr float kPadTop = 28, kPadGap = 25, kPadBottom = 25;
 // Wider than this (width over height) the board stands beside the pad.
 constexpr float kLandscapeAspect = 4.0f / 3.0f;
@@ -146,6 +147,14 @@ void ScreenLayout::Apply(int widthPx, int heightPx) {
     if (statusLine) {
         statusLine->position = {columnX, top - kStatusH / 2};
         statusLine->size = {p.columnWidth, kStatusH};
+        // The pause button's grab area: from the screen's edge down to the
+        // board (portrait) or the menu, its pill centred on the line.
+        if (SceneObject* pause = statusLine->Child("PauseBtn")) {
+            const float grab = std::min(kGrabMax, p.topAreaHeight - 8 + kEdge);
+            pause->size.y = grab;
+            pause->position.y = kStatusH / 2 + kEdge - grab / 2;
+            if (SceneObject* pill = pause->Child("Pill")) pill->position.y = -pause->position.y;
+        }
     }
     for (SceneObject* o : {hintBackdrop, hintBand}) {
         if (!o) continue;

@@ -311,20 +311,23 @@ async function shownSeconds() {
 
 test('ten seconds on another tab move the timer by at most one', async () => {
   await page.setViewport(PHONE);
-  await sleep(500);
+  await sleep(1500);
   const other = await browser.newPage();
   const before = await shownSeconds();
+  const t0 = Date.now();
   await other.bringToFront();
-  await sleep(100);
+  const hiddenAt = Date.now();
   facts19.hiddenState = await page.evaluate(() => document.visibilityState);
   assert.equal(facts19.hiddenState, 'hidden', 'the game tab is hidden behind the other');
   await sleep(10000);
   await page.bringToFront();
-  await sleep(150);
+  const backAt = Date.now();
+  await sleep(2000);  // frames come back and the line shows the time again
   const after = await shownSeconds();
+  const seen = (hiddenAt - t0 + Date.now() - backAt) / 1000;
   await other.close();
-  facts19.timerAcrossHiddenTab = after - before;
-  assert.ok(after - before <= 1, `the timer moved ${after - before} s`);
+  facts19.timerAcrossHiddenTab = {moved: after - before, seenSeconds: seen, hiddenSeconds: (backAt - hiddenAt) / 1000};
+  assert.ok(after - before - seen <= 1, `the timer moved ${after - before} s in ${seen.toFixed(1)} s on view`);
 });
 
 // The colour of one CSS pixel of the page as drawn (a 1 x 1 PNG: inflate the
