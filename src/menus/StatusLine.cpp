@@ -10,7 +10,14 @@
 
 namespace tess {
 
-std::string StatusLine::Compose() { return GameDataText::Describe() + " · " + TimerManager::GetTimer(); }
+namespace {
+double PlaySeconds(const TimerManager* clock) { return clock && clock->model ? clock->model->Seconds() : 0; }
+}  // namespace
+
+std::string StatusLine::Compose() const {
+    const int whole = clock && clock->model ? clock->model->WholeSeconds() : 0;
+    return GameDataText::Describe() + " · " + TimerManager::FormatSeconds(whole);
+}
 
 void StatusLine::OnStart() {
     if (!statusTxt || !pauseBtn || !pauseMask) Log::Error("StatusLine: missing its label, button or cover");
@@ -27,13 +34,14 @@ void StatusLine::OnFrame(float) {
     const float alpha = TextAlpha * (givesWayTo ? 1 - givesWayTo->color.a : 1.0f);
     if (statusTxt->color.a != alpha) statusTxt->color.a = alpha;
     // The shown second changes on time even while the loop rests.
-    if (!paused_) Time::RequestFrame(std::ceil(TimerManager::timer + 1e-6) - TimerManager::timer);
+    const double t = PlaySeconds(clock);
+    if (!paused_) Time::RequestFrame(std::ceil(t + 1e-6) - t);
 }
 
 void StatusLine::Pause() {
     if (paused_) return;
     paused_ = true;
-    if (timer) timer->SetEnabled(false);  // no frames, no counted time
+    if (clock) clock->SetEnabled(false);  // no frames, no counted time
     if (pauseMask) pauseMask->SetActive(true);
     if (pauseIcon) pauseIcon->text = resumeGlyph;
 }
@@ -41,7 +49,7 @@ void StatusLine::Pause() {
 void StatusLine::Resume() {
     if (!paused_) return;
     paused_ = false;
-    if (timer) timer->SetEnabled(true);
+    if (clock) clock->SetEnabled(true);
     if (pauseMask) pauseMask->SetActive(false);
     if (pauseIcon) pauseIcon->text = pauseGlyph;
 }

@@ -10,6 +10,7 @@ namespace tess {
 
 class Button;
 class Text;
+class TimerManager;
 
 class StatusLine : public Component {
 public:
@@ -18,7 +19,7 @@ public:
     Button* pauseBtn = nullptr;  // "PauseBtn"
     Text* pauseIcon = nullptr;   // the button's glyph
     SceneObject* pauseMask = nullptr;  // over the board, with a Button
-    Component* timer = nullptr;  // the play timer: switched off while paused
+    TimerManager* clock = nullptr;  // the play clock: switched off while paused
     std::string pauseGlyph, resumeGlyph;
     // A label shown in this line's place (the game-info line on a short
     // screen): the status text fades out as far as that one shows.
@@ -29,7 +30,7 @@ public:
     void Pause();
     void Resume();
     // "Standard · 1 star · Level 12 · 3'5\"".
-    static std::string Compose();
+    std::string Compose() const;
 
     void OnStart() override;
     void OnFrame(float dt) override;

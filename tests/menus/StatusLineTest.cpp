@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/TimerManager.h"
 #include "platform/Widgets.h"
+#include "support/BoardDriver.h"
 #include "support/PlayHarness.h"
 
 namespace tess {
@@ -27,17 +27,19 @@ TEST(StatusLine, ShowsModeLevelAndTheRunningTimeInTheChosenLanguage) {
 
 TEST(StatusLine, PauseCoversTheBoardAndHoldsTheTimerUntilResumed) {
     PlayHarness play({.store = {{"FirstGame", 1}}});
+    BoardDriver board(play);
     play.RunFor(2);
-    const int before = TimerManager::Timer();
+    auto seconds = [&] { return board.Model()->WholeSeconds(); };
+    const int before = seconds();
     ASSERT_TRUE(play.Tap(kLine + "PauseBtn"));
     EXPECT_TRUE(play.Find(kMask)->ActiveInHierarchy());
     play.RunFor(30);
-    EXPECT_EQ(TimerManager::Timer(), before) << "no time counts while paused";
+    EXPECT_EQ(seconds(), before) << "no time counts while paused";
     // The cover takes the touches meant for the board, and a tap on it resumes.
     ASSERT_TRUE(play.Tap("Game/SudokuPanel/SudokuGrid/Zone4/base/Cell44"));
     EXPECT_FALSE(play.Find(kMask)->ActiveInHierarchy());
     play.RunFor(3);
-    EXPECT_EQ(TimerManager::Timer(), before + 3);
+    EXPECT_EQ(seconds(), before + 3);
     // The button pauses and resumes in turn.
     play.Tap(kLine + "PauseBtn");
     play.Tap(kLine + "PauseBtn");
