@@ -17,10 +17,10 @@ namespace {
 
 constexpr float kBoard = board_layout::kBoardSize;
 constexpr float kPortraitWidth = kBoard + 10;  // the board and a thin margin on each side
-constexpr float kEdge = 16;                    // least margin at the top and bottom
+constexpr float kEdge = 8;                     // least margin at the top and bottom
 constexpr float kLandscapeEdge = 20;           // around the board in landscape
 constexpr float kColumnGap = 20;               // between the board and the right column
-constexpr float kBoardMenuGap = 24;
+constexpr float kBoardMenuGap = 16;
 // The room above the board (portrait) or above the menu (landscape): the
 // status line at least; up to the hint band's full height.
 constexpr float kTopMin = 92, kTopMax = 200;

@@ -20,13 +20,13 @@ TEST(SettingManager, FixesInputFrameRateAndScreenSleep) {
 
 TEST(SettingManager, TheWholeLayoutFitsEveryScreen) {
     // Portrait: the board's width fits (1030 units), or the least height of
-    // the column (1768) on squarer screens; landscape: the board's height
+    // the column (1744) on squarer screens; landscape: the board's height
     // (1060), or the board and the pad side by side (2120) on narrower ones.
     const struct {
         int w, h;
         float scale;
-    } cases[] = {{540, 960, 540.0f / 1030}, {390, 844, 390.0f / 1030}, {900, 1200, 1200.0f / 1768},
-                 {1080, 1782, 1782.0f / 1768}, {2400, 1080, 1080.0f / 1060}, {1200, 700, 1200.0f / 2120}};
+    } cases[] = {{540, 960, 540.0f / 1030}, {390, 844, 390.0f / 1030}, {900, 1200, 1200.0f / 1744},
+                 {1080, 1782, 1782.0f / 1744}, {2400, 1080, 1080.0f / 1060}, {1200, 700, 1200.0f / 2120}};
     for (const auto& c : cases) {
         PlayHarness play({.widthPx = c.w, .heightPx = c.h});
         EXPECT_TRUE(play.Get<CanvasScaler>("Game")->fitWhole);
