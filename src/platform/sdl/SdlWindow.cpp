@@ -19,6 +19,13 @@ namespace {
 // The share of a frame that sliced background work may take in real time.
 constexpr double kWorkBudgetMs = 4;
 
+// The loop never rests longer than the runtime's idle wake, so a longer gap
+// between frames is time the game did not run (a stalled or hidden page, a
+// suspended process): a frame hands on at most this much, and the play timer
+// does not count the rest.
+constexpr double kLongestFrameSeconds = 2 * Runtime::kIdleWakeSeconds;
+float FrameTime(double seconds) { return float(std::clamp(seconds, 0.0, kLongestFrameSeconds)); }
+
 // Digits by their physical key, so they work on layouts where the number row
 // needs Shift (Shift+digit is the pencil-mark gesture).
 Key DigitOf(SDL_Scancode s) {
@@ -339,7 +346,7 @@ bool SdlWindow::Step(Runtime& runtime) {
     // Input after a rest: first bring the clock up to now, so that what
     // counts time (a double tap's window, the timer) sees the rest first.
     if (input && resting_ && !paused_) {
-        FrameAndDraw(runtime, float(double(now - last_) / frequency));
+        FrameAndDraw(runtime, FrameTime(double(now - last_) / frequency));
         last_ = now;
     }
     SDL_Event e;
@@ -357,7 +364,7 @@ bool SdlWindow::Step(Runtime& runtime) {
     if (resting_) return true;
     // After a rest nothing was moving, so the whole time counts (the timer);
     // while animating a long stall is not allowed to jump every animation.
-    float dt = float(elapsed);
+    float dt = FrameTime(elapsed);
     if (due <= FramePeriod()) dt = std::min(dt, 0.1f);
     last_ = now;
     FrameAndDraw(runtime, dt);
@@ -410,7 +417,7 @@ int SdlWindow::RunBlocking(Runtime& runtime) {
                 // that what counts time (a double tap's window, the timer)
                 // sees the sleep before the input.
                 if (idle) {
-                    runtime.Frame(float(seconds(last, woke)));
+                    runtime.Frame(FrameTime(seconds(last, woke)));
                     last = woke;
                 }
                 Handle(e, runtime);
@@ -428,7 +435,7 @@ int SdlWindow::RunBlocking(Runtime& runtime) {
         // After a sleep nothing was moving, so the whole time counts (the
         // timer); while animating a long stall (a debugger, a slow disk) is
         // not allowed to jump every animation.
-        float dt = float(seconds(last, now));
+        float dt = FrameTime(seconds(last, now));
         if (!idle) dt = std::min(dt, 0.1f);
         last = now;
         FrameAndDraw(runtime, dt);
