@@ -220,13 +220,6 @@ const LPPANEL = 'Game/SudokuPanel/NewMenu/ClearNumField';
 const MAIN = 'Game/SudokuPanel/NewMenu/MainMenu';
 const shown = async (p) => (await command(`print-shown ${p}`)).includes('shown=1');
 
-async function emptyCells() {
-  const numbers = await board();
-  const out = [];
-  for (let i = 0; i < 81; ++i) if (numbers[i] === 0) out.push({r: Math.floor(i / 9), c: i % 9});
-  return out;
-}
-
 // A touch held for `ms`; whether the picker's panel showed at any look while it was down.
 async function hold(p, ms) {
   const r = await rect(p);
@@ -270,7 +263,7 @@ for (const vp of VIEWPORTS) {
     assert.ok(sizes.button >= vp.target, `a function button is ${sizes.button} px`);
     assert.ok(sizes.cell >= vp.cell, `a cell is ${sizes.cell} px`);
 
-    const cells = await emptyCells();
+    const cells = await emptyCells(page);
     assert.ok(cells.length >= 3, 'empty cells to tap');
     // A 150 ms tap selects the cell and never opens the picker.
     assert.equal(await hold(cellPath(cells[0].r, cells[0].c), 150), false, 'a 150 ms tap opened the picker');
@@ -402,7 +395,7 @@ test('an error entry vibrates, and not with the effects muted', async () => {
   const numbers = await board();
   // An empty cell and a digit its row already holds.
   const entry = async () => {
-    const cells = await emptyCells();
+    const cells = await emptyCells(page);
     const {r, c} = cells[cells.length - 1];
     const taken = numbers.slice(r * 9, r * 9 + 9).find((d) => d > 0);
     await tap(cellPath(r, c));
