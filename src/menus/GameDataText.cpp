@@ -45,31 +45,39 @@ void GameDataText::UpdateText() {
     else DrawGenerate();
 }
 
+std::string GameDataText::Describe() {
+    if (Travel::IsTravelMode(GameData::mode)) return DescribeTravel();
+    if (GameData::mode == GameMode::Standard)
+        return UILanguage::Fill(UILanguage::GetText(UITextIndex::StatusStandard),
+                                {{"{s}", GameData::StandardToString(GameData::standardLevel)},
+                                 {"{n}", std::to_string(GameData::currentBankIndex + 1)}});
+    return UILanguage::Fill(UILanguage::GetText(UITextIndex::StatusGenerate),
+                            {{"{s}", GameData::GenerateToString(GameData::generateLevel)}});
+}
+
 void GameDataText::DrawStandard() {
-    if (!dataTxt) return;
-    dataTxt->text = UILanguage::GetText(UITextIndex::StandardMode) + "-" +
-                    GameData::StandardToString(GameData::standardLevel) + "-" +
-                    UILanguage::Counted(std::to_string(GameData::currentBankIndex + 1), UITextIndex::Level);
+    if (dataTxt) dataTxt->text = Describe();
 }
 
 void GameDataText::DrawGenerate() {
     Log::Debug(std::string("模式：") + ModeName(GameData::mode) + " 难度：" + GenerateName(GameData::generateLevel));
-    if (!dataTxt) return;
-    dataTxt->text = UILanguage::GetText(UITextIndex::GenerateMode) + "-" +
-                    GameData::GenerateToString(GameData::generateLevel);
+    if (dataTxt) dataTxt->text = Describe();
 }
 
-// An opened or daily puzzle: its mode and its rating; nothing while one is typed in (the entry band speaks).
-void GameDataText::DrawTravel() {
-    if (!dataTxt) return;
-    if (GameData::mode == GameMode::Entry) {
-        dataTxt->text.clear();
-        return;
-    }
+// An opened or daily puzzle: its mode and its rating; while one is typed in,
+// that (the entry band above the board has the count).
+std::string GameDataText::DescribeTravel() {
+    if (GameData::mode == GameMode::Entry) return UILanguage::GetText(UITextIndex::EnterPuzzle);
+    std::string text = UILanguage::GetText(GameData::mode == GameMode::Daily ? UITextIndex::DailyMode
+                                                                            : UITextIndex::CustomMode);
     const int stars = Travel::Stars();
-    dataTxt->text = UILanguage::GetText(GameData::mode == GameMode::Daily ? UITextIndex::DailyMode
-                                                                          : UITextIndex::CustomMode);
-    if (stars >= 1) dataTxt->text += "-" + GameData::StandardToString(static_cast<StandardLevel>(stars - 1));
+    if (stars >= 1) text += "-" + GameData::StandardToString(static_cast<StandardLevel>(stars - 1));
+    return text;
+}
+
+// The info line says nothing while a puzzle is typed in: the entry band is in its place.
+void GameDataText::DrawTravel() {
+    if (dataTxt) dataTxt->text = GameData::mode == GameMode::Entry ? std::string() : Describe();
 }
 
 void GameDataText::Draw() {

@@ -87,7 +87,7 @@ void ShareMenu::Refresh() {
     SceneObject* self = Object();
     const std::string code = Code(), link = Link();
     SetText(self, "CodeTxt", Lines(code, 27));
-    SetText(self, "LinkTxt", link == code ? "" : Lines(link, 54));
+    SetText(self, "LinkTxt", link == code ? "" : Lines(link, 44));
     SetText(self, "PositionBtn/Text",
             UILanguage::GetText(withPlay ? UITextIndex::ShareWithPlay : UITextIndex::SharePuzzleOnly));
     SetText(self, "CopyBtn/Text", UILanguage::GetText(UITextIndex::Copy));
@@ -221,6 +221,7 @@ void EntryBand::OnStart() {
     game_ = Game();
     const bool entering = GameData::mode == GameMode::Entry;
     Object()->SetActive(entering);
+    if (statusLine) statusLine->SetActive(!entering);
     if (!entering) return;
     if (SceneObject* caption = playBtn ? playBtn->Object()->Child("Text") : nullptr)
         if (Text* t = caption->Get<Text>()) t->text = UILanguage::GetText(UITextIndex::Play);

@@ -91,6 +91,7 @@ class EntryBand : public Component {
 public:
     Text* countTxt = nullptr;    // scene data
     Button* playBtn = nullptr;
+    SceneObject* statusLine = nullptr;  // hidden while a puzzle is typed in: the band is in its place
 
     void OnStart() override;
     void OnFrame(float dt) override;

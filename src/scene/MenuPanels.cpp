@@ -61,7 +61,7 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
     const std::array<const char*, 3> columnNames{"CompletedCountHead", "AverageTimeHead", "ShortestTimeHead"};
     for (size_t c = 0; c < 3; ++c) {
         SceneObject* h = Child(header, columnNames[c], {kColX[c], 0}, {kColW, 96});
-        Text* t = AddText(h, Chinese(columns[c]), 28, ink);
+        Text* t = AddText(h, Chinese(columns[c]), 34, ink);
         t->wrap = true;
         Label(labels, columns[c], t);
     }
@@ -71,10 +71,10 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
     SceneObject* rule = Child(field, "Rule", {0, kHeaderY - 56}, {kFieldSize.x - 80, 3});
     AddImage(rule, nullptr, Tint{ColorTypeEnum::HighLightColor});
 
-    // The last row: opened and typed-in puzzles, counted apart from the bank's.
-    const std::array<UITextIndex, 7> rows{UITextIndex::Total, UITextIndex::Star1, UITextIndex::Star2,
-                                          UITextIndex::Star3, UITextIndex::Star4, UITextIndex::Star5,
-                                          UITextIndex::CustomMode};
+    // A last row, headed by a glyph (no word for it fits the column in every
+    // language): opened and typed-in puzzles, counted apart from the bank's.
+    const std::array<UITextIndex, 6> rows{UITextIndex::Total, UITextIndex::Star1, UITextIndex::Star2,
+                                          UITextIndex::Star3, UITextIndex::Star4, UITextIndex::Star5};
     const std::array<std::array<Text**, 3>, 7> cells = {{
         {&stats->completedCountTxt, &stats->averageTimeTxt, &stats->shortestTimeTxt},
         {&stats->completedCountTxt1, &stats->averageTimeTxt1, &stats->shortestTimeTxt1},
@@ -84,12 +84,13 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
         {&stats->completedCountTxt5, &stats->averageTimeTxt5, &stats->shortestTimeTxt5},
         {&stats->customTxt[0], &stats->customTxt[1], &stats->customTxt[2]},
     }};
-    for (size_t r = 0; r < rows.size(); ++r) {
+    for (size_t r = 0; r < cells.size(); ++r) {
         const float y = kRowY0 - kRowStep * float(r);
         SceneObject* row = Child(field, ("Row" + std::to_string(r)).c_str(), {0, y}, {kFieldSize.x - 60, 60});
         if (r % 2 == 0) AddImage(row, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.22f});
         SceneObject* head = Child(row, "Head", {kHeadX, 0}, {kHeadW, 60});
-        Label(labels, rows[r], AddText(head, Chinese(rows[r]), 32, ink));
+        if (r < rows.size()) Label(labels, rows[r], AddText(head, Chinese(rows[r]), 32, ink));
+        else AddText(head, icons::EditNote, 40, ink, Font::Icons());
         for (size_t c = 0; c < 3; ++c) {
             SceneObject* v = Child(row, columnNames[c], {kColX[c], 0}, {kColW, 60});
             *cells[r][c] = AddText(v, "×", 36, ink, Font::Default());
@@ -103,7 +104,7 @@ SceneObject* BuildAboutField(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* icon = Child(field, "Icon", {-430, 215}, {80, 80});
     AddText(icon, icons::Info, 56, Tint{ColorTypeEnum::NumColor}, Font::Icons());
     SceneObject* text = Child(field, "AboutTxt", {30, -10}, {kFieldSize.x - 150, kFieldSize.y - 60});
-    Text* t = AddText(text, Chinese(UITextIndex::About), 30, Tint{ColorTypeEnum::DefaultNumColor});
+    Text* t = AddText(text, Chinese(UITextIndex::About), 34, Tint{ColorTypeEnum::DefaultNumColor});
     t->wrap = true;
     t->alignment = TextAlign::Left;
     t->lineSpacing = 1.15f;
@@ -163,8 +164,11 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     mm->statisticField = BuildStatisticField(panel, labels);
     mm->aboutField = BuildAboutField(panel, labels);
     // Built last so that it draws above the fields.
-    SceneObject* yes = RoundButton(panel, "YesBtn", {-kBackX, 322}, icons::Check, "Icon", 120);
-    yes->SetActive(false);
+    // The restart confirmation says what it confirms, beside its check mark.
+    Text* yes = PillButton(panel, "YesBtn", {230, 322}, {560, 130}, icons::Check, Chinese(UITextIndex::RestartConfirm),
+                           true, 42, kPill);
+    Label(labels, UITextIndex::RestartConfirm, yes);
+    yes->Object()->Parent()->SetActive(false);
     return panel;
 }
 
@@ -248,6 +252,12 @@ SceneObject* BuildLanguageMenu(SceneObject* panel) {
         SceneObject* t = Child(b, "Text", {0, 0}, {200, 110});
         AddText(t, UITextDefine::LanguageName[i], 42, Tint{ColorTypeEnum::UITextColor},
                 UITextConfig::FontFor(static_cast<UITextLanguage>(i)));
+        // The check mark of the language in use (the menu shows it).
+        SceneObject* current = Child(b, "Current", {82, 40}, {56, 56});
+        AddImage(current, sprites::Circle(), Tint{ColorTypeEnum::NumColor});
+        SceneObject* check = Child(current, "Icon", {0, 0}, {56, 56});
+        AddText(check, icons::Check, 40, Tint{ColorTypeEnum::ZoneColor}, Font::Icons());
+        current->SetActive(false);
     }
     return panel;
 }

@@ -32,9 +32,9 @@ void BuildShareMenu(SceneObject* panel) {
     auto* share = panel->Add<ShareMenu>();
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
     SceneObject* code = Child(panel, "CodeTxt", {80, kTopRowY}, {760, 150});
-    AddText(code, "", 30, Tint{ColorTypeEnum::DefaultNumColor}, Font::Bold())->lineSpacing = 1.05f;
-    SceneObject* link = Child(panel, "LinkTxt", {0, 30}, {960, 120});
-    AddText(link, "", 24, Tint{ColorTypeEnum::UITextColor}, Font::Latin());
+    AddText(code, "", 36, Tint{ColorTypeEnum::DefaultNumColor}, Font::Bold())->lineSpacing = 1.05f;
+    SceneObject* link = Child(panel, "LinkTxt", {0, 20}, {960, 150});
+    AddText(link, "", 34, Tint{ColorTypeEnum::UITextColor}, Font::Latin());
     // Both captions are set by the panel (they change with its state).
     PillButton(panel, "PositionBtn", {-225, -170}, {530, 124}, icons::EditNote, "", false, 32, kPill)->wrap = true;
     PillButton(panel, "CopyBtn", {280, -170}, {410, 124}, icons::ContentCopy, "", true, 38, kPill);
@@ -86,9 +86,10 @@ void BuildAskMenu(SceneObject* panel) {
     Transfer::SetOpenHandler([](const std::string& text) { Opener::Open(text); });
 }
 
-void BuildEntryBand(SceneObject* sudokuPanel, float y, Vec2 size, std::vector<Text*>& labels) {
-    SceneObject* band = Child(sudokuPanel, "EntryBand", {0, y}, size);
+void BuildEntryBand(SceneObject* sudokuPanel, SceneObject* statusLine, std::vector<Text*>& labels) {
+    SceneObject* band = Child(sudokuPanel, "EntryBand", {0, 861}, {1000, 150});
     auto* entry = band->Add<EntryBand>();
+    entry->statusLine = statusLine;
     SceneObject* count = Child(band, "CountTxt", {-170, 0}, {620, 150});
     entry->countTxt = AddText(count, "", 42, Tint{ColorTypeEnum::ZoneColor});
     entry->countTxt->wrap = true;

@@ -13,7 +13,8 @@ class Text;
 void BuildShareMenu(SceneObject* panel);  // its captions change with its state: set by the panel
 void BuildTravelMenu(SceneObject* panel, std::vector<Text*>& labels);
 void BuildAskMenu(SceneObject* panel);
-// At the hint band's place, which has nothing to say while a puzzle is typed in.
-void BuildEntryBand(SceneObject* sudokuPanel, float y, Vec2 size, std::vector<Text*>& labels);
+// In the top area (the layout puts it where the hint band goes), over the
+// status line, which it hides while a puzzle is typed in.
+void BuildEntryBand(SceneObject* sudokuPanel, SceneObject* statusLine, std::vector<Text*>& labels);
 
 }  // namespace tess

@@ -39,6 +39,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "存储空间已满，无法保存进度",
         "无法写入存储，进度不会保存",
         "游戏已在另一个窗口打开，此窗口不保存进度",
+        // Status line, pause and restart confirmation.
+        "关卡 · {s} · 第{n}关", "随机 · {s}",
+        "已暂停，轻触继续", "重新开始本局",
         // Sharing, opening and the daily puzzle.
         "分享", "包含我填的数字和笔记", "仅题目", "复制", "已复制", "每日一题", "输入题目", "打开", "备份", "恢复", "这道题无解", "这道题有多个解", "这不是数独题目",
         "要替换当前进行中的游戏吗？", "要用这份备份替换所有进度和设置吗？", "这个文件不是 Tessaroo 的备份", "备份已保存", "无解", "唯一解", "多个解", "开始游戏", "自定义",
@@ -79,6 +82,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "No space left: progress can't be saved",
         "Storage is blocked: progress can't be saved",
         "Open in another window: this one doesn't save",
+        // Status line, pause and restart confirmation.
+        "Standard · {s} · Level {n}", "Random · {s}",
+        "Paused · tap to resume", "Restart this puzzle",
         // Sharing, opening and the daily puzzle.
         "Share", "With my entries and marks", "Puzzle only", "Copy", "Copied", "Daily puzzle", "Enter a puzzle",
         "Open", "Back up", "Restore", "This puzzle has no solution", "This puzzle has more than one solution",
@@ -118,6 +124,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "儲存空間已滿，無法儲存進度",
         "無法寫入儲存空間，進度不會儲存",
         "遊戲已在另一個視窗開啟，此視窗不會儲存進度",
+        // Status line, pause and restart confirmation.
+        "關卡 · {s} · 第{n}關", "隨機 · {s}",
+        "已暫停，輕觸繼續", "重新開始本局",
         // Sharing, opening and the daily puzzle.
         "分享", "包含我填的數字和筆記", "僅題目", "複製", "已複製", "每日一題", "輸入題目", "開啟", "備份", "還原", "這道題無解", "這道題有多個解", "這不是數獨題目",
         "要取代目前進行中的遊戲嗎？", "要用這份備份取代所有進度和設定嗎？", "這個檔案不是 Tessaroo 的備份", "備份已儲存", "無解", "唯一解", "多個解", "開始遊戲", "自訂", "每日",
@@ -158,6 +167,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "空き容量がないため、進行状況を保存できません",
         "保存が許可されていないため、進行状況を保存できません",
         "別のウィンドウで開いています。このウィンドウでは保存されません",
+        // Status line, pause and restart confirmation.
+        "ステージ · {s} · 第{n}問", "ランダム · {s}",
+        "一時停止中。タップで再開", "この問題を最初から",
         // Sharing, opening and the daily puzzle.
         "シェア", "入力とメモも含める", "問題のみ", "コピー", "コピーしました", "今日の一問", "問題を入力", "開く", "バックアップ", "復元", "この問題には解がありません",
         "この問題は解が複数あります", "数独の問題ではありません", "進行中のゲームを置き換えますか？", "進行状況と設定をすべてこのバックアップで置き換えますか？",
@@ -199,6 +211,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "저장 공간이 부족해 진행 상황을 저장할 수 없습니다",
         "저장이 허용되지 않아 진행 상황을 저장할 수 없습니다",
         "다른 창에서 열려 있어 이 창에서는 저장되지 않습니다",
+        // Status line, pause and restart confirmation.
+        "단계 모드 · {s} · {n}번", "랜덤 · {s}",
+        "일시정지됨 · 탭하여 계속", "이 퍼즐 다시 시작",
         // Sharing, opening and the daily puzzle.
         "공유", "내 입력과 메모 포함", "문제만", "복사", "복사했습니다", "오늘의 퍼즐", "퍼즐 입력", "열기", "백업", "복원", "이 퍼즐은 해답이 없습니다",
         "이 퍼즐은 해답이 여러 개입니다", "스도쿠 퍼즐이 아닙니다", "진행 중인 게임을 바꿀까요?", "모든 진행 상황과 설정을 이 백업으로 바꿀까요?",
@@ -241,6 +256,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "No queda espacio: no se puede guardar el progreso",
         "El almacenamiento está bloqueado: no se puede guardar el progreso",
         "Abierto en otra ventana: esta no guarda",
+        // Status line, pause and restart confirmation.
+        "Estándar · {s} · Nivel {n}", "Aleatorio · {s}",
+        "En pausa · toca para seguir", "Reiniciar este sudoku",
         // Sharing, opening and the daily puzzle.
         "Compartir", "Con mis números y notas", "Solo el sudoku", "Copiar", "Copiado", "Sudoku del día",
         "Introducir un sudoku", "Abrir", "Copia de seguridad", "Restaurar", "Este sudoku no tiene solución",
@@ -289,6 +307,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Plus de place : la progression ne peut pas être sauvegardée",
         "Stockage bloqué : la progression ne peut pas être sauvegardée",
         "Ouvert dans une autre fenêtre : celle-ci ne sauvegarde pas",
+        // Status line, pause and restart confirmation.
+        "Standard · {s} · Niveau {n}", "Aléatoire · {s}",
+        "En pause · touchez pour reprendre", "Recommencer cette grille",
         // Sharing, opening and the daily puzzle.
         "Partager", "Avec mes chiffres et mes notes", "Grille seule", "Copier", "Copié", "Grille du jour",
         "Saisir une grille", "Ouvrir", "Sauvegarder", "Restaurer", "Cette grille n'a pas de solution",
@@ -334,6 +355,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Sem espaço: o progresso não pode ser salvo",
         "Armazenamento bloqueado: o progresso não pode ser salvo",
         "Aberto em outra janela: esta não salva o progresso",
+        // Status line, pause and restart confirmation.
+        "Padrão · {s} · Nível {n}", "Aleatório · {s}",
+        "Em pausa · toque para continuar", "Reiniciar este sudoku",
         // Sharing, opening and the daily puzzle.
         "Compartilhar", "Com meus números e anotações", "Só o jogo", "Copiar", "Copiado", "Desafio do dia",
         "Digitar um jogo", "Abrir", "Fazer backup", "Restaurar", "Este jogo não tem solução",
