@@ -661,7 +661,6 @@ const CODES = [
   '..3.81.7..9.5.38.11...2.9.5.4.....96...75.2.....6..4....7..9....5..4...9.6.2..74.',
 ];
 const shared = async () => (await command('print-share')).trim();
-const shown = async (p) => (await command(`print-shown ${p}`)).trim().endsWith('shown=1');
 
 // A game in progress asks first: the player says yes.
 async function confirmIfAsked() {
