@@ -18,6 +18,7 @@
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
 #include "game/GameController.h"
+#include "game/BoardAccess.h"
 #include "game/KeyboardInput.h"
 #include "game/TimerManager.h"
 #include "menus/GameDataText.h"
@@ -373,6 +374,12 @@ void BuildMainScene(Scene& scene) {
     controller->winMask = winMask;
     controller->music = audioMaster->Get<AudioManager>();
     keys->game = controller;
+    auto* access = gameObj->Add<BoardAccess>();
+    access->model = &controller->Model();
+    access->board = board;
+    access->menu = menu;
+    access->keys = keys;
+    keys->access = access;
     clock->model = &controller->Model();
 
     // Labels shown through the text table, in its order.

@@ -18,6 +18,13 @@ std::string UILanguage::Counted(const std::string& count, UITextIndex unit) {
     return count + (spaced ? " " : "") + GetText(unit);
 }
 
+std::string UILanguage::Fill(std::string text, std::initializer_list<std::pair<const char*, std::string>> values) {
+    for (const auto& [key, value] : values)
+        for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+            text.replace(at, std::string_view(key).size(), value);
+    return text;
+}
+
 const std::string& UILanguage::GetText(UITextIndex textIndex) {
     static const std::string empty;
     const int i = static_cast<int>(textIndex);

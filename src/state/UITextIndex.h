@@ -84,6 +84,21 @@ enum class UITextIndex : int32_t {
     HintMistake,
     HintMistakeCell,
     SaveFailed,  // progress cannot be saved
+    // Play for every player: the board read aloud, digit-first input, digits left.
+    A11yBoard,       // the name of the board as a whole
+    A11yCell,        // a cell: {r} {c} {b} counted from 1, {v} what it holds
+    A11yRowRead,     // a row read out: {n}, {v} its cells
+    A11yColumnRead,
+    A11yBoxRead,
+    A11yGiven,       // {d} a given
+    A11yConflict,    // {d} an entry a related cell holds too
+    A11yEmpty,
+    A11yMarks,       // an empty cell with pencil marks {m}
+    A11yPlaced,      // the count of each digit: {v}
+    A11yPlacedItem,  // {d} placed {n} times
+    A11yWon,
+    DigitFirst,      // the option: a pad digit is held, then each tapped cell takes it
+    DigitsLeft,      // the option: each pad key shows how many of its digit are left
     UITextMAX,   // the number of texts
 };
 
