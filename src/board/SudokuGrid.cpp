@@ -109,6 +109,7 @@ void SudokuGrid::OnModelChange(const ModelChange& change) {
     for (int i = 0; i < 81; ++i)
         if (NumButton* nb = CellAt(i)) nb->ShowConflict(model->IsConflict(i / 9, i % 9));
     if (theSelectNum && doubleNumMenu) ShowPadFor(theSelectNum);
+    if (doubleNumMenu) doubleNumMenu->ShowDigitsLeft(model->Board());
 }
 
 void SudokuGrid::ShowPadFor(const NumButton* cell) {

@@ -36,8 +36,9 @@ bool KeyboardInput::OnKey(const KeyEvent& e) {
 bool KeyboardInput::BoardKey(const KeyEvent& e) {
     if (e.alt) return ReadKey(e.key);
     if (const int d = DigitOf(e.key)) {
-        if (e.shift) pad->ClickTag(d - 1, d);
-        else pad->ClickNum(d - 1, d);
+        // Straight into the selected cell, digit-first input or not.
+        if (e.shift) pad->MarkDigit(d);
+        else pad->EnterDigit(d, MoveKind::Enter);
         return true;
     }
     switch (e.key) {

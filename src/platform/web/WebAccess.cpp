@@ -1,0 +1,171 @@
+// The board for assistive technology in the browser: beside the canvas, a
+// grid of 81 cells that sighted players do not see (ARIA grid, row, gridcell),
+// each over its cell's place on the canvas and named as the game names it,
+// and a live region for the announcements. Focus and the arrow keys move
+// through the grid and the game's selection follows; every other key pressed
+// there goes into the game as the same key on the canvas would (tess_key).
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Access.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace tess {
+
+namespace {
+
+EM_JS(void, tess_a11y_init, (), {
+    if (window.tessarooBoard) return;
+    var canvas = Module.canvas;
+    var frame = canvas.parentNode;
+    var hide = 'position:absolute;width:1px;height:1px;margin:-1px;padding:0;overflow:hidden;' +
+               'clip:rect(0 0 0 0);clip-path:inset(50%);white-space:nowrap;border:0;';
+    var main = document.createElement('main');
+    main.style.cssText = 'position:absolute;inset:0;pointer-events:none;';
+    var grid = document.createElement('div');
+    grid.id = 'board';
+    grid.setAttribute('role', 'grid');
+    grid.style.cssText = 'position:absolute;inset:0;';
+    var cells = [];
+    for (var r = 0; r < 9; ++r) {
+        var row = document.createElement('div');
+        row.setAttribute('role', 'row');
+        for (var c = 0; c < 9; ++c) {
+            var cell = document.createElement('div');
+            cell.setAttribute('role', 'gridcell');
+            cell.tabIndex = r == 4 && c == 4 ? 0 : -1;
+            // Over its cell, unseen: the canvas draws the board.
+            cell.style.cssText = 'position:absolute;overflow:hidden;opacity:0;font-size:1px;outline:none;';
+            cell.dataset.cell = String(9 * r + c);
+            row.appendChild(cell);
+            cells.push(cell);
+        }
+        grid.appendChild(row);
+    }
+    var live = document.createElement('div');
+    live.setAttribute('role', 'status');
+    live.setAttribute('aria-live', 'polite');
+    live.style.cssText = hide;
+    main.appendChild(grid);
+    main.appendChild(live);
+    frame.appendChild(main);
+    canvas.setAttribute('aria-hidden', 'true');
+
+    var at = 40;
+    function move(to) {
+        if (to < 0 || to > 80) return;
+        cells[at].tabIndex = -1;
+        at = to;
+        cells[at].tabIndex = 0;
+    }
+    function keyName(e) {
+        var code = e.code || '';
+        var m = /^(?:Digit|Numpad)([1-9])$/.exec(code);
+        var name = m ? m[1] : {
+            Backspace: 'backspace', Delete: 'delete', Escape: 'escape', Enter: 'enter',
+            KeyZ: 'z', KeyY: 'y', KeyH: 'h', KeyR: 'r', KeyC: 'c', KeyB: 'b', KeyN: 'n'
+        }[code];
+        if (!name) return null;
+        if (e.altKey) name = 'alt+' + name;
+        if (e.ctrlKey || e.metaKey) name = 'ctrl+' + name;
+        if (e.shiftKey) name = 'shift+' + name;
+        return name;
+    }
+    grid.addEventListener('keydown', function(e) {
+        var i = Number(e.target.dataset.cell);
+        var step = {ArrowUp: -9, ArrowDown: 9, ArrowLeft: -1, ArrowRight: 1}[e.key];
+        if (step !== undefined && !e.altKey && !e.ctrlKey) {
+            var r = Math.floor(i / 9), c = i % 9;
+            if (step == -9) r = (r + 8) % 9;
+            if (step == 9) r = (r + 1) % 9;
+            if (step == -1) c = (c + 8) % 9;
+            if (step == 1) c = (c + 1) % 9;
+            move(9 * r + c);
+            cells[at].focus();
+            e.preventDefault();
+            return;
+        }
+        var name = keyName(e);
+        if (!name) return;
+        e.preventDefault();
+        Module.ccall('tess_key', null, ['string'], [name]);
+    });
+    grid.addEventListener('focusin', function(e) {
+        var i = Number(e.target.dataset.cell);
+        if (isNaN(i)) return;
+        move(i);
+        Module.ccall('tess_a11y_focus', null, ['number'], [i]);
+    });
+    // A screen reader's activation lands on the cell itself, not on the canvas.
+    grid.addEventListener('click', function(e) {
+        if (e.target.dataset && e.target.dataset.cell) e.target.focus();
+    });
+    // Keys reach the game only at the canvas: a tap on it takes the focus.
+    canvas.addEventListener('pointerdown', function() { canvas.focus({preventScroll: true}); });
+    canvas.focus({preventScroll: true});
+
+    window.tessarooBoard = {
+        grid: grid, cells: cells, live: live,
+        select: function(i) {
+            if (i < 0) return;
+            move(i);
+            if (grid.contains(document.activeElement) && document.activeElement !== cells[i]) cells[i].focus();
+        },
+    };
+});
+
+EM_JS(void, tess_a11y_cell, (int cell, const char* name), {
+    window.tessarooBoard.cells[cell].textContent = UTF8ToString(name);
+});
+
+EM_JS(void, tess_a11y_selected, (int cell), { window.tessarooBoard.select(cell); });
+
+EM_JS(void, tess_a11y_place, (int cell, float x, float y, float w, float h), {
+    // Drawable pixels to the page's pixels.
+    var canvas = Module.canvas;
+    var k = canvas.width > 0 ? canvas.clientWidth / canvas.width : 1;
+    var s = window.tessarooBoard.cells[cell].style;
+    s.left = (x * k) + 'px';
+    s.top = (y * k) + 'px';
+    s.width = (w * k) + 'px';
+    s.height = (h * k) + 'px';
+});
+
+EM_JS(void, tess_a11y_board, (const char* name, int shown), {
+    var grid = window.tessarooBoard.grid;
+    grid.setAttribute('aria-label', UTF8ToString(name));
+    grid.hidden = !shown;
+    if (!shown && grid.contains(document.activeElement)) Module.canvas.focus({preventScroll: true});
+});
+
+EM_JS(void, tess_a11y_language, (const char* tag), { document.documentElement.lang = UTF8ToString(tag); });
+
+EM_JS(void, tess_a11y_say, (const char* text), { window.tessarooBoard.live.textContent = UTF8ToString(text); });
+
+class PageSink : public AccessSink {
+public:
+    void Cell(int cell, const std::string& name) override { tess_a11y_cell(cell, name.c_str()); }
+    void Selected(int cell) override { tess_a11y_selected(cell); }
+    void Place(int cell, PixelRect r) override { tess_a11y_place(cell, r.x, r.y, r.w, r.h); }
+    void Board(const std::string& name, bool shown) override { tess_a11y_board(name.c_str(), shown ? 1 : 0); }
+    void Language(std::string_view tag) override { tess_a11y_language(std::string(tag).c_str()); }
+    void Say(const std::string& text) override { tess_a11y_say(text.c_str()); }
+};
+
+}  // namespace
+
+void SdlPlatform::StartSpeech() {
+    tess_a11y_init();
+    Access::SetSink(std::make_unique<PageSink>());
+}
+
+}  // namespace tess
+
+extern "C" {
+
+// A cell of the page's grid took the focus.
+EMSCRIPTEN_KEEPALIVE void tess_a11y_focus(int cell) { tess::Access::FocusCell(cell); }
+
+}
