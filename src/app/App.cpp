@@ -109,7 +109,7 @@ int App::RunWindow(const CommandLine& options, std::ostream& out) {
     auto platform = SdlPlatform::Start(SdlPlatform::Video::Window);
     if (!platform) return kRunFailed;
     platform->StartAudio();
-    SdlPlatform::StartSpeech();
+    SdlPlatform::StartAccess();
     SdlPlatform::OpenStore(options.dataDir);
     Seed(options);
 

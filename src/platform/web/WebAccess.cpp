@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Access.h"
+#include "platform/Tween.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace tess {
@@ -144,6 +145,14 @@ EM_JS(void, tess_a11y_language, (const char* tag), { document.documentElement.la
 
 EM_JS(void, tess_a11y_say, (const char* text), { window.tessarooBoard.live.textContent = UTF8ToString(text); });
 
+// The page's reduced-motion preference now, and again whenever it changes.
+EM_JS(int, tess_watch_motion, (), {
+    if (!window.matchMedia) return 0;
+    var query = window.matchMedia('(prefers-reduced-motion: reduce)');
+    query.addEventListener('change', function(e) { Module._tess_reduced_motion(e.matches ? 1 : 0); });
+    return query.matches ? 1 : 0;
+});
+
 class PageSink : public AccessSink {
 public:
     void Cell(int cell, const std::string& name) override { tess_a11y_cell(cell, name.c_str()); }
@@ -156,7 +165,8 @@ public:
 
 }  // namespace
 
-void SdlPlatform::StartSpeech() {
+void SdlPlatform::StartAccess() {
+    Tween::SetReducedMotion(tess_watch_motion() != 0);
     tess_a11y_init();
     Access::SetSink(std::make_unique<PageSink>());
 }
@@ -167,5 +177,8 @@ extern "C" {
 
 // A cell of the page's grid took the focus.
 EMSCRIPTEN_KEEPALIVE void tess_a11y_focus(int cell) { tess::Access::FocusCell(cell); }
+
+// The page's reduced-motion preference changed.
+EMSCRIPTEN_KEEPALIVE void tess_reduced_motion(int on) { tess::Tween::SetReducedMotion(on != 0); }
 
 }

@@ -1,6 +1,6 @@
-// Announcements spoken through speech-dispatcher, where it is installed: the
-// library is looked up when the window opens (no build or package needs it),
-// and without it, or without its daemon, nothing changes.
+// The desktop's access aids, each found when the window opens (no build or
+// package needs them; without them nothing changes): announcements spoken
+// through speech-dispatcher, and the desktop's "no animations" setting.
 #include <dlfcn.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "platform/Access.h"
 #include "platform/Log.h"
+#include "platform/Tween.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace tess {
@@ -73,9 +74,47 @@ private:
     SpdConnection* connection_ = nullptr;
 };
 
+// GNOME's "enable-animations" (GTK follows it too), read through GIO where
+// it is installed; the schema is looked up first, as a missing one aborts.
+bool AnimationsOff() {
+    void* gio = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!gio) return false;
+    using SourceFn = void* (*)();
+    using LookupFn = void* (*)(void*, const char*, int);
+    using NewFn = void* (*)(const char*);
+    using GetFn = int (*)(void*, const char*);
+    using HasKeyFn = int (*)(void*, const char*);
+    using UnrefFn = void (*)(void*);
+    auto source = reinterpret_cast<SourceFn>(dlsym(gio, "g_settings_schema_source_get_default"));
+    auto lookup = reinterpret_cast<LookupFn>(dlsym(gio, "g_settings_schema_source_lookup"));
+    auto hasKey = reinterpret_cast<HasKeyFn>(dlsym(gio, "g_settings_schema_has_key"));
+    auto unrefSchema = reinterpret_cast<UnrefFn>(dlsym(gio, "g_settings_schema_unref"));
+    auto make = reinterpret_cast<NewFn>(dlsym(gio, "g_settings_new"));
+    auto get = reinterpret_cast<GetFn>(dlsym(gio, "g_settings_get_boolean"));
+    auto unref = reinterpret_cast<UnrefFn>(dlsym(gio, "g_object_unref"));
+    bool off = false;
+    constexpr const char* kSchema = "org.gnome.desktop.interface";
+    constexpr const char* kKey = "enable-animations";
+    void* src = source && lookup && hasKey && unrefSchema && make && get && unref ? source() : nullptr;
+    if (void* schema = src ? lookup(src, kSchema, 1) : nullptr) {
+        if (hasKey(schema, kKey)) {
+            void* settings = make(kSchema);
+            off = settings && !get(settings, kKey);
+            if (settings) unref(settings);
+        }
+        unrefSchema(schema);
+    }
+    // GIO stays loaded: its types cannot be unloaded once registered.
+    return off;
+}
+
 }  // namespace
 
-void SdlPlatform::StartSpeech() {
+void SdlPlatform::StartAccess() {
+    if (AnimationsOff()) {
+        Log::Info("motion: the desktop asks for no animations; slides and fades are instant");
+        Tween::SetReducedMotion(true);
+    }
     if (auto sink = SpeechDispatcherSink::Open()) {
         Log::Info("speech: announcements go to speech-dispatcher");
         Access::SetSink(std::move(sink));
