@@ -62,9 +62,9 @@ EM_JS(void, tess_a11y_init, (), {
         cells[at].tabIndex = 0;
     }
     function keyName(e) {
-        var code = e.code || '';
-        var m = /^(?:Digit|Numpad)([1-9])$/.exec(code);
-        var name = m ? m[1] : {
+        var code = String(e.code);
+        var digit = code.replace('Numpad', 'Digit');
+        var name = digit.length == 6 && digit.indexOf('Digit') == 0 && digit[5] >= '1' && digit[5] <= '9' ? digit[5] : {
             Backspace: 'backspace', Delete: 'delete', Escape: 'escape', Enter: 'enter',
             KeyZ: 'z', KeyY: 'y', KeyH: 'h', KeyR: 'r', KeyC: 'c', KeyB: 'b', KeyN: 'n'
         }[code];
