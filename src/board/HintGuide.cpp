@@ -297,7 +297,7 @@ void HintGuide::NextStep() {
         Dismiss();
         sudokuGrid->SetTheSelectNum(cell);
         if (pad) pad->EnterDigit(hint_.digit, MoveKind::Hint);
-        else sudokuGrid->Enter(*cell, hint_.digit, MoveKind::Hint);
+        else sudokuGrid->model->Enter(cell->Row, cell->Column, hint_.digit, MoveKind::Hint);
         return;
     }
 

@@ -35,6 +35,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "这个{d}填错了。",
         // The notice that progress cannot be saved.
         "无法保存游戏进度",
+        // Why saving fails.
+        "存储空间已满，无法保存进度",
+        "无法写入存储，进度不会保存",
+        "游戏已在另一个窗口打开，此窗口不保存进度",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "数独盘面", "第{r}行，第{c}列，第{b}宫：{v}", "第{n}行：{v}", "第{n}列：{v}", "第{n}宫：{v}", "{d}，题目数字", "{d}，有冲突", "空", "空，候选数 {m}", "已填：{v}", "{d}有{n}个", "完成！这道数独解出来了。", "先选数字", "剩余数字",
     }},
@@ -69,6 +73,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "A digit in {u} is wrong.", "This {d} is wrong.",
         // The notice that progress cannot be saved.
         "Progress can't be saved",
+        // Why saving fails.
+        "No space left: progress can't be saved",
+        "Storage is blocked: progress can't be saved",
+        "Open in another window: this one doesn't save",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Sudoku board", "row {r}, column {c}, box {b}: {v}", "row {n}: {v}", "column {n}: {v}", "box {n}: {v}", "{d}, given", "{d}, conflict", "empty", "empty, marks {m}", "placed: {v}", "{d}: {n}", "Solved! Well done.", "Digit first", "Digits left",
     }},
@@ -99,6 +107,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "這個{d}填錯了。",
         // The notice that progress cannot be saved.
         "無法儲存遊戲進度",
+        // Why saving fails.
+        "儲存空間已滿，無法儲存進度",
+        "無法寫入儲存空間，進度不會儲存",
+        "遊戲已在另一個視窗開啟，此視窗不會儲存進度",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "數獨盤面", "第{r}列，第{c}行，第{b}宮：{v}", "第{n}列：{v}", "第{n}行：{v}", "第{n}宮：{v}", "{d}，題目數字", "{d}，有衝突", "空", "空，候選數 {m}", "已填：{v}", "{d}有{n}個", "完成！這道數獨解出來了。", "先選數字", "剩餘數字",
     }},
@@ -133,6 +145,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}に間違った数字があります。", "この{d}は間違いです。",
         // The notice that progress cannot be saved.
         "進行状況を保存できません",
+        // Why saving fails.
+        "空き容量がないため、進行状況を保存できません",
+        "保存が許可されていないため、進行状況を保存できません",
+        "別のウィンドウで開いています。このウィンドウでは保存されません",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "数独の盤面", "{r}行目、{c}列目、ブロック{b}：{v}", "{n}行目：{v}", "{n}列目：{v}", "ブロック{n}：{v}", "{d}、問題の数字", "{d}、重複あり", "空き", "空き、メモ {m}", "配置済み：{v}", "{d}が{n}個", "完成！おみごとです。", "数字から入力", "残りの数",
     }},
@@ -167,6 +183,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}에 틀린 숫자가 있습니다.", "틀린 숫자입니다: 이 칸의 {d}.",
         // The notice that progress cannot be saved.
         "진행 상황을 저장할 수 없습니다",
+        // Why saving fails.
+        "저장 공간이 부족해 진행 상황을 저장할 수 없습니다",
+        "저장이 허용되지 않아 진행 상황을 저장할 수 없습니다",
+        "다른 창에서 열려 있어 이 창에서는 저장되지 않습니다",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "스도쿠 판", "{r}행 {c}열 {b}번 구역: {v}", "{n}행: {v}", "{n}열: {v}", "{n}번 구역: {v}", "{d}, 문제 숫자", "{d}, 충돌", "빈칸", "빈칸, 메모 {m}", "놓인 숫자: {v}", "{d}: {n}개", "완성! 잘하셨어요.", "숫자 먼저", "남은 숫자",
     }},
@@ -202,6 +222,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Hay un número equivocado en la {u}.", "Este {d} está mal.",
         // The notice that progress cannot be saved.
         "No se puede guardar el progreso",
+        // Why saving fails.
+        "No queda espacio: no se puede guardar el progreso",
+        "El almacenamiento está bloqueado: no se puede guardar el progreso",
+        "Abierto en otra ventana: esta no guarda",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Tablero de sudoku", "fila {r}, columna {c}, zona {b}: {v}", "fila {n}: {v}", "columna {n}: {v}", "zona {n}: {v}", "{d}, fijo", "{d}, en conflicto", "vacía", "vacía, notas {m}", "colocados: {v}", "{d}: {n}", "¡Resuelto! Bien hecho.", "Número primero", "Números restantes",
     }},
@@ -240,6 +264,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Un chiffre de la {u} est faux.", "Ce {d} est faux.",
         // The notice that progress cannot be saved.
         "Sauvegarde impossible",
+        // Why saving fails.
+        "Plus de place : la progression ne peut pas être sauvegardée",
+        "Stockage bloqué : la progression ne peut pas être sauvegardée",
+        "Ouvert dans une autre fenêtre : celle-ci ne sauvegarde pas",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Grille de sudoku", "ligne {r}, colonne {c}, zone {b} : {v}", "ligne {n} : {v}", "colonne {n} : {v}", "zone {n} : {v}", "{d}, donné", "{d}, en conflit", "vide", "vide, notes {m}", "placés : {v}", "{d} : {n}", "Résolu ! Bravo.", "Chiffre d'abord", "Chiffres restants",
     }},
@@ -275,6 +303,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Há um número errado na {u}.", "Este {d} está errado.",
         // The notice that progress cannot be saved.
         "O progresso não pode ser salvo",
+        // Why saving fails.
+        "Sem espaço: o progresso não pode ser salvo",
+        "Armazenamento bloqueado: o progresso não pode ser salvo",
+        "Aberto em outra janela: esta não salva o progresso",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Tabuleiro de sudoku", "linha {r}, coluna {c}, zona {b}: {v}", "linha {n}: {v}", "coluna {n}: {v}", "zona {n}: {v}", "{d}, fixo", "{d}, em conflito", "vazia", "vazia, notas {m}", "colocados: {v}", "{d}: {n}", "Resolvido! Muito bem.", "Número primeiro", "Números restantes",
     }},

@@ -84,6 +84,10 @@ enum class UITextIndex : int32_t {
     HintMistake,
     HintMistakeCell,
     SaveFailed,  // progress cannot be saved
+    // Why saving fails.
+    SaveNoRoom,     // the disk or the browser's storage is full
+    SaveRefused,    // the file or the browser's storage cannot be written
+    SaveElsewhere,  // another window has the game and saves it
     // Play for every player: the board read aloud, digit-first input, digits left.
     A11yBoard,       // the name of the board as a whole
     A11yCell,        // a cell: {r} {c} {b} counted from 1, {v} what it holds
