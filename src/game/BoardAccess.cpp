@@ -5,6 +5,9 @@
 #include "engine/Rules.h"
 #include "game/KeyboardInput.h"
 #include "platform/Access.h"
+#include "platform/Icons.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Widgets.h"
 #include "platform/System.h"
 #include "state/MenuStack.h"
 #include "state/UILanguage.h"
@@ -40,6 +43,32 @@ std::string Join(const std::array<std::string, 9>& items) {
 }
 
 }  // namespace
+
+std::string BoardAccess::ButtonName(const Button& button) {
+    // What each icon of an icon-only button stands for; the first match wins
+    // (the mark-side button shows a pencil and a chevron).
+    static const std::pair<const char*, UITextIndex> kIcons[] = {
+        {icons::ArrowBack, UITextIndex::A11yBack},        {icons::RestartAlt, UITextIndex::A11yRestart},
+        {icons::Palette, UITextIndex::A11yStyle},         {icons::Language, UITextIndex::A11yLanguage},
+        {icons::MusicNote, UITextIndex::A11yMusic},       {icons::MusicOff, UITextIndex::A11yMusic},
+        {icons::VolumeUp, UITextIndex::A11ySound},        {icons::VolumeOff, UITextIndex::A11ySound},
+        {icons::Edit, UITextIndex::A11yMarkSide},         {icons::Leaderboard, UITextIndex::A11yStatistics},
+        {icons::Info, UITextIndex::A11yAbout},            {icons::Check, UITextIndex::A11yConfirm},
+        {icons::ChevronLeft, UITextIndex::A11yPrevious},  {icons::ChevronRight, UITextIndex::A11yNext},
+        {icons::DarkMode, UITextIndex::A11yShadow},       {icons::FormatSize, UITextIndex::A11yDigitSize},
+        {icons::GridOn, UITextIndex::A11yGridLines},      {icons::GridOff, UITextIndex::A11yGridLines},
+    };
+    std::string label, glyphs;
+    for (Text* t : button.Object()->GetAllBelow<Text>()) {
+        if (!t->Object()->ActiveInHierarchy() || t->text.empty()) continue;
+        std::string& into = t->font == Font::Icons() ? glyphs : label;
+        into += (into.empty() ? "" : " ") + t->text;
+    }
+    if (!label.empty()) return label;
+    for (const auto& [glyph, text] : kIcons)
+        if (glyphs.find(glyph) != std::string::npos) return Say(text);
+    return button.Object()->Name();
+}
 
 std::string BoardAccess::CellValue(const GameModel& m, int cell, bool full) {
     const int r = cell / 9, c = cell % 9;
@@ -121,9 +150,20 @@ void BoardAccess::OnStart() {
     Access::SetFocusHandler([this](int cell) {
         if (keys && shown_ == 1) keys->SelectCell(cell / 9, cell % 9);
     });
+    Access::SetPressHandler([this](int i) {
+        if (i >= int(buttons_.size()) || !buttons_[size_t(i)]) return;
+        PreferenceStore::Transaction step;  // one step, as a tap on it
+        buttons_[size_t(i)]->Click();
+    });
+    panel_ = nullptr;
+    buttons_.clear();
+    told_.clear();
 }
 
-void BoardAccess::OnDestroy() { Access::SetFocusHandler(nullptr); }
+void BoardAccess::OnDestroy() {
+    Access::SetFocusHandler(nullptr);
+    Access::SetPressHandler(nullptr);
+}
 
 void BoardAccess::OnFrame(float) { SyncView(); }
 
@@ -163,6 +203,7 @@ void BoardAccess::SyncView() {
         shown_ = shown;
         Access::Sink().Board(Say(UITextIndex::A11yBoard), shown == 1);
     }
+    SyncButtons(shown == 1 || !menu ? nullptr : menu->Top());
     const CanvasMapping mapping = CanvasMapping::For(SceneManager::Current(), Screen::width, Screen::height);
     for (int i = 0; i < 81; ++i) {
         const NumButton* nb = board->CellAt(i);
@@ -173,6 +214,34 @@ void BoardAccess::SyncView() {
         was = r;
         Access::Sink().Place(i, r);
     }
+}
+
+// The shown menu's buttons that can be pressed, told when one of them, its
+// name or its place changed; a menu newly shown is announced with them.
+void BoardAccess::SyncButtons(SceneObject* panel) {
+    std::vector<Button*> buttons;
+    std::vector<AccessButton> told;
+    if (panel && panel->ActiveInHierarchy()) {
+        const CanvasMapping mapping = CanvasMapping::For(SceneManager::Current(), Screen::width, Screen::height);
+        for (Button* b : panel->GetAllBelow<Button>()) {
+            if (!b->Object()->ActiveInHierarchy() || !b->interactable) continue;
+            buttons.push_back(b);
+            told.push_back({ButtonName(*b), mapping.ToPixels(b->Object()->WorldRect())});
+        }
+    }
+    const bool opened = panel != panel_;
+    panel_ = panel;
+    if (told == told_ && buttons == buttons_) return;
+    buttons_ = std::move(buttons);
+    told_ = std::move(told);
+    Access::Sink().Buttons(told_);
+    if (!opened || told_.empty()) return;
+    std::string names;
+    for (const AccessButton& b : told_) names += (names.empty() ? "" : Say(UITextIndex::HintListSep)) + b.name;
+    std::string text = UILanguage::Fill(Say(UITextIndex::A11yMenu), {{"{v}", names}});
+    // The win panel opens on the winning entry: one announcement, not two.
+    if (model && model->Won()) text = Say(UITextIndex::A11yWon) + " " + text;
+    Access::Say(text);
 }
 
 }  // namespace tess

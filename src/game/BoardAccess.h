@@ -5,9 +5,13 @@
 // conflict and the win, follows the selection and the cells' places on the
 // screen, and reads a row, a column, a box or the digits placed on request
 // (the Alt keys). A cell focused on the page is selected as the arrow keys
-// would select it.
+// would select it. While a menu covers the board, its buttons are told by
+// name (their label, or what their icon stands for) and pressed from the page.
 #include <array>
 #include <string>
+#include <vector>
+
+#include "platform/Access.h"
 
 #include "model/GameModel.h"
 #include "platform/Renderer.h"
@@ -15,6 +19,7 @@
 
 namespace tess {
 
+class Button;
 class KeyboardInput;
 class MenuStack;
 class SudokuGrid;
@@ -37,6 +42,9 @@ public:
     // How many of each digit the board shows: "placed: 1: 4, 2: 9, …".
     static std::string Placed(const GameModel& m);
 
+    // What a button is called: its label, else what its icon stands for.
+    static std::string ButtonName(const Button& button);
+
     // Reads the unit of the cell aloud.
     void Read(Unit unit, int cell);
     void ReadPlaced();
@@ -50,12 +58,16 @@ private:
     void OnModelChange(const ModelChange& change);
     void SyncNames();
     void SyncView();
+    void SyncButtons(SceneObject* panel);
 
     GameModel::Subscription subscription_;
     std::array<std::string, 81> names_;  // what the sink was told last
     std::array<PixelRect, 81> places_{};
     int selected_ = -2;
     int shown_ = -1;
+    SceneObject* panel_ = nullptr;      // the menu shown last
+    std::vector<Button*> buttons_;      // its buttons as the sink has them
+    std::vector<AccessButton> told_;
 };
 
 }  // namespace tess

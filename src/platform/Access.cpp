@@ -6,6 +6,7 @@ namespace {
 AccessSink gSilent;
 std::unique_ptr<AccessSink> gSink;
 std::function<void(int)> gFocus;
+std::function<void(int)> gPress;
 }  // namespace
 
 void Access::SetSink(std::unique_ptr<AccessSink> sink) { gSink = std::move(sink); }
@@ -16,6 +17,12 @@ void Access::SetFocusHandler(std::function<void(int)> handler) { gFocus = std::m
 
 void Access::FocusCell(int cell) {
     if (gFocus && cell >= 0 && cell < 81) gFocus(cell);
+}
+
+void Access::SetPressHandler(std::function<void(int)> handler) { gPress = std::move(handler); }
+
+void Access::PressButton(int button) {
+    if (gPress && button >= 0) gPress(button);
 }
 
 }  // namespace tess

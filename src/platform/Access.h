@@ -5,15 +5,26 @@
 // language, and announcements of what just changed; the browser's page mirrors
 // the board in a hidden grid, the desktop speaks the announcements where
 // speech-dispatcher is installed, and everywhere else the sink does nothing.
-// A cell focused on the page comes back through FocusCell.
+// The buttons of a shown menu are told too, by name and place. A cell focused
+// on the page comes back through FocusCell, a button pressed there through
+// PressButton.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Renderer.h"
 
 namespace tess {
+
+struct AccessButton {
+    std::string name;
+    PixelRect rect;  // drawable pixels
+    bool operator==(const AccessButton& o) const {
+        return name == o.name && rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h;
+    }
+};
 
 class AccessSink {
 public:
@@ -27,6 +38,8 @@ public:
     // The board as a whole: its name, and whether it is there to be played
     // (not under a menu or the win panel).
     virtual void Board(const std::string& /*name*/, bool /*shown*/) {}
+    // The buttons of the menu shown over the board, none when the board is played.
+    virtual void Buttons(const std::vector<AccessButton>& /*buttons*/) {}
     // A BCP 47 tag ("en", "zh-Hans").
     virtual void Language(std::string_view /*tag*/) {}
     // A short text read out at once, replacing what is still being read.
@@ -42,6 +55,9 @@ inline void Say(const std::string& text) { Sink().Say(text); }
 // The game's handler of a cell focused on the page; empty while no board is shown.
 void SetFocusHandler(std::function<void(int cell)> handler);
 void FocusCell(int cell);
+// The game's handler of a button pressed on the page (its index in the last Buttons).
+void SetPressHandler(std::function<void(int button)> handler);
+void PressButton(int button);
 }  // namespace Access
 
 }  // namespace tess

@@ -41,6 +41,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "游戏已在另一个窗口打开，此窗口不保存进度",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "数独盘面", "第{r}行，第{c}列，第{b}宫：{v}", "第{n}行：{v}", "第{n}列：{v}", "第{n}宫：{v}", "{d}，题目数字", "{d}，有冲突", "空", "空，候选数 {m}", "已填：{v}", "{d}有{n}个", "完成！这道数独解出来了。", "先选数字", "剩余数字",
+        "菜单：{v}", "返回", "重新开始", "风格", "语言", "音乐", "音效", "候选数位置", "统计", "关于", "确认", "上一个", "下一个", "阴影", "数字大小", "网格线",
     }},
     // English
     {{
@@ -79,6 +80,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Open in another window: this one doesn't save",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Sudoku board", "row {r}, column {c}, box {b}: {v}", "row {n}: {v}", "column {n}: {v}", "box {n}: {v}", "{d}, given", "{d}, conflict", "empty", "empty, marks {m}", "placed: {v}", "{d}: {n}", "Solved! Well done.", "Digit first", "Digits left",
+        "Menu: {v}", "Back", "Restart", "Style", "Language", "Music", "Sound effects", "Pencil-mark side", "Statistics", "About", "Confirm", "Previous", "Next", "Shadows", "Digit size", "Grid lines",
     }},
     // TraditionalChinese
     {{
@@ -113,6 +115,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "遊戲已在另一個視窗開啟，此視窗不會儲存進度",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "數獨盤面", "第{r}列，第{c}行，第{b}宮：{v}", "第{n}列：{v}", "第{n}行：{v}", "第{n}宮：{v}", "{d}，題目數字", "{d}，有衝突", "空", "空，候選數 {m}", "已填：{v}", "{d}有{n}個", "完成！這道數獨解出來了。", "先選數字", "剩餘數字",
+        "選單：{v}", "返回", "重新開始", "風格", "語言", "音樂", "音效", "候選數位置", "統計", "關於", "確認", "上一個", "下一個", "陰影", "數字大小", "格線",
     }},
     // Japanese
     {{
@@ -151,6 +154,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "別のウィンドウで開いています。このウィンドウでは保存されません",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "数独の盤面", "{r}行目、{c}列目、ブロック{b}：{v}", "{n}行目：{v}", "{n}列目：{v}", "ブロック{n}：{v}", "{d}、問題の数字", "{d}、重複あり", "空き", "空き、メモ {m}", "配置済み：{v}", "{d}が{n}個", "完成！おみごとです。", "数字から入力", "残りの数",
+        "メニュー：{v}", "戻る", "やり直す", "スタイル", "言語", "音楽", "効果音", "メモの位置", "統計", "このアプリについて", "決定", "前へ", "次へ", "影", "数字の大きさ", "罫線",
     }},
     // Korean
     {{
@@ -189,6 +193,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "다른 창에서 열려 있어 이 창에서는 저장되지 않습니다",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "스도쿠 판", "{r}행 {c}열 {b}번 구역: {v}", "{n}행: {v}", "{n}열: {v}", "{n}번 구역: {v}", "{d}, 문제 숫자", "{d}, 충돌", "빈칸", "빈칸, 메모 {m}", "놓인 숫자: {v}", "{d}: {n}개", "완성! 잘하셨어요.", "숫자 먼저", "남은 숫자",
+        "메뉴: {v}", "뒤로", "다시 시작", "스타일", "언어", "음악", "효과음", "메모 위치", "통계", "정보", "확인", "이전", "다음", "그림자", "숫자 크기", "격자선",
     }},
     // Spanish
     {{
@@ -228,6 +233,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Abierto en otra ventana: esta no guarda",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Tablero de sudoku", "fila {r}, columna {c}, zona {b}: {v}", "fila {n}: {v}", "columna {n}: {v}", "zona {n}: {v}", "{d}, fijo", "{d}, en conflicto", "vacía", "vacía, notas {m}", "colocados: {v}", "{d}: {n}", "¡Resuelto! Bien hecho.", "Número primero", "Números restantes",
+        "Menú: {v}", "Atrás", "Reiniciar", "Estilo", "Idioma", "Música", "Efectos de sonido", "Lado de las notas", "Estadísticas", "Acerca de", "Confirmar", "Anterior", "Siguiente", "Sombras", "Tamaño de los números", "Líneas de la cuadrícula",
     }},
     // French
     {{
@@ -270,6 +276,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Ouvert dans une autre fenêtre : celle-ci ne sauvegarde pas",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Grille de sudoku", "ligne {r}, colonne {c}, zone {b} : {v}", "ligne {n} : {v}", "colonne {n} : {v}", "zone {n} : {v}", "{d}, donné", "{d}, en conflit", "vide", "vide, notes {m}", "placés : {v}", "{d} : {n}", "Résolu ! Bravo.", "Chiffre d'abord", "Chiffres restants",
+        "Menu : {v}", "Retour", "Recommencer", "Style", "Langue", "Musique", "Effets sonores", "Côté des notes", "Statistiques", "À propos", "Confirmer", "Précédent", "Suivant", "Ombres", "Taille des chiffres", "Lignes de la grille",
     }},
     // Portuguese
     {{
@@ -309,6 +316,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Aberto em outra janela: esta não salva o progresso",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Tabuleiro de sudoku", "linha {r}, coluna {c}, zona {b}: {v}", "linha {n}: {v}", "coluna {n}: {v}", "zona {n}: {v}", "{d}, fixo", "{d}, em conflito", "vazia", "vazia, notas {m}", "colocados: {v}", "{d}: {n}", "Resolvido! Muito bem.", "Número primeiro", "Números restantes",
+        "Menu: {v}", "Voltar", "Recomeçar", "Estilo", "Idioma", "Música", "Efeitos sonoros", "Lado das notas", "Estatísticas", "Sobre", "Confirmar", "Anterior", "Próximo", "Sombras", "Tamanho dos números", "Linhas da grade",
     }},
 }};
 

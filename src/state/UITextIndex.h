@@ -103,6 +103,22 @@ enum class UITextIndex : int32_t {
     A11yWon,
     DigitFirst,      // the option: a pad digit is held, then each tapped cell takes it
     DigitsLeft,      // the option: each pad key shows how many of its digit are left
+    A11yMenu,        // a menu opened: {v} its buttons
+    A11yBack,        // the names of buttons that show only an icon
+    A11yRestart,
+    A11yStyle,
+    A11yLanguage,
+    A11yMusic,
+    A11ySound,
+    A11yMarkSide,
+    A11yStatistics,
+    A11yAbout,
+    A11yConfirm,
+    A11yPrevious,
+    A11yNext,
+    A11yShadow,
+    A11yDigitSize,
+    A11yGridLines,
     UITextMAX,   // the number of texts
 };
 

@@ -24,6 +24,7 @@ struct Recording {
     std::map<int, std::string> cells;
     std::vector<std::string> said;
     std::vector<int> selected;
+    std::vector<AccessButton> buttons;
     std::string language;
     int placed = 0;
     bool boardShown = false;
@@ -36,6 +37,7 @@ public:
     void Selected(int cell) override { r_.selected.push_back(cell); }
     void Place(int, PixelRect) override { ++r_.placed; }
     void Board(const std::string&, bool shown) override { r_.boardShown = shown; }
+    void Buttons(const std::vector<AccessButton>& b) override { r_.buttons = b; }
     void Language(std::string_view tag) override { r_.language = std::string(tag); }
     void Say(const std::string& text) override { r_.said.push_back(text); }
 
@@ -152,6 +154,34 @@ TEST_F(Reader, TheWinIsAnnounced) {
     EXPECT_EQ(Last(), "Solved! Well done.");
     play_->RunFor(0.5f);
     EXPECT_FALSE(rec_.boardShown);
+    // The win panel's buttons follow in the same announcement.
+    EXPECT_EQ(Last().rfind("Solved! Well done. Menu: ", 0), 0u) << Last();
+    EXPECT_FALSE(rec_.buttons.empty());
+}
+
+TEST_F(Reader, AMenusButtonsAreToldByNameAndPressedFromThePage) {
+    Start(BoardDriver::SavedGame());
+    EXPECT_TRUE(rec_.buttons.empty());
+    board_->PadButton("MenuBtn");
+    play_->RunFor(0.6f);
+    std::vector<std::string> names;
+    for (const AccessButton& b : rec_.buttons) names.push_back(b.name);
+    const std::vector<std::string> expected{"Back", "New Game", "Restart", "Style", "Language", "Music",
+                                            "Sound effects", "Pencil-mark side", "Statistics", "About", "Hint",
+                                            "Digit first", "Digits left"};
+    EXPECT_EQ(names, expected);
+    for (const AccessButton& b : rec_.buttons) EXPECT_GT(b.rect.w, 0) << b.name;
+    std::string all;
+    for (const std::string& n : expected) all += (all.empty() ? "" : ", ") + n;
+    EXPECT_EQ(Last(), "Menu: " + all);
+    // "Digit first" pressed on the page switches the option, as a tap would.
+    Access::PressButton(11);
+    play_->RunFrames(1);
+    EXPECT_EQ(play_->StoreInt("DigitFirst"), 1);
+    Access::PressButton(0);  // back
+    play_->RunFor(0.6f);
+    EXPECT_TRUE(rec_.boardShown);
+    EXPECT_TRUE(rec_.buttons.empty());
 }
 
 TEST_F(Reader, TheHintBandIsReadOut) {

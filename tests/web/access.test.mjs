@@ -94,13 +94,23 @@ test('axe-core finds no violations on the play screen and the menus', async () =
   await axe('the play screen');
   await tap(`${MENU}/DoubleNumMenu/Buttons/MenuBtn`);
   await axe('the main menu');
+  // The menu's buttons are real buttons with names, and the menu was announced.
+  const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+  const buttons = nodes.filter((n) => !n.ignored && n.role && n.role.value === 'button').map((n) => n.name.value);
+  for (const name of ['Back', 'New Game', 'Restart', 'Music', 'Digit first', 'Digits left'])
+    assert.ok(buttons.includes(name), `no button "${name}" in ${JSON.stringify(buttons)}`);
+  assert.match(await live(), /^Menu: Back, New Game, Restart, /);
   for (const [button, name] of [['NewGameBtn', 'NewGameMenu'], ['StyleBtn', 'StyleMenu'],
                                 ['LanguageBtn', 'LanguageMenu']]) {
     await tap(`${MENU}/MainMenu/${button}`);
     await axe(`the ${name}`);
     await tap(`${MENU}/${name}/BackBtn`);
   }
-  await tap(`${MENU}/MainMenu/BackBtn`);
+  // Back by keyboard, on the page's button: the board takes the focus again.
+  await page.evaluate(() => [...window.tessarooBoard.menu.children].find((b) => b.textContent === 'Back').focus());
+  await page.keyboard.press('Enter');
+  await sleep(600);
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'gridcell');
   assert.match(await command(`print-shown ${MENU}/DoubleNumMenu`), /shown=1/);
 });
 
@@ -114,7 +124,7 @@ test('a puzzle is solved to the win by keyboard alone in the grid', async () => 
       if (PUZZLE[i] === '0') {
         await page.keyboard.press(SOLUTION[i]);
         if (i === last) {
-          assert.equal(await live(), 'Solved! Well done.');
+          assert.match(await live(), /^Solved! Well done\./);
         } else {
           const name = await expectedName(r, c);
           assert.equal(name.endsWith(`: ${SOLUTION[i]}`), true, name);

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Access.h"
 #include "platform/Tween.h"
@@ -49,7 +50,10 @@ EM_JS(void, tess_a11y_init, (), {
     live.setAttribute('role', 'status');
     live.setAttribute('aria-live', 'polite');
     live.style.cssText = hide;
+    var menu = document.createElement('div');
+    menu.style.cssText = 'position:absolute;inset:0;';
     main.appendChild(grid);
+    main.appendChild(menu);
     main.appendChild(live);
     frame.appendChild(main);
     canvas.setAttribute('aria-hidden', 'true');
@@ -107,8 +111,19 @@ EM_JS(void, tess_a11y_init, (), {
     canvas.addEventListener('pointerdown', function() { canvas.focus({preventScroll: true}); });
     canvas.focus({preventScroll: true});
 
+    // Focus that was in the grid or on a menu's button follows the game to
+    // what replaces them.
+    var ours = false;
+    main.addEventListener('focusin', function() { ours = true; });
+    canvas.addEventListener('focus', function() { ours = false; });
+    function refocus() {
+        if (!ours || main.contains(document.activeElement)) return;
+        if (menu.firstChild) menu.firstChild.focus({preventScroll: true});
+        else if (!grid.hidden) cells[at].focus({preventScroll: true});
+    }
+
     window.tessarooBoard = {
-        grid: grid, cells: cells, live: live,
+        grid: grid, cells: cells, live: live, menu: menu, refocus: refocus,
         select: function(i) {
             if (i < 0) return;
             move(i);
@@ -138,7 +153,42 @@ EM_JS(void, tess_a11y_board, (const char* name, int shown), {
     var grid = window.tessarooBoard.grid;
     grid.setAttribute('aria-label', UTF8ToString(name));
     grid.hidden = !shown;
-    if (!shown && grid.contains(document.activeElement)) Module.canvas.focus({preventScroll: true});
+    window.tessarooBoard.refocus();
+});
+
+EM_JS(void, tess_a11y_buttons_begin, (), {
+    var menu = window.tessarooBoard.menu;
+    // Kept across a refresh of the list: the focused button's index.
+    var focused = Array.prototype.indexOf.call(menu.children, document.activeElement);
+    window.tessarooBoard.focusedButton = focused;
+    while (menu.firstChild) menu.removeChild(menu.firstChild);
+});
+
+EM_JS(void, tess_a11y_button_place, (int i, float x, float y, float w, float h), {
+    var canvas = Module.canvas;
+    var k = canvas.width > 0 ? canvas.clientWidth / canvas.width : 1;
+    var s = window.tessarooBoard.menu.children[i].style;
+    s.left = (x * k) + 'px';
+    s.top = (y * k) + 'px';
+    s.width = (w * k) + 'px';
+    s.height = (h * k) + 'px';
+});
+
+EM_JS(void, tess_a11y_button, (int i, const char* name, float x, float y, float w, float h), {
+    var b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = UTF8ToString(name);
+    b.style.cssText = 'position:absolute;overflow:hidden;opacity:0;font-size:1px;padding:0;border:0;';
+    window.tessarooBoard.menu.appendChild(b);
+    tess_a11y_button_place(i, x, y, w, h);
+    b.addEventListener('click', function() { Module.ccall('tess_a11y_press', null, ['number'], [i]); });
+});
+
+EM_JS(void, tess_a11y_buttons_end, (), {
+    var board = window.tessarooBoard;
+    var again = board.menu.children[board.focusedButton];
+    if (again) again.focus({preventScroll: true});
+    else board.refocus();
 });
 
 EM_JS(void, tess_a11y_language, (const char* tag), { document.documentElement.lang = UTF8ToString(tag); });
@@ -159,8 +209,26 @@ public:
     void Selected(int cell) override { tess_a11y_selected(cell); }
     void Place(int cell, PixelRect r) override { tess_a11y_place(cell, r.x, r.y, r.w, r.h); }
     void Board(const std::string& name, bool shown) override { tess_a11y_board(name.c_str(), shown ? 1 : 0); }
+    // The same names again (a menu sliding): the buttons only move, and the
+    // focus stays where it is.
+    void Buttons(const std::vector<AccessButton>& buttons) override {
+        std::vector<std::string> names;
+        for (const AccessButton& b : buttons) names.push_back(b.name);
+        const bool rebuild = names != names_;
+        names_ = std::move(names);
+        if (rebuild) tess_a11y_buttons_begin();
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const AccessButton& b = buttons[i];
+            if (rebuild) tess_a11y_button(int(i), b.name.c_str(), b.rect.x, b.rect.y, b.rect.w, b.rect.h);
+            else tess_a11y_button_place(int(i), b.rect.x, b.rect.y, b.rect.w, b.rect.h);
+        }
+        if (rebuild) tess_a11y_buttons_end();
+    }
     void Language(std::string_view tag) override { tess_a11y_language(std::string(tag).c_str()); }
     void Say(const std::string& text) override { tess_a11y_say(text.c_str()); }
+
+private:
+    std::vector<std::string> names_;
 };
 
 }  // namespace
@@ -177,6 +245,9 @@ extern "C" {
 
 // A cell of the page's grid took the focus.
 EMSCRIPTEN_KEEPALIVE void tess_a11y_focus(int cell) { tess::Access::FocusCell(cell); }
+
+// A menu's button on the page was pressed.
+EMSCRIPTEN_KEEPALIVE void tess_a11y_press(int button) { tess::Access::PressButton(button); }
 
 // The page's reduced-motion preference changed.
 EMSCRIPTEN_KEEPALIVE void tess_reduced_motion(int on) { tess::Tween::SetReducedMotion(on != 0); }
