@@ -139,13 +139,12 @@ void BoardAccess::OnCreate() {
 }
 
 void BoardAccess::OnStart() {
-    // Every scene load: the language may have changed, and the sink forgets nothing.
-    Access::Sink().Language(LanguageTag());
+    // Every scene load tells the sink everything again.
+    language_ = -1;
     names_ = {};
     places_ = {};
     selected_ = -2;
     shown_ = -1;
-    SyncNames();
     SyncView();
     Access::SetFocusHandler([this](int cell) {
         if (keys && shown_ == 1) keys->SelectCell(cell / 9, cell % 9);
@@ -192,6 +191,13 @@ void BoardAccess::SyncNames() {
 // The selection, the board shown or covered, and the cells' places, each told when it changed.
 void BoardAccess::SyncView() {
     if (!board) return;
+    // The language menu relabels the scene without a reload: every name anew.
+    if (UILanguage::SelectLanguage() != language_) {
+        language_ = UILanguage::SelectLanguage();
+        Access::Sink().Language(LanguageTag());
+        SyncNames();
+        shown_ = -1;
+    }
     const NumButton* sel = board->TheSelectNum();
     const int selected = sel ? 9 * sel->Row + sel->Column : -1;
     if (selected != selected_) {

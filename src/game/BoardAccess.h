@@ -65,6 +65,7 @@ private:
     std::array<PixelRect, 81> places_{};
     int selected_ = -2;
     int shown_ = -1;
+    int language_ = -1;
     SceneObject* panel_ = nullptr;      // the menu shown last
     std::vector<Button*> buttons_;      // its buttons as the sink has them
     std::vector<AccessButton> told_;

@@ -184,6 +184,19 @@ TEST_F(Reader, AMenusButtonsAreToldByNameAndPressedFromThePage) {
     EXPECT_TRUE(rec_.buttons.empty());
 }
 
+TEST_F(Reader, AnotherLanguageRenamesEverything) {
+    Start(BoardDriver::SavedGame());
+    board_->PadButton("MenuBtn");
+    play_->RunFor(0.6f);
+    play_->Click("Game/SudokuPanel/NewMenu/MainMenu/LanguageBtn");
+    play_->RunFor(0.6f);
+    play_->Click("Game/SudokuPanel/NewMenu/LanguageMenu/FRBtn");
+    play_->RunFor(0.6f);
+    EXPECT_EQ(rec_.language, "fr");
+    EXPECT_EQ(rec_.cells[0], "ligne 1, colonne 1, zone 1 : 5, donné");
+    EXPECT_EQ(rec_.cells[2], "ligne 1, colonne 3, zone 1 : vide");
+}
+
 TEST_F(Reader, TheHintBandIsReadOut) {
     Start(BoardDriver::SavedGame());
     play_->PressKey(Key::H);
