@@ -1,7 +1,8 @@
 // The board for a screen reader in headless Chromium: the accessibility tree
 // holds 81 grid cells named as the game names them, a puzzle is solved to the
 // win by keyboard alone inside that grid with the live region read after each
-// entry, and axe-core finds no violations on the play screen and the menus.
+// entry (digit first and digits left on), the menus' buttons are real buttons,
+// and axe-core finds no violations on the play screen, the menus and the win.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -100,6 +101,11 @@ test('axe-core finds no violations on the play screen and the menus', async () =
   for (const name of ['Back', 'New Game', 'Restart', 'Music', 'Digit first', 'Digits left'])
     assert.ok(buttons.includes(name), `no button "${name}" in ${JSON.stringify(buttons)}`);
   assert.match(await live(), /^Menu: Back, New Game, Restart, /);
+  // Both input aids switched on through the page's buttons, as a screen reader activates them.
+  for (const name of ['Digit first', 'Digits left'])
+    await page.evaluate((n) => [...window.tessarooBoard.menu.children].find((b) => b.textContent === n).click(), name);
+  assert.match(await command('print-store DigitFirst'), /DigitFirst=1/);
+  assert.match(await command('print-store DigitsLeft'), /DigitsLeft=1/);
   for (const [button, name] of [['NewGameBtn', 'NewGameMenu'], ['StyleBtn', 'StyleMenu'],
                                 ['LanguageBtn', 'LanguageMenu']]) {
     await tap(`${MENU}/MainMenu/${button}`);
@@ -111,6 +117,9 @@ test('axe-core finds no violations on the play screen and the menus', async () =
   await page.keyboard.press('Enter');
   await sleep(600);
   assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'gridcell');
+  // kPuzzle places three 1s: six are left.
+  assert.match(await command(`print-text ${MENU}/DoubleNumMenu/Nums/1/Left`), /=6$/m);
+  await page.screenshot({path: path.join(out, 'aids-390x844.png')});
   assert.match(await command(`print-shown ${MENU}/DoubleNumMenu`), /shown=1/);
 });
 
