@@ -124,6 +124,15 @@ test('axe-core finds no violations on the play screen and the menus', async () =
 });
 
 test('a puzzle is solved to the win by keyboard alone in the grid', async () => {
+  // A mark toggled once per key press: a key doubled by the window would undo itself.
+  await page.focus('[data-cell="2"]');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Digit4');
+  await page.keyboard.up('Shift');
+  assert.equal(await live(), 'row 1, column 3, box 1: empty, marks 4');
+  assert.equal((await axCells())[2], 'row 1, column 3, box 1: empty, marks 4');
+  await page.keyboard.press('Backspace');
+  assert.equal(await live(), 'row 1, column 3, box 1: empty');
   await page.focus('[data-cell="0"]');
   const last = PUZZLE.lastIndexOf('0');
   for (let r = 0; r < 9; ++r) {
