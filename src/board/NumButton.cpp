@@ -8,6 +8,7 @@
 #include "board/LPGrid.h"
 #include "board/SudokuGrid.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "state/StyleColors.h"
@@ -55,7 +56,7 @@ void NumButton::OnPointerDown(const PointerEvent& e) {
         if (heldTap_) return;
     }
     isDown = true;
-    pressTime = 0;
+    downTime = e.time;
     downAt = e.position;
     slidAway = false;
     ++downCount;
@@ -72,14 +73,11 @@ void NumButton::OnPointerDown(const PointerEvent& e) {
 }
 
 void NumButton::OnFrame(float dt) {
-    if (isDown) {
-        if (pressTime >= intervalTime) {
-            isDown = false;
-            isLongPress = true;
-            if (sudokugrid) sudokugrid->LongPress(this, Row, Column);
-            if (slidAway) FingerMovedOnPicker();
-        }
-        pressTime += dt;
+    if (isDown && Time::realtime - downTime >= kLongPressSeconds) {
+        isDown = false;
+        isLongPress = true;
+        if (sudokugrid) sudokugrid->LongPress(this, Row, Column);
+        if (slidAway) FingerMovedOnPicker();
     }
     if (downCount >= 1) {
         timer += dt;

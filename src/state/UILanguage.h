@@ -26,7 +26,7 @@ public:
     static const std::string& GetText(UITextIndex textIndex);
     // A count and its unit as the chosen language writes them: "12关", "12 Level".
     static std::string Counted(const std::string& count, UITextIndex unit);
-    // A text with each "{key}" replaced by its value.
+    // A text with its placeholders ("{n}") replaced by their values.
     static std::string Fill(std::string text, std::initializer_list<std::pair<const char*, std::string>> values);
 };
 

@@ -39,6 +39,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "存储空间已满，无法保存进度",
         "无法写入存储，进度不会保存",
         "游戏已在另一个窗口打开，此窗口不保存进度",
+        // Status line, pause and restart confirmation.
+        "关卡 · {s} · 第{n}关", "随机 · {s}",
+        "已暂停，轻触继续", "重新开始本局",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "数独盘面", "第{r}行，第{c}列，第{b}宫：{v}", "第{n}行：{v}", "第{n}列：{v}", "第{n}宫：{v}", "{d}，题目数字", "{d}，有冲突", "空", "空，候选数 {m}", "已填：{v}", "{d}有{n}个", "完成！这道数独解出来了。", "先选数字", "剩余数字",
         "菜单：{v}", "返回", "重新开始", "风格", "语言", "音乐", "音效", "候选数位置", "统计", "关于", "确认", "上一个", "下一个", "阴影", "数字大小", "网格线",
@@ -78,6 +81,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "No space left: progress can't be saved",
         "Storage is blocked: progress can't be saved",
         "Open in another window: this one doesn't save",
+        // Status line, pause and restart confirmation.
+        "Standard · {s} · Level {n}", "Random · {s}",
+        "Paused · tap to resume", "Restart this puzzle",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Sudoku board", "row {r}, column {c}, box {b}: {v}", "row {n}: {v}", "column {n}: {v}", "box {n}: {v}", "{d}, given", "{d}, conflict", "empty", "empty, marks {m}", "placed: {v}", "{d}: {n}", "Solved! Well done.", "Digit first", "Digits left",
         "Menu: {v}", "Back", "Restart", "Style", "Language", "Music", "Sound effects", "Pencil-mark side", "Statistics", "About", "Confirm", "Previous", "Next", "Shadows", "Digit size", "Grid lines",
@@ -113,6 +119,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "儲存空間已滿，無法儲存進度",
         "無法寫入儲存空間，進度不會儲存",
         "遊戲已在另一個視窗開啟，此視窗不會儲存進度",
+        // Status line, pause and restart confirmation.
+        "關卡 · {s} · 第{n}關", "隨機 · {s}",
+        "已暫停，輕觸繼續", "重新開始本局",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "數獨盤面", "第{r}列，第{c}行，第{b}宮：{v}", "第{n}列：{v}", "第{n}行：{v}", "第{n}宮：{v}", "{d}，題目數字", "{d}，有衝突", "空", "空，候選數 {m}", "已填：{v}", "{d}有{n}個", "完成！這道數獨解出來了。", "先選數字", "剩餘數字",
         "選單：{v}", "返回", "重新開始", "風格", "語言", "音樂", "音效", "候選數位置", "統計", "關於", "確認", "上一個", "下一個", "陰影", "數字大小", "格線",
@@ -152,6 +161,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "空き容量がないため、進行状況を保存できません",
         "保存が許可されていないため、進行状況を保存できません",
         "別のウィンドウで開いています。このウィンドウでは保存されません",
+        // Status line, pause and restart confirmation.
+        "ステージ · {s} · 第{n}問", "ランダム · {s}",
+        "一時停止中。タップで再開", "この問題を最初から",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "数独の盤面", "{r}行目、{c}列目、ブロック{b}：{v}", "{n}行目：{v}", "{n}列目：{v}", "ブロック{n}：{v}", "{d}、問題の数字", "{d}、重複あり", "空き", "空き、メモ {m}", "配置済み：{v}", "{d}が{n}個", "完成！おみごとです。", "数字から入力", "残りの数",
         "メニュー：{v}", "戻る", "やり直す", "スタイル", "言語", "音楽", "効果音", "メモの位置", "統計", "このアプリについて", "決定", "前へ", "次へ", "影", "数字の大きさ", "罫線",
@@ -191,6 +203,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "저장 공간이 부족해 진행 상황을 저장할 수 없습니다",
         "저장이 허용되지 않아 진행 상황을 저장할 수 없습니다",
         "다른 창에서 열려 있어 이 창에서는 저장되지 않습니다",
+        // Status line, pause and restart confirmation.
+        "단계 모드 · {s} · {n}번", "랜덤 · {s}",
+        "일시정지됨 · 탭하여 계속", "이 퍼즐 다시 시작",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "스도쿠 판", "{r}행 {c}열 {b}번 구역: {v}", "{n}행: {v}", "{n}열: {v}", "{n}번 구역: {v}", "{d}, 문제 숫자", "{d}, 충돌", "빈칸", "빈칸, 메모 {m}", "놓인 숫자: {v}", "{d}: {n}개", "완성! 잘하셨어요.", "숫자 먼저", "남은 숫자",
         "메뉴: {v}", "뒤로", "다시 시작", "스타일", "언어", "음악", "효과음", "메모 위치", "통계", "정보", "확인", "이전", "다음", "그림자", "숫자 크기", "격자선",
@@ -231,6 +246,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "No queda espacio: no se puede guardar el progreso",
         "El almacenamiento está bloqueado: no se puede guardar el progreso",
         "Abierto en otra ventana: esta no guarda",
+        // Status line, pause and restart confirmation.
+        "Estándar · {s} · Nivel {n}", "Aleatorio · {s}",
+        "En pausa · toca para seguir", "Reiniciar este sudoku",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Tablero de sudoku", "fila {r}, columna {c}, zona {b}: {v}", "fila {n}: {v}", "columna {n}: {v}", "zona {n}: {v}", "{d}, fijo", "{d}, en conflicto", "vacía", "vacía, notas {m}", "colocados: {v}", "{d}: {n}", "¡Resuelto! Bien hecho.", "Número primero", "Números restantes",
         "Menú: {v}", "Atrás", "Reiniciar", "Estilo", "Idioma", "Música", "Efectos de sonido", "Lado de las notas", "Estadísticas", "Acerca de", "Confirmar", "Anterior", "Siguiente", "Sombras", "Tamaño de los números", "Líneas de la cuadrícula",
@@ -274,6 +292,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Plus de place : la progression ne peut pas être sauvegardée",
         "Stockage bloqué : la progression ne peut pas être sauvegardée",
         "Ouvert dans une autre fenêtre : celle-ci ne sauvegarde pas",
+        // Status line, pause and restart confirmation.
+        "Standard · {s} · Niveau {n}", "Aléatoire · {s}",
+        "En pause · touchez pour reprendre", "Recommencer cette grille",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Grille de sudoku", "ligne {r}, colonne {c}, zone {b} : {v}", "ligne {n} : {v}", "colonne {n} : {v}", "zone {n} : {v}", "{d}, donné", "{d}, en conflit", "vide", "vide, notes {m}", "placés : {v}", "{d} : {n}", "Résolu ! Bravo.", "Chiffre d'abord", "Chiffres restants",
         "Menu : {v}", "Retour", "Recommencer", "Style", "Langue", "Musique", "Effets sonores", "Côté des notes", "Statistiques", "À propos", "Confirmer", "Précédent", "Suivant", "Ombres", "Taille des chiffres", "Lignes de la grille",
@@ -314,6 +335,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Sem espaço: o progresso não pode ser salvo",
         "Armazenamento bloqueado: o progresso não pode ser salvo",
         "Aberto em outra janela: esta não salva o progresso",
+        // Status line, pause and restart confirmation.
+        "Padrão · {s} · Nível {n}", "Aleatório · {s}",
+        "Em pausa · toque para continuar", "Reiniciar este sudoku",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Tabuleiro de sudoku", "linha {r}, coluna {c}, zona {b}: {v}", "linha {n}: {v}", "coluna {n}: {v}", "zona {n}: {v}", "{d}, fixo", "{d}, em conflito", "vazia", "vazia, notas {m}", "colocados: {v}", "{d}: {n}", "Resolvido! Muito bem.", "Número primeiro", "Números restantes",
         "Menu: {v}", "Voltar", "Recomeçar", "Estilo", "Idioma", "Música", "Efeitos sonoros", "Lado das notas", "Estatísticas", "Sobre", "Confirmar", "Anterior", "Próximo", "Sombras", "Tamanho dos números", "Linhas da grade",
