@@ -100,7 +100,9 @@ TEST(ScreenShapes, TargetsAreLargeEnoughForAThumb) {
         EXPECT_GE(least(menu + "NewGameMenu/StandardSelect/LevelImg/NextLevelBtn"), k.target);
         for (const char* b : {"LevelImg/LastLevelBtn", "IndexImg/LastIndexBtn", "IndexImg/NextIndexBtn"}) {
             const std::string path = menu + "NewGameMenu/StandardSelect/" + b;
-            if (play.Find(path)->ActiveInHierarchy()) EXPECT_GE(least(path), k.target) << b;
+            if (play.Find(path)->ActiveInHierarchy()) {
+                EXPECT_GE(least(path), k.target) << b;
+            }
         }
         // The colour sliders: each row takes the finger over its full height.
         play.Click(menu + "NewGameMenu/BackBtn");
