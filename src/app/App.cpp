@@ -127,6 +127,7 @@ int App::RunWindow(const CommandLine& options, std::ostream& out) {
     auto platform = SdlPlatform::Start(SdlPlatform::Video::Window);
     if (!platform) return kRunFailed;
     platform->StartAudio();
+    SdlPlatform::StartAccess();
     SdlPlatform::OpenStore(options.dataDir);
     // The page's own address wins over the build setting in the browser.
     Transfer::SetShareBase(TESS_SHARE_BASE_URL);

@@ -56,9 +56,9 @@ template <class S> void PrepareStyle(S* s) {
 
 }  // namespace
 
-Toggle* MainMenu::HintToggle() const {
-    if (!hintBtn) return nullptr;
-    auto toggles = hintBtn->Object()->GetAllBelow<Toggle>();
+Toggle* MainMenu::ToggleOf(Button* button) {
+    if (!button) return nullptr;
+    auto toggles = button->Object()->GetAllBelow<Toggle>();
     return toggles.empty() ? nullptr : toggles.front();
 }
 
@@ -83,6 +83,8 @@ void MainMenu::OnShown() {
     yesBtn = Lookup<Button>(self, "YesBtn", kCaller);
     changeTagNumBtn = Lookup<Button>(self, "ChangeNumTagBtn", kCaller);
     hintBtn = Lookup<Button>(self, "HintBtn", kCaller);
+    digitFirstBtn = Lookup<Button>(self, "DigitFirstBtn", kCaller);
+    digitsLeftBtn = Lookup<Button>(self, "DigitsLeftBtn", kCaller);
     shareBtn = Lookup<Button>(self, "ShareBtn", kCaller);
     BgmMuteImg = TextAt(BgmMuteBtn, "BgmMuteBtnImg");
     SoundMuteImg = TextAt(SoundMuteBtn, "SoundMuteBtnImg");
@@ -92,7 +94,9 @@ void MainMenu::OnShown() {
 
     SetGlyph(BgmMuteImg, Flag(SaveLoad::BgmMuteKey, 0) ? BGMOnMuteImg : BGMDisMuteImg);
     SetGlyph(SoundMuteImg, Flag(SaveLoad::SoundMuteKey, 0) ? SoundOnMuteImg : SoundDisMuteImg);
-    if (Toggle* t = HintToggle()) t->SetIsOnWithoutNotify(Flag(SaveLoad::HintOnKey, 1));
+    if (Toggle* t = ToggleOf(hintBtn)) t->SetIsOnWithoutNotify(Flag(SaveLoad::HintOnKey, 1));
+    if (Toggle* t = ToggleOf(digitFirstBtn)) t->SetIsOnWithoutNotify(Flag(SaveLoad::DigitFirstKey, 0));
+    if (Toggle* t = ToggleOf(digitsLeftBtn)) t->SetIsOnWithoutNotify(Flag(SaveLoad::DigitsLeftKey, 0));
     SetGlyph(TagSideImg(), Flag(SaveLoad::TagRightKey, 1) ? tagRightImg : tagLeftImg);
     AddLisener();
 }
@@ -105,7 +109,8 @@ void MainMenu::OnHidden() {
     menu = nullptr;
     styleManager = nullptr;
     backBtn = newGameBtn = BgmMuteBtn = SoundMuteBtn = languageBtn = aboutBtn = nullptr;
-    styleBtn = restartBtn = statisticBtn = yesBtn = changeTagNumBtn = hintBtn = shareBtn = nullptr;
+    styleBtn = restartBtn = statisticBtn = yesBtn = changeTagNumBtn = hintBtn = nullptr;
+    digitFirstBtn = digitsLeftBtn = shareBtn = nullptr;
     BgmMuteImg = SoundMuteImg = nullptr;
 }
 
@@ -117,6 +122,7 @@ void MainMenu::AddLisener() {
         {restartBtn, &MainMenu::Restart},     {languageBtn, &MainMenu::Language},
         {statisticBtn, &MainMenu::Statistic}, {yesBtn, &MainMenu::YesRestart},
         {changeTagNumBtn, &MainMenu::ChangeTagNum}, {hintBtn, &MainMenu::HintOnClick},
+        {digitFirstBtn, &MainMenu::DigitFirstOnClick}, {digitsLeftBtn, &MainMenu::DigitsLeftOnClick},
         {shareBtn, &MainMenu::Share},
     };
     RemoveLisener();
@@ -209,8 +215,22 @@ void MainMenu::HintOnClick() {
     if (menu) menu->ButtonSound();
     const bool on = !Flag(SaveLoad::HintOnKey, 1);
     PreferenceStore::SetInt(SaveLoad::HintOnKey, on ? 1 : 0);
-    if (Toggle* t = HintToggle()) t->SetIsOnWithoutNotify(on);
+    if (Toggle* t = ToggleOf(hintBtn)) t->SetIsOnWithoutNotify(on);
     if (DoubleNumMenu* pad = Pad(menu)) pad->SetHint(on);
+}
+
+void MainMenu::DigitFirstOnClick() {
+    if (menu) menu->ButtonSound();
+    const bool on = !ToggleFlag(SaveLoad::DigitFirstKey, 0);
+    if (Toggle* t = ToggleOf(digitFirstBtn)) t->SetIsOnWithoutNotify(on);
+    if (DoubleNumMenu* pad = Pad(menu)) pad->SetDigitFirst(on);
+}
+
+void MainMenu::DigitsLeftOnClick() {
+    if (menu) menu->ButtonSound();
+    const bool on = !ToggleFlag(SaveLoad::DigitsLeftKey, 0);
+    if (Toggle* t = ToggleOf(digitsLeftBtn)) t->SetIsOnWithoutNotify(on);
+    if (DoubleNumMenu* pad = Pad(menu)) pad->SetDigitsLeft(on);
 }
 
 void MainMenu::ChangeTagRight(bool isTagRight) {

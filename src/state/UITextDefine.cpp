@@ -42,6 +42,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "关卡 · {s} · 第{n}关", "随机 · {s}",
         "已暂停，轻触继续", "重新开始本局",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "数独盘面", "第{r}行，第{c}列，第{b}宫：{v}", "第{n}行：{v}", "第{n}列：{v}", "第{n}宫：{v}", "{d}，题目数字", "{d}，有冲突", "空", "空，候选数 {m}", "已填：{v}", "{d}有{n}个", "完成！这道数独解出来了。", "先选数字", "剩余数字",
+        "菜单：{v}", "返回", "重新开始", "风格", "语言", "音乐", "音效", "候选数位置", "统计", "关于", "确认", "上一个", "下一个", "阴影", "数字大小", "网格线",
         // Sharing, opening and the daily puzzle.
         "分享", "包含我填的数字和笔记", "仅题目", "复制", "已复制", "每日一题", "输入题目", "打开", "备份", "恢复", "这道题无解", "这道题有多个解", "这不是数独题目",
         "要替换当前进行中的游戏吗？", "要用这份备份替换所有进度和设置吗？", "这个文件不是 Tessaroo 的备份", "备份已保存", "无解", "唯一解", "多个解", "开始游戏", "自定义",
@@ -85,6 +88,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "Standard · {s} · Level {n}", "Random · {s}",
         "Paused · tap to resume", "Restart this puzzle",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "Sudoku board", "row {r}, column {c}, box {b}: {v}", "row {n}: {v}", "column {n}: {v}", "box {n}: {v}", "{d}, given", "{d}, conflict", "empty", "empty, marks {m}", "placed: {v}", "{d}: {n}", "Solved! Well done.", "Digit first", "Digits left",
+        "Menu: {v}", "Back", "Restart", "Style", "Language", "Music", "Sound effects", "Pencil-mark side", "Statistics", "About", "Confirm", "Previous", "Next", "Shadows", "Digit size", "Grid lines",
         // Sharing, opening and the daily puzzle.
         "Share", "With my entries and marks", "Puzzle only", "Copy", "Copied", "Daily puzzle", "Enter a puzzle",
         "Open", "Back up", "Restore", "This puzzle has no solution", "This puzzle has more than one solution",
@@ -127,6 +133,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "關卡 · {s} · 第{n}關", "隨機 · {s}",
         "已暫停，輕觸繼續", "重新開始本局",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "數獨盤面", "第{r}列，第{c}行，第{b}宮：{v}", "第{n}列：{v}", "第{n}行：{v}", "第{n}宮：{v}", "{d}，題目數字", "{d}，有衝突", "空", "空，候選數 {m}", "已填：{v}", "{d}有{n}個", "完成！這道數獨解出來了。", "先選數字", "剩餘數字",
+        "選單：{v}", "返回", "重新開始", "風格", "語言", "音樂", "音效", "候選數位置", "統計", "關於", "確認", "上一個", "下一個", "陰影", "數字大小", "格線",
         // Sharing, opening and the daily puzzle.
         "分享", "包含我填的數字和筆記", "僅題目", "複製", "已複製", "每日一題", "輸入題目", "開啟", "備份", "還原", "這道題無解", "這道題有多個解", "這不是數獨題目",
         "要取代目前進行中的遊戲嗎？", "要用這份備份取代所有進度和設定嗎？", "這個檔案不是 Tessaroo 的備份", "備份已儲存", "無解", "唯一解", "多個解", "開始遊戲", "自訂", "每日",
@@ -170,6 +179,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "ステージ · {s} · 第{n}問", "ランダム · {s}",
         "一時停止中。タップで再開", "この問題を最初から",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "数独の盤面", "{r}行目、{c}列目、ブロック{b}：{v}", "{n}行目：{v}", "{n}列目：{v}", "ブロック{n}：{v}", "{d}、問題の数字", "{d}、重複あり", "空き", "空き、メモ {m}", "配置済み：{v}", "{d}が{n}個", "完成！おみごとです。", "数字から入力", "残りの数",
+        "メニュー：{v}", "戻る", "やり直す", "スタイル", "言語", "音楽", "効果音", "メモの位置", "統計", "このアプリについて", "決定", "前へ", "次へ", "影", "数字の大きさ", "罫線",
         // Sharing, opening and the daily puzzle.
         "シェア", "入力とメモも含める", "問題のみ", "コピー", "コピーしました", "今日の一問", "問題を入力", "開く", "バックアップ", "復元", "この問題には解がありません",
         "この問題は解が複数あります", "数独の問題ではありません", "進行中のゲームを置き換えますか？", "進行状況と設定をすべてこのバックアップで置き換えますか？",
@@ -214,6 +226,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "단계 모드 · {s} · {n}번", "랜덤 · {s}",
         "일시정지됨 · 탭하여 계속", "이 퍼즐 다시 시작",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "스도쿠 판", "{r}행 {c}열 {b}번 구역: {v}", "{n}행: {v}", "{n}열: {v}", "{n}번 구역: {v}", "{d}, 문제 숫자", "{d}, 충돌", "빈칸", "빈칸, 메모 {m}", "놓인 숫자: {v}", "{d}: {n}개", "완성! 잘하셨어요.", "숫자 먼저", "남은 숫자",
+        "메뉴: {v}", "뒤로", "다시 시작", "스타일", "언어", "음악", "효과음", "메모 위치", "통계", "정보", "확인", "이전", "다음", "그림자", "숫자 크기", "격자선",
         // Sharing, opening and the daily puzzle.
         "공유", "내 입력과 메모 포함", "문제만", "복사", "복사했습니다", "오늘의 퍼즐", "퍼즐 입력", "열기", "백업", "복원", "이 퍼즐은 해답이 없습니다",
         "이 퍼즐은 해답이 여러 개입니다", "스도쿠 퍼즐이 아닙니다", "진행 중인 게임을 바꿀까요?", "모든 진행 상황과 설정을 이 백업으로 바꿀까요?",
@@ -259,6 +274,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "Estándar · {s} · Nivel {n}", "Aleatorio · {s}",
         "En pausa · toca para seguir", "Reiniciar este sudoku",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "Tablero de sudoku", "fila {r}, columna {c}, zona {b}: {v}", "fila {n}: {v}", "columna {n}: {v}", "zona {n}: {v}", "{d}, fijo", "{d}, en conflicto", "vacía", "vacía, notas {m}", "colocados: {v}", "{d}: {n}", "¡Resuelto! Bien hecho.", "Número primero", "Números restantes",
+        "Menú: {v}", "Atrás", "Reiniciar", "Estilo", "Idioma", "Música", "Efectos de sonido", "Lado de las notas", "Estadísticas", "Acerca de", "Confirmar", "Anterior", "Siguiente", "Sombras", "Tamaño de los números", "Líneas de la cuadrícula",
         // Sharing, opening and the daily puzzle.
         "Compartir", "Con mis números y notas", "Solo el sudoku", "Copiar", "Copiado", "Sudoku del día",
         "Introducir un sudoku", "Abrir", "Copia de seguridad", "Restaurar", "Este sudoku no tiene solución",
@@ -310,6 +328,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "Standard · {s} · Niveau {n}", "Aléatoire · {s}",
         "En pause · touchez pour reprendre", "Recommencer cette grille",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "Grille de sudoku", "ligne {r}, colonne {c}, zone {b} : {v}", "ligne {n} : {v}", "colonne {n} : {v}", "zone {n} : {v}", "{d}, donné", "{d}, en conflit", "vide", "vide, notes {m}", "placés : {v}", "{d} : {n}", "Résolu ! Bravo.", "Chiffre d'abord", "Chiffres restants",
+        "Menu : {v}", "Retour", "Recommencer", "Style", "Langue", "Musique", "Effets sonores", "Côté des notes", "Statistiques", "À propos", "Confirmer", "Précédent", "Suivant", "Ombres", "Taille des chiffres", "Lignes de la grille",
         // Sharing, opening and the daily puzzle.
         "Partager", "Avec mes chiffres et mes notes", "Grille seule", "Copier", "Copié", "Grille du jour",
         "Saisir une grille", "Ouvrir", "Sauvegarder", "Restaurer", "Cette grille n'a pas de solution",
@@ -358,6 +379,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "Padrão · {s} · Nível {n}", "Aleatório · {s}",
         "Em pausa · toque para continuar", "Reiniciar este sudoku",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "Tabuleiro de sudoku", "linha {r}, coluna {c}, zona {b}: {v}", "linha {n}: {v}", "coluna {n}: {v}", "zona {n}: {v}", "{d}, fixo", "{d}, em conflito", "vazia", "vazia, notas {m}", "colocados: {v}", "{d}: {n}", "Resolvido! Muito bem.", "Número primeiro", "Números restantes",
+        "Menu: {v}", "Voltar", "Recomeçar", "Estilo", "Idioma", "Música", "Efeitos sonoros", "Lado das notas", "Estatísticas", "Sobre", "Confirmar", "Anterior", "Próximo", "Sombras", "Tamanho dos números", "Linhas da grade",
         // Sharing, opening and the daily puzzle.
         "Compartilhar", "Com meus números e anotações", "Só o jogo", "Copiar", "Copiado", "Desafio do dia",
         "Digitar um jogo", "Abrir", "Fazer backup", "Restaurar", "Este jogo não tem solução",

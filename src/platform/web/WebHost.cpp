@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/KeyNames.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/PreferenceStore.h"
@@ -178,6 +179,13 @@ EMSCRIPTEN_KEEPALIVE void tess_store_owned() {
 // Escape, as the back gesture of a phone.
 EMSCRIPTEN_KEEPALIVE void tess_back() {
     if (tess::gLoop.runtime) tess::gLoop.runtime->Key({tess::Key::Escape});
+}
+
+// A key pressed in the page's board grid ("5", "shift+5", "alt+r"), into the
+// game as the same key on the canvas.
+EMSCRIPTEN_KEEPALIVE void tess_key(const char* name) {
+    if (!tess::gLoop.runtime || !name) return;
+    if (auto key = tess::KeyNamed(name)) tess::gLoop.runtime->Key(*key);
 }
 
 // Text the page hands in: a link it was opened with (#p=), a paste, a picked file.
