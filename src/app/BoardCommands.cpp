@@ -1,6 +1,7 @@
 // Script commands for the board: tap, press, print and check a cell by row
 // and column (cells have predictable paths too, but rows and columns are what
-// a script author thinks in); print the next-step hint; start a given puzzle.
+// a script author thinks in); print the next-step hint, its steps and the rung
+// shown; start a given puzzle.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ using Args = std::vector<std::string>;
 SudokuGrid* Board() {
     SceneObject* o = Find("Game/SudokuPanel/SudokuGrid");
     return o ? o->Get<SudokuGrid>() : nullptr;
+}
+
+HintGuide* Guide(ScriptContext& s) {
+    SceneObject* band = s.Find("Game/SudokuPanel/HintBand");
+    return band ? band->Get<HintGuide>() : nullptr;
 }
 
 // Row and column from the first two arguments, or the malformed result.
@@ -79,12 +85,27 @@ const bool registered = [] {
                         }});
     ok &= ScriptRunner::RegisterCommand(
         "print-hint", {0, 0, false, "print-hint", [](ScriptContext& s, const Args&) {
-                           SceneObject* band = s.Find("Game/SudokuPanel/HintBand");
-                           HintGuide* guide = band ? band->Get<HintGuide>() : nullptr;
+                           HintGuide* guide = Guide(s);
                            if (!guide) return ScriptResult::Broken("there is no hint in this scene");
                            s.Out() << Hints::Describe(guide->Current()) << '\n';
                            return ScriptResult::Ok();
                        }});
+    ok &= ScriptRunner::RegisterCommand(
+        "print-hint-steps", {0, 0, false, "print-hint-steps", [](ScriptContext& s, const Args&) {
+                                 HintGuide* guide = Guide(s);
+                                 if (!guide) return ScriptResult::Broken("there is no hint in this scene");
+                                 const auto lines = Hints::DescribeSteps(guide->Current());
+                                 if (lines.empty()) s.Out() << "hint none\n";
+                                 for (const std::string& line : lines) s.Out() << line << '\n';
+                                 return ScriptResult::Ok();
+                             }});
+    ok &= ScriptRunner::RegisterCommand(
+        "print-hint-rung", {0, 0, false, "print-hint-rung", [](ScriptContext& s, const Args&) {
+                                HintGuide* guide = Guide(s);
+                                if (!guide) return ScriptResult::Broken("there is no hint in this scene");
+                                s.Out() << guide->RungLine() << '\n';
+                                return ScriptResult::Ok();
+                            }});
     // A developer's way to a known position: the puzzle starts as a generated
     // game, as if the generator had made it.
     ok &= ScriptRunner::RegisterCommand(

@@ -59,7 +59,8 @@ public:
     void ClickTag(int index, int num);
     void Delete();
     void TagAllOnClick();
-    void HintBtnOnClick();  // the button and the key H
+    // The button and the key H; a long press and Shift+H go straight to the entry.
+    void HintBtnOnClick(bool toPlace = false);
     void Undo();
     void Redo();
     void MenuBtnOnClick();
