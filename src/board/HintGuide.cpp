@@ -538,15 +538,17 @@ void HintGuide::Draw(const Drawing& d) {
         const Color ink = StyleColors::DefaultNumColor.WithAlpha(1);
         for (const HintLink& link : d.chain) {
             const Vec2 a = centre(link.from), b = centre(link.to);
-            const int n = link.strong ? 12 : 6;
-            for (int i = 2; i <= n - 2; ++i) {
+            // About one dot per third of a cell when strong, per cell when weak.
+            const float length = std::hypot(b.x - a.x, b.y - a.y);
+            const int n = std::max(4, static_cast<int>(length / (link.strong ? 40.0f : 110.0f)));
+            for (int i = 1; i < n; ++i) {
                 const float t = static_cast<float>(i) / static_cast<float>(n);
-                dot(a + (b - a) * t, link.strong ? 11.0f : 7.0f, ink);
+                dot(a + (b - a) * t, link.strong ? 16.0f : 14.0f, ink);
             }
         }
-        const Vec2 corner{38, 38};
-        dot(centre(d.chain.front().from) + corner, 20, loss);
-        dot(centre(d.chain.back().to) + corner, 20, loss);
+        const Vec2 corner{36, 36};
+        dot(centre(d.chain.front().from) + corner, 28, loss);
+        dot(centre(d.chain.back().to) + corner, 28, loss);
     }
 }
 

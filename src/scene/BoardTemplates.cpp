@@ -125,9 +125,9 @@ SceneObject* BuildCell(SceneObject* parent) {
         SceneObject* cand = hintCands->AddChild(std::to_string(d));
         cand->size = {candPitch, candPitch};
         cand->position = Slot(d - 1, candPitch);
-        AddText(cand, std::to_string(d), 30, StyleColors::ZoneColor, Font::Bold());
+        AddText(cand, std::to_string(d), 36, StyleColors::ZoneColor, Font::Bold());
         SceneObject* strike = cand->AddChild("Strike");
-        strike->size = {candPitch * 0.95f, 5};
+        strike->size = {candPitch * 0.95f, 7};
         AddImage(strike, sprites::Circle(), StyleColors::NumColor);
         strike->SetActive(false);
         cand->SetActive(false);
