@@ -8,9 +8,7 @@
 #include "board/DoubleNumMenu.h"
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
-#include "board/UndoRedo.h"
 #include "engine/SudokuCore.h"
-#include "game/GameController.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
@@ -233,113 +231,96 @@ void HintGuide::OnStart() {
 
 // ---- the board's state: read and written only here -------------------------
 
-GameController* HintGuide::Game() const { return sudokuGrid ? sudokuGrid->game : nullptr; }
+const GameModel* HintGuide::Game() const { return sudokuGrid ? sudokuGrid->model : nullptr; }
 
 HintGuide::Picture HintGuide::BoardNow() const {
     Picture p;
-    if (GameController* game = Game()) p.digits = game->DrawArr;
-    if (!sudokuGrid) return p;
-    for (int c = 0; c < 81; ++c) {
-        const NumButton* cell = sudokuGrid->numBtn[static_cast<size_t>(c / 9)][static_cast<size_t>(c % 9)];
-        if (!cell || !cell->IsTag()) continue;
-        for (int d = 0; d < 9; ++d)
-            if (cell->TagArr()[static_cast<size_t>(d)]) p.marks[static_cast<size_t>(c)] |= static_cast<std::uint16_t>(1u << d);
+    if (const GameModel* game = Game()) {
+        p.digits = game->Board();
+        p.marks = game->AllMarks();
     }
     return p;
 }
 
 const Grid& HintGuide::Solution() {
-    GameController* game = Game();
-    if (!solution_ || solvedFor_ != game->SudokuArr) {
-        solvedFor_ = game->SudokuArr;
+    const GameModel* game = Game();
+    if (!solution_ || solvedFor_ != game->Givens()) {
+        solvedFor_ = game->Givens();
         SudokuCore core;
         const auto answers = core.solve(Matrix::FromGrid(solvedFor_));
         if (answers.empty()) Log::Error("HintGuide: the puzzle has no solution");
-        solution_ = answers.empty() ? game->SudokuArr : answers.front().toGrid();
+        solution_ = answers.empty() ? game->Givens() : answers.front().toGrid();
     }
     return *solution_;
 }
 
 void HintGuide::SelectCell(int cell) {
-    if (!sudokuGrid) return;
-    sudokuGrid->SetTheSelectNum(cell < 0 ? nullptr
-                                         : sudokuGrid->numBtn[static_cast<size_t>(cell / 9)][static_cast<size_t>(cell % 9)]);
+    if (sudokuGrid) sudokuGrid->SetTheSelectNum(cell < 0 ? nullptr : sudokuGrid->CellAt(cell));
 }
 
 // The digit goes in as the player's own entry: marks cleared around it, one
 // undo step, the pad's sound.
 void HintGuide::PlaceDigit(int cell, int digit) {
-    NumButton* button = sudokuGrid->numBtn[static_cast<size_t>(cell / 9)][static_cast<size_t>(cell % 9)];
+    NumButton* button = sudokuGrid->CellAt(cell);
     if (!button) return;
     SelectCell(cell);
-    if (pad) pad->ClickNum(digit - 1, digit);
-    else button->SetNum(digit);
+    if (pad) pad->EnterDigit(digit, MoveKind::Hint);
+    else sudokuGrid->Enter(*button, digit, MoveKind::Hint);
 }
 
-std::optional<int> HintGuide::StepsBeforeFirstWrong() {
-    GameController* game = Game();
-    UndoRedo* undo = sudokuGrid ? sudokuGrid->unredo : nullptr;
-    if (!game || !undo) return std::nullopt;
+std::optional<std::size_t> HintGuide::MovesBeforeFirstWrong() {
+    const GameModel* game = Game();
+    if (!game) return std::nullopt;
     const Grid& solution = Solution();
     auto clean = [&](const Grid& g) {
         for (int c = 0; c < 81; ++c) {
             const int v = g[c / 9][c % 9];
-            if (v && !game->SudokuArr[c / 9][c % 9] && v != solution[c / 9][c % 9]) return false;
+            if (v && !game->IsGiven(c / 9, c % 9) && v != solution[c / 9][c % 9]) return false;
         }
         return true;
     };
-    // Undo on a copy, newest step first: a digit record gives back the old
-    // digit, a marks record means the cell held no digit.
-    Grid g = game->DrawArr;
-    for (int n = 0; n <= static_cast<int>(undo->undoStack.size()); ++n) {
-        if (clean(g)) return n;
-        if (n == static_cast<int>(undo->undoStack.size())) break;
-        for (const UndoData& rec : undo->undoStack[undo->undoStack.size() - 1 - static_cast<size_t>(n)])
-            if (rec.numButton) g[rec.numButton->Row][rec.numButton->Column] = rec.isNum ? rec.num : 0;
+    // The moves undone on a copy, newest first.
+    Grid g = game->Board();
+    for (std::size_t left = game->UndoCount();; --left) {
+        if (clean(g)) return left;
+        if (left == 0) return std::nullopt;
+        const Move& move = game->Moves()[left - 1];
+        for (auto ch = move.changes.rbegin(); ch != move.changes.rend(); ++ch) g[ch->cell / 9][ch->cell % 9] = ch->digitBefore;
     }
-    return std::nullopt;
 }
 
-void HintGuide::UndoSteps(int n) {
-    UndoRedo* undo = sudokuGrid->unredo;
+void HintGuide::UndoTo(std::size_t moves) {
     SelectCell(-1);
-    for (int i = 0; i < n && undo->CanUndo(); ++i) undo->Undo();
+    sudokuGrid->model->UndoTo(moves);
 }
 
-// Every wrong entry cleared as one undo step.
 void HintGuide::ClearWrongEntries() {
-    GameController* game = Game();
-    UndoRedo* undo = sudokuGrid->unredo;
+    const GameModel* game = Game();
     const Grid& solution = Solution();
-    SelectCell(-1);
-    bool any = false;
+    std::vector<int> wrong;
     for (int c = 0; c < 81; ++c) {
-        const int r = c / 9, col = c % 9, v = game->DrawArr[r][col];
-        NumButton* button = sudokuGrid->numBtn[static_cast<size_t>(r)][static_cast<size_t>(col)];
-        if (!button || !v || game->SudokuArr[r][col] || v == solution[r][col]) continue;
-        if (undo) undo->SetUndo(button, v);
-        button->NoUndoSetNum(0);
-        sudokuGrid->SendNumWithOutUndoRedo(0, r, col);
-        any = true;
+        const int v = game->Board()[c / 9][c % 9];
+        if (v && !game->IsGiven(c / 9, c % 9) && v != solution[c / 9][c % 9]) wrong.push_back(c);
     }
-    if (any && undo) undo->PushUndo();
+    SelectCell(-1);
+    sudokuGrid->model->ClearEntries(wrong);
 }
 
 // ---- the ladder ---------------------------------------------------------------
 
 Hint HintGuide::Current() {
-    GameController* game = Game();
+    const GameModel* game = Game();
     if (!game || !sudokuGrid) return {};
     const Picture now = BoardNow();
     const Grid& solution = Solution();
     // A puzzle without a solution gives nothing to say.
     if (grid::CountGivens(solution) != 81) return {};
-    return Hints::Find(game->SudokuArr, now.digits, solution, &now.marks);
+    return Hints::Find(game->Givens(), now.digits, solution, &now.marks);
 }
 
 void HintGuide::NextStep(bool toPlace) {
-    GameController* game = Game();
-    if (!game || !sudokuGrid || game->isWin || (pad && !pad->Hint())) return;
+    const GameModel* game = Game();
+    if (!game || !sudokuGrid || game->Won() || (pad && !pad->Hint())) return;
     MenuStack* menu = pad ? pad->menu : nullptr;
 
     if (rung_ < 0 || !(BoardNow() == picture_)) {
@@ -348,7 +329,7 @@ void HintGuide::NextStep(bool toPlace) {
             Dismiss();
             return;
         }
-        ladder_ = Ladder(hint_, hint_.kind != Hint::Kind::Mistake || StepsBeforeFirstWrong().has_value());
+        ladder_ = Ladder(hint_, hint_.kind != Hint::Kind::Mistake || MovesBeforeFirstWrong().has_value());
         picture_ = BoardNow();
         rung_ = -1;
     }
@@ -364,7 +345,7 @@ void HintGuide::NextStep(bool toPlace) {
     if (rung.kind == HintRung::Kind::Rewind) {
         if (menu) menu->ButtonSound();
         Dismiss();
-        if (const auto n = StepsBeforeFirstWrong()) UndoSteps(*n);
+        if (const auto moves = MovesBeforeFirstWrong()) UndoTo(*moves);
         else ClearWrongEntries();
         return;
     }
@@ -448,7 +429,7 @@ namespace {
 
 SceneObject* CellPart(SudokuGrid* grid, int cell, const char* name) {
     if (!grid || cell < 0 || cell >= 81) return nullptr;
-    NumButton* b = grid->numBtn[static_cast<size_t>(cell / 9)][static_cast<size_t>(cell % 9)];
+    NumButton* b = grid->CellAt(cell);
     return b ? b->Object()->Child(name) : nullptr;
 }
 
@@ -532,7 +513,7 @@ void HintGuide::Draw(const Drawing& d) {
             Paint(o, color);
         };
         auto centre = [&](int c) {
-            NumButton* b = sudokuGrid->numBtn[static_cast<size_t>(c / 9)][static_cast<size_t>(c % 9)];
+            NumButton* b = sudokuGrid->CellAt(c);
             return b ? b->Object()->WorldPosition() : Vec2{};
         };
         const Color ink = StyleColors::DefaultNumColor.WithAlpha(1);
@@ -556,11 +537,10 @@ void HintGuide::Show(const std::string& text) {
     if (!bandTxt) return;
     Tween::Stop(kFadeId);
     // The band is the game-info line's place: that gives way at once.
-    if (SceneObject* o = Find("GameDataTxt"))
-        if (Text* info = o->Get<Text>()) {
-            Tween::StopAll(o);
-            info->color = info->color.WithAlpha(0);
-        }
+    if (info) {
+        Tween::StopAll(info->Object());
+        info->color = info->color.WithAlpha(0);
+    }
     bandTxt->text = text;
     bandTxt->fontSize = FitSize(text, bandTxt->Object()->size);
     bandTxt->color = StyleColors::ZoneColor;

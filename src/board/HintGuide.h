@@ -15,12 +15,12 @@
 
 #include "engine/Grid.h"
 #include "engine/Hint.h"
+#include "model/GameModel.h"
 #include "platform/Scene.h"
 
 namespace tess {
 
 class DoubleNumMenu;
-class GameController;
 class Image;
 class SudokuGrid;
 class Text;
@@ -39,6 +39,7 @@ public:
 
     // Scene data.
     Text* bandTxt = nullptr;  // the explanation
+    Text* info = nullptr;     // the game-info line ("GameDataTxt"), whose place the band takes
     SudokuGrid* sudokuGrid = nullptr;
     DoubleNumMenu* pad = nullptr;
     SceneObject* links = nullptr;  // the chain's link dots, over the board
@@ -69,7 +70,7 @@ private:
     // ends the ladder.
     struct Picture {
         Grid digits{};
-        std::array<std::uint16_t, 81> marks{};
+        BoardMarks marks{};
         bool operator==(const Picture&) const = default;
     };
     // What a rung draws on the board.
@@ -85,14 +86,14 @@ private:
 
     // The board's state, read and written here only.
     Picture BoardNow() const;
-    GameController* Game() const;
+    const GameModel* Game() const;
     const Grid& Solution();
     void SelectCell(int cell);
     void PlaceDigit(int cell, int digit);
-    // Undo steps that take the board back to no wrong entry, if the history
-    // reaches that far.
-    std::optional<int> StepsBeforeFirstWrong();
-    void UndoSteps(int n);
+    // The number of moves left to undo when the board is back to no wrong
+    // entry, if the history reaches that far.
+    std::optional<std::size_t> MovesBeforeFirstWrong();
+    void UndoTo(std::size_t moves);
     void ClearWrongEntries();
 
     void ShowRung();
