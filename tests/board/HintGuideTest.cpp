@@ -118,7 +118,7 @@ TEST_F(HintGuideTest, EachPressClimbsOneRungAndTheLastEntersTheDigitAsOneUndoSte
     EXPECT_EQ(board_->State(0, 1).number, 0);
 }
 
-// Selecting a cell keeps the ladder where it is; a mark or a digit ends it,
+// Selecting a cell or a menu keeps the ladder where it is; a mark or a digit ends it,
 // and the next press starts again from the board as it is then. The player's
 // own marks give way to the hint's candidates and come back after.
 TEST_F(HintGuideTest, ABoardChangeEndsTheLadderASelectionDoesNot) {
@@ -131,6 +131,11 @@ TEST_F(HintGuideTest, ABoardChangeEndsTheLadderASelectionDoesNot) {
     EXPECT_FALSE(Shown(2, 6, "Tags")) << "the hint draws its own candidates there";
     board_->TapCell(8, 0);
     EXPECT_TRUE(guide_->Showing());
+    play_->Click("Game/SudokuPanel/NewMenu/DoubleNumMenu/Buttons/MenuBtn");
+    play_->RunFor(0.8f);
+    play_->Click("Game/SudokuPanel/NewMenu/MainMenu/BackBtn");
+    play_->RunFor(0.8f);
+    EXPECT_TRUE(guide_->Showing()) << "a menu opened and closed";
     PressH();
     EXPECT_EQ(Rung().rfind("rung 3 of 4", 0), 0u) << Rung();
 
