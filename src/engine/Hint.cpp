@@ -132,6 +132,7 @@ std::optional<HintStep> ChainTo(const Deduction& d, const State& s, int endState
     if (step.removes.empty()) return std::nullopt;
     AddUnit(step.units, SharedUnit(step.cells[0], step.cells[1]));
     AddUnit(step.units, SharedUnit(step.cells[step.cells.size() - 2], end));
+    std::sort(step.units.begin(), step.units.end());  // rows, then columns, then boxes
     return step;
 }
 
@@ -180,6 +181,7 @@ std::vector<HintStep> Steps(const Deduction& d, const State& s) {
             break;
         default: AddUnit(step.units, d.unit);
     }
+    std::sort(step.units.begin(), step.units.end());
     out.push_back(std::move(step));
     return out;
 }
