@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "board/HintGuide.h"
 #include "engine/Grid.h"
 #include "engine/Hint.h"
 #include "engine/Rules.h"
 #include "engine/SudokuCore.h"
 #include "game/Bank.h"
+#include "state/UILanguage.h"
 
 namespace {
 
@@ -252,9 +253,16 @@ TEST(Hint, TrialOffersTheRightDigitOfTheFewestCandidates) {
 // follow from its pattern and the candidates it uses alone (the checker above),
 // and dropping some one cell of the pattern leaves a removal unproved; a
 // chain lists no cell twice and its links run along it in order; after the
-// steps the target is a single and its digit the solution's.
+// steps the target is a single and its digit the solution's; and the band
+// names a technique only on a rung that draws it.
 TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
     int steps = 0, chains = 0;
+    std::vector<std::string> names;  // the techniques as the band names them (English)
+    const int language = tess::UILanguage::selectLanguage;
+    tess::UILanguage::selectLanguage = static_cast<int>(tess::UITextLanguage::English);
+    for (int t = 0; t <= static_cast<int>(HintTechnique::XYChain); ++t)
+        names.push_back(tess::UILanguage::GetText(
+            static_cast<tess::UITextIndex>(static_cast<int>(tess::UITextIndex::HintFullHouse) + t)));
     for (const BankPuzzle& p : Puzzles()) {
         Grid board = p.givens;
         for (Hint h = Hints::Find(p.givens, board, p.solution); h.kind == Hint::Kind::Place;
@@ -301,10 +309,18 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
             }
             EXPECT_TRUE(single) << where;
             ASSERT_EQ(h.digit, p.solution[h.Row()][h.Col()]) << where;
+            // The band, rung by rung: a step's two rungs each, a technique
+            // named only where its pattern or target is drawn.
+            const auto ladder = tess::HintGuide::Ladder(h);
+            EXPECT_EQ(ladder.size(), h.steps.empty() ? 3 : 2 * h.steps.size() + 2) << where;
+            for (const tess::HintRung& rung : ladder)
+                if (rung.kind != tess::HintRung::Kind::Why)
+                    for (const std::string& name : names)
+                        EXPECT_EQ(rung.text.find(name), std::string::npos) << where << ": " << rung.text;
             board[h.Row()][h.Col()] = h.digit;
         }
     }
+    tess::UILanguage::selectLanguage = language;
     EXPECT_GT(steps, 500);
     EXPECT_GT(chains, 20);
-    std::cout << "steps " << steps << " chains " << chains << "\n";
 }
