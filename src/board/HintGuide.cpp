@@ -157,6 +157,16 @@ void AddCell(std::vector<int>& cells, int c) {
     if (c >= 0 && std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
 }
 
+// The player's entries that differ from the solution.
+std::vector<int> WrongEntries(const Grid& givens, const Grid& board, const Grid& solution) {
+    std::vector<int> out;
+    for (int c = 0; c < 81; ++c) {
+        const int v = board[c / 9][c % 9];
+        if (v && !givens[c / 9][c % 9] && v != solution[c / 9][c % 9]) out.push_back(c);
+    }
+    return out;
+}
+
 void AddUnitCells(std::vector<int>& cells, int u) {
     for (int c = 0; c < 81; ++c)
         if (HintUnit::Contains(u, c)) AddCell(cells, c);
@@ -272,17 +282,10 @@ std::optional<std::size_t> HintGuide::MovesBeforeFirstWrong() {
     const GameModel* game = Game();
     if (!game) return std::nullopt;
     const Grid& solution = Solution();
-    auto clean = [&](const Grid& g) {
-        for (int c = 0; c < 81; ++c) {
-            const int v = g[c / 9][c % 9];
-            if (v && !game->IsGiven(c / 9, c % 9) && v != solution[c / 9][c % 9]) return false;
-        }
-        return true;
-    };
     // The moves undone on a copy, newest first.
     Grid g = game->Board();
     for (std::size_t left = game->UndoCount();; --left) {
-        if (clean(g)) return left;
+        if (WrongEntries(game->Givens(), g, solution).empty()) return left;
         if (left == 0) return std::nullopt;
         const Move& move = game->Moves()[left - 1];
         for (auto ch = move.changes.rbegin(); ch != move.changes.rend(); ++ch) g[ch->cell / 9][ch->cell % 9] = ch->digitBefore;
@@ -296,12 +299,7 @@ void HintGuide::UndoTo(std::size_t moves) {
 
 void HintGuide::ClearWrongEntries() {
     const GameModel* game = Game();
-    const Grid& solution = Solution();
-    std::vector<int> wrong;
-    for (int c = 0; c < 81; ++c) {
-        const int v = game->Board()[c / 9][c % 9];
-        if (v && !game->IsGiven(c / 9, c % 9) && v != solution[c / 9][c % 9]) wrong.push_back(c);
-    }
+    const std::vector<int> wrong = WrongEntries(game->Givens(), game->Board(), Solution());
     SelectCell(-1);
     sudokuGrid->model->ClearEntries(wrong);
 }
@@ -376,10 +374,7 @@ HintGuide::Drawing HintGuide::DrawingOf(const HintRung& rung) const {
         case K::MistakeUnit: AddUnitCells(d.highlight, h.unit); break;
         case K::MistakeCell: d.losing.push_back(h.cell); break;
         case K::Offer:
-            for (int c = 0; c < 81; ++c) {
-                const int v = picture_.digits[c / 9][c % 9];
-                if (v && solution_ && v != (*solution_)[c / 9][c % 9]) d.losing.push_back(c);
-            }
+            if (Game() && solution_) d.losing = WrongEntries(Game()->Givens(), picture_.digits, *solution_);
             break;
         case K::Look:
             if (step) {
