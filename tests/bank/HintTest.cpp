@@ -313,10 +313,11 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
             // named only where its pattern or target is drawn.
             const auto ladder = tess::HintGuide::Ladder(h);
             EXPECT_EQ(ladder.size(), h.steps.empty() ? 3 : 2 * h.steps.size() + 2) << where;
-            for (const tess::HintRung& rung : ladder)
-                if (rung.kind != tess::HintRung::Kind::Why)
-                    for (const std::string& name : names)
-                        EXPECT_EQ(rung.text.find(name), std::string::npos) << where << ": " << rung.text;
+            for (const tess::HintRung& rung : ladder) {
+                if (rung.kind == tess::HintRung::Kind::Why) continue;
+                for (const std::string& name : names)
+                    EXPECT_EQ(rung.text.find(name), std::string::npos) << where << ": " << rung.text;
+            }
             board[h.Row()][h.Col()] = h.digit;
         }
     }
