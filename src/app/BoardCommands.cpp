@@ -14,6 +14,7 @@
 #include "engine/SudokuCore.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "platform/Lookup.h"
 #include "platform/Scene.h"
 
 namespace tess {
@@ -23,14 +24,10 @@ namespace {
 using Args = std::vector<std::string>;
 
 SudokuGrid* Board() {
-    SceneObject* o = Find("Game/SudokuPanel/SudokuGrid");
-    return o ? o->Get<SudokuGrid>() : nullptr;
+    return Lookup<SudokuGrid>("Game/SudokuPanel/SudokuGrid", "BoardCommands");
 }
 
-HintGuide* Guide(ScriptContext& s) {
-    SceneObject* band = s.Find("Game/SudokuPanel/HintBand");
-    return band ? band->Get<HintGuide>() : nullptr;
-}
+HintGuide* Guide() { return Lookup<HintGuide>("Game/SudokuPanel/HintBand", "BoardCommands"); }
 
 // Row and column from the first two arguments, or the malformed result.
 ScriptResult ReadCell(const Args& a, int& r, int& c) {
@@ -85,8 +82,7 @@ const bool registered = [] {
                         }});
     ok &= ScriptRunner::RegisterCommand(
         "print-game", {0, 0, false, "print-game", [](ScriptContext& s, const Args&) {
-                           SceneObject* game = s.Find("Game");
-                           GameController* controller = game ? game->Get<GameController>() : nullptr;
+                           GameController* controller = Lookup<GameController>("Game", "BoardCommands");
                            if (!controller) return ScriptResult::Broken("there is no game in this scene");
                            const GameModel& m = controller->Model();
                            s.Out() << "game won=" << m.Won() << " full=" << m.Full() << " undo=" << m.UndoCount()
@@ -95,14 +91,14 @@ const bool registered = [] {
                        }});
     ok &= ScriptRunner::RegisterCommand(
         "print-hint", {0, 0, false, "print-hint", [](ScriptContext& s, const Args&) {
-                           HintGuide* guide = Guide(s);
+                           HintGuide* guide = Guide();
                            if (!guide) return ScriptResult::Broken("there is no hint in this scene");
                            s.Out() << Hints::Describe(guide->Current()) << '\n';
                            return ScriptResult::Ok();
                        }});
     ok &= ScriptRunner::RegisterCommand(
         "print-hint-steps", {0, 0, false, "print-hint-steps", [](ScriptContext& s, const Args&) {
-                                 HintGuide* guide = Guide(s);
+                                 HintGuide* guide = Guide();
                                  if (!guide) return ScriptResult::Broken("there is no hint in this scene");
                                  const auto lines = Hints::DescribeSteps(guide->Current());
                                  if (lines.empty()) s.Out() << "hint none\n";
@@ -111,7 +107,7 @@ const bool registered = [] {
                              }});
     ok &= ScriptRunner::RegisterCommand(
         "print-hint-rung", {0, 0, false, "print-hint-rung", [](ScriptContext& s, const Args&) {
-                                HintGuide* guide = Guide(s);
+                                HintGuide* guide = Guide();
                                 if (!guide) return ScriptResult::Broken("there is no hint in this scene");
                                 s.Out() << guide->RungLine() << '\n';
                                 return ScriptResult::Ok();
@@ -127,8 +123,7 @@ const bool registered = [] {
                             SudokuCore core;
                             if (core.CountSolutions(*puzzle, 2) != 1)
                                 return ScriptResult::Malformed("the puzzle does not have exactly one solution");
-                            SceneObject* game = s.Find("Game");
-                            GameController* controller = game ? game->Get<GameController>() : nullptr;
+                            GameController* controller = Lookup<GameController>("Game", "BoardCommands");
                             if (!controller) return ScriptResult::Broken("there is no game in this scene");
                             GameController::nextPuzzle = *puzzle;
                             controller->StartNewGenerateGame(GameData::generateLevel);

@@ -122,7 +122,7 @@ void DoubleNumMenu::EnterDigit(int num, MoveKind kind) {
         if (sound) sound->PlaySound(sound->numClip);
         return;
     }
-    const bool ok = sudokuGrid->Enter(*cell, num, kind);
+    const bool ok = !sudokuGrid->model || sudokuGrid->model->EnterFits(cell->Row, cell->Column, num, kind);
     if (sound) sound->PlaySound(ok ? sound->numClip : sound->errorClip);
 }
 

@@ -275,7 +275,7 @@ void HintGuide::PlaceDigit(int cell, int digit) {
     if (!button) return;
     SelectCell(cell);
     if (pad) pad->EnterDigit(digit, MoveKind::Hint);
-    else sudokuGrid->Enter(*button, digit, MoveKind::Hint);
+    else sudokuGrid->model->Enter(button->Row, button->Column, digit, MoveKind::Hint);
 }
 
 std::optional<std::size_t> HintGuide::MovesBeforeFirstWrong() {

@@ -117,11 +117,12 @@ void NumButton::DoublePress() {
 
 bool NumButton::SetNum(int num) {
     if (num < 0 || num > 9) return false;
-    return sudokugrid ? sudokugrid->Enter(*this, num) : true;
+    GameModel* m = sudokugrid ? sudokugrid->model : nullptr;
+    return !m || m->EnterFits(Row, Column, num);
 }
 
 void NumButton::SetTag(int num) {
-    if (num >= 1 && num <= 9 && sudokugrid) sudokugrid->ToggleMark(*this, num);
+    if (GameModel* m = sudokugrid ? sudokugrid->model : nullptr) m->ToggleMark(Row, Column, num);
 }
 
 // ---- drawing ---------------------------------------------------------------------

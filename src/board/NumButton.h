@@ -58,7 +58,6 @@ public:
     int Num() const;
     bool IsTag() const { return Marked() != 0; }
     TagFlags TagArr() const;
-    bool IsError() const { return shownError_; }
     Marks ShownMarks() const { return shownMarks_; }  // the marks drawn now
     bool IsGiven() const;
 
@@ -66,8 +65,6 @@ public:
     void SetIsHighLight(bool value);
     Image* HighLight() const { return highLight; }
     SceneObject* SelectTag() const { return selectTag; }
-    // The digit of the highlighted pencil mark, 0 when none.
-    int HighlightedTag() const { return highlightedTag_; }
 
     // Gestures into moves on the board: a digit (0 clears the cell), a mark.
     // SetNum is false for a digit outside 0..9 and for one that conflicts.

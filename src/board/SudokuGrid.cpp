@@ -108,6 +108,17 @@ void SudokuGrid::OnModelChange(const ModelChange& change) {
         if (NumButton* nb = CellAt(cell)) nb->Refresh();
     for (int i = 0; i < 81; ++i)
         if (NumButton* nb = CellAt(i)) nb->ShowConflict(model->IsConflict(i / 9, i % 9));
+    if (change.cause == ModelChange::Cause::Move && change.move && !change.won) {
+        const CellChange& first = change.move->changes.front();
+        if (first.digitAfter != 0) {
+            // A digit entered: every cell holding it is highlighted.
+            Log::Debug("Push");
+            DisTagHightLight();
+            HighLights(first.digitAfter);
+        } else if (change.move->kind == MoveKind::ToggleMark && first.digitBefore != 0) {
+            DisTagHightLight();  // a mark replaced the digit: its marks' highlights go
+        }
+    }
     if (theSelectNum && doubleNumMenu) ShowPadFor(theSelectNum);
 }
 
@@ -187,29 +198,6 @@ void SudokuGrid::DisTagHightLight() {
 // ---- moves ------------------------------------------------------------------------
 
 TagFlags SudokuGrid::AbleNum(int r, int c) const { return ToFlags(model ? model->Candidates(r, c) : kAllMarks); }
-
-bool SudokuGrid::Enter(NumButton& cell, int digit, MoveKind kind) {
-    if (!model) return true;
-    const int r = cell.Row, c = cell.Column;
-    const bool hadMarks = model->MarksAt(r, c) != 0;
-    const Move* move = model->Enter(r, c, digit, kind);
-    if (hadMarks && doubleNumMenu) doubleNumMenu->DisShowTagAble();
-    // Nothing changed, or the digit won: the controller has ended play.
-    if (!move || model->Won()) return true;
-    Log::Debug("Push");
-    if (digit != 0) {
-        DisTagHightLight();
-        HighLights(digit);
-    }
-    return !model->IsConflict(r, c);
-}
-
-void SudokuGrid::ToggleMark(NumButton& cell, int digit) {
-    if (!model) return;
-    const bool hadDigit = model->Digit(cell.Row, cell.Column) != 0;
-    // The digit's highlights go with the digit the mark replaces.
-    if (model->ToggleMark(cell.Row, cell.Column, digit) && hadDigit) DisTagHightLight();
-}
 
 void SudokuGrid::AutoMarkAll() {
     if (model) model->FillCandidates();

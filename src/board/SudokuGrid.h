@@ -1,9 +1,9 @@
 #pragma once
 // The 9x9 board on "Game/SudokuPanel/SudokuGrid", a view of the game model:
 // builds the 81 cells inside nine zones, redraws the cells the model's change
-// notices name, keeps the one selected cell and decides the highlights, turns
-// the cells' and the pad's gestures into moves, and opens the long-press
-// picker.
+// notices name, keeps the one selected cell and decides the highlights (an
+// entered digit's cells light up when the model tells of it), and opens the
+// long-press picker.
 #include <array>
 #include <vector>
 
@@ -57,9 +57,6 @@ public:
     void DisHighLights();
     void DisTagHightLight();
 
-    // Moves from gestures. Enter is false when the digit entered conflicts.
-    bool Enter(NumButton& cell, int digit, MoveKind kind = MoveKind::Enter);
-    void ToggleMark(NumButton& cell, int digit);
     void AutoMarkAll();  // every empty cell's candidates as its marks
     // Nine flags of the digits no related cell holds.
     TagFlags AbleNum(int r, int c) const;

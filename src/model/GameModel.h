@@ -95,6 +95,11 @@ public:
     // is not recorded (the win clears the history) and is returned only
     // until the next change.
     const Move* Enter(int r, int c, int digit, MoveKind kind = MoveKind::Enter);
+    // Enter as a gesture sees it: false when the digit now stands in conflict
+    // (a digit already there, or a win, is no error).
+    bool EnterFits(int r, int c, int digit, MoveKind kind = MoveKind::Enter) {
+        return !Enter(r, c, digit, kind) || !IsConflict(r, c);
+    }
     const Move* Clear(int r, int c);
     const Move* ToggleMark(int r, int c, int digit);
     const Move* FillCandidates();
