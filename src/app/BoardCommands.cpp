@@ -126,7 +126,9 @@ const bool registered = [] {
                             GameController* controller = Lookup<GameController>("Game", "BoardCommands");
                             if (!controller) return ScriptResult::Broken("there is no game in this scene");
                             GameController::nextPuzzle = *puzzle;
-                            controller->StartNewGenerateGame(GameData::generateLevel);
+                            // One step with the new scene's first board, as from the new-game menu.
+                            s.GetRuntime().AsStep(
+                                [controller] { controller->StartNewGenerateGame(GameData::generateLevel); });
                             // The scene reloads at the end of the frame.
                             s.GetRuntime().RunFrames(2);
                             return ScriptResult::Ok();

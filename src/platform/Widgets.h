@@ -123,12 +123,6 @@ private:
     Vec2 restScale_{1, 1};
 };
 
-// Lookup<Button> under its older name, for the board's files until they call
-// Lookup<Button> themselves; then it goes.
-inline Button* ButtonAt(const SceneObject* parent, std::string_view path, std::string_view owner) {
-    return Lookup<Button>(parent, path, owner);
-}
-
 // A horizontal slider. Children it drives when present: "Fill" (its width
 // follows the value) and "Handle" (moves along the width); both are anchored
 // to the slider's left edge (anchor.x = -0.5) and their x is set from the value.

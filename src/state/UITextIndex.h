@@ -83,6 +83,10 @@ enum class UITextIndex : int32_t {
     HintMistake,
     HintMistakeCell,
     SaveFailed,  // progress cannot be saved
+    // Why saving fails.
+    SaveNoRoom,     // the disk or the browser's storage is full
+    SaveRefused,    // the file or the browser's storage cannot be written
+    SaveElsewhere,  // another window has the game and saves it
     // The hint's ladder of presses.
     HintLookDigit,    // where to look: a digit in units
     HintLookDigits,   // several digits in a unit
