@@ -23,15 +23,15 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "显性四数组", "隐性四数组", "X翼", "剑鱼", "水母", "XY翼", "XYZ翼", "X链", "XY链", "第{n}行", "第{n}列",
         "第{n}宫", "第{n}行", "第{n}列", "、", "、", "{t}：{u}只剩一个空格，填{d}。",
         "{t}：在{u}中，{d}只能填在这里。", "{t}：这一格只能填{d}。",
-        "{t}：{u}中的{d}都在{v}上，所以{v}的其余格不能填{d}。",
+        "{t}：{u}中能填{d}的格都在{v}里，所以{v}的其余格不能填{d}。",
         "{t}：{u}中这几格只能填{d}，所以{u}的其余格不能填这些数。",
-        "{t}：在{u}中，{d}只能填在这几格，所以这几格不能填其他数。",
-        "{t}：{u}中的{d}都在{v}上，所以{v}的其余格不能填{d}。",
-        "{t}：无论中间这格填什么，两翼之一必是{d}，所以同时看到两翼的格不能填{d}。",
-        "{t}：这三格中必有一格是{d}，所以同时看到这三格的格不能填{d}。",
-        "{t}：这条链的两端必有一端是{d}，所以同时看到两端的格不能填{d}。", "于是在{u}中，{d}只能填在这里。",
-        "于是这一格只能填{d}。", "先用{t}。", "（填满所有候选数后）",
-        "从这里起没有可以推理的步骤了。试试在这格填{d}：它的候选数最少。", "{u}中有一个数字填错了。",
+        "{t}：在{u}中，数字{d}只能填在这几格，所以这几格不能填其他数。",
+        "{t}：{u}中能填{d}的格都在{v}里，所以{v}的其余格不能填{d}。",
+        "{t}：无论枢纽格填什么，两翼之一必是{d}，所以与两翼都同行、同列或同宫的格不能填{d}。",
+        "{t}：这三格中必有一格是{d}，所以与这三格都同行、同列或同宫的格不能填{d}。",
+        "{t}：这条链的两端必有一端是{d}，所以与两端都同行、同列或同宫的格不能填{d}。", "于是在{u}中，{d}只能填在这里。",
+        "于是这一格只能填{d}。", "（填满所有候选数后）",
+        "这个提示的所有技巧都无法从这里推进；这一格的候选数最少：试试填{d}。", "{u}中有一个数字填错了。",
         "这个{d}填错了。",
         // The notice that progress cannot be saved.
         "无法保存游戏进度",
@@ -45,6 +45,15 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Play for every player: the board read aloud, digit-first input, digits left.
         "数独盘面", "第{r}行，第{c}列，第{b}宫：{v}", "第{n}行：{v}", "第{n}列：{v}", "第{n}宫：{v}", "{d}，题目数字", "{d}，有冲突", "空", "空，候选数 {m}", "已填：{v}", "{d}有{n}个", "完成！这道数独解出来了。", "先选数字", "剩余数字",
         "菜单：{v}", "返回", "重新开始", "风格", "语言", "音乐", "音效", "候选数位置", "统计", "关于", "确认", "上一个", "下一个", "阴影", "数字大小", "网格线",
+        // The hint's ladder of presses.
+        "看看{u}中{d}能填在哪里。",
+        "看看{u}中数字{d}能填在哪里。",
+        "看看{u}的空格。",
+        "看看{u}中候选数很少的格。",
+        "{u}",
+        "{u}",
+        "再按一次，退回到第一个错误数字填入之前。",
+        "再按一次，清除填错的数字。",
     }},
     // English
     {{
@@ -55,25 +64,25 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Complete 50 games to unlock random mode",
         "Hello from the Tessaroo team, the developers of this game!\r\n\r\n"
         "Sudoku comes from eighteenth-century Switzerland. The rule is simple: on a 9×9 board, fill every row, "
-        "every column and every 3×3 zone with the digits 1 to 9, each exactly once.\r\n\r\n"
+        "every column and every 3×3 box with the digits 1 to 9, each exactly once.\r\n\r\n"
         "Have a good game!",
         ":", "'", "\"", "Loading", "Creating", "Creating (slow) ", "Standard mode", "Level",
         // The next-step hint.
         "Full house", "Naked single", "Hidden single", "Pointing", "Claiming", "Naked pair", "Hidden pair",
         "Naked triple", "Hidden triple", "Naked quad", "Hidden quad", "X-wing", "Swordfish", "Jellyfish", "XY-wing",
-        "XYZ-wing", "X-chain", "XY-chain", "row {n}", "column {n}", "zone {n}", "rows {n}", "columns {n}", ", ",
+        "XYZ-wing", "X-chain", "XY-chain", "row {n}", "column {n}", "box {n}", "rows {n}", "columns {n}", ", ",
         " and ", "{t}: {u} has one empty cell left; it takes {d}.", "{t}: in {u}, {d} fits only here.",
         "{t}: {d} is the only digit this cell can take.",
-        "{t}: the {d}s of {u} lie in {v}, so {d} leaves the rest of {v}.",
-        "{t}: these cells of {u} can hold only {d}, so those digits leave the rest of {u}.",
-        "{t}: in {u}, {d} fit only in these cells, so the other digits leave them.",
-        "{t}: in {u} the {d}s lie only in {v}, so {d} leaves the rest of {v}.",
-        "{t}: whatever the middle cell holds, one wing is {d}, so {d} leaves every cell that sees both wings.",
-        "{t}: one of these three cells is {d}, so {d} leaves every cell that sees all three.",
-        "{t}: one end of this chain is {d}, so {d} leaves every cell that sees both ends.",
-        "Now {d} fits only here in {u}.", "Now {d} is the only digit this cell can take.", "{t} first.",
+        "{t}: the {d}s of {u} lie in {v}, so remove {d} from the rest of {v}.",
+        "{t}: these cells of {u} can hold only {d}, so remove those digits from the rest of {u}.",
+        "{t}: in {u}, the digits {d} fit only in these cells, so remove every other digit from them.",
+        "{t}: in {u} the {d}s lie only in {v}, so remove {d} from the rest of {v}.",
+        "{t}: whatever the pivot holds, one wing is {d}, so remove {d} from every cell that sees both wings.",
+        "{t}: one of these three cells is {d}, so remove {d} from every cell that sees all three.",
+        "{t}: one end of this chain is {d}, so remove {d} from every cell that sees both ends.",
+        "Now {d} fits only here in {u}.", "Now {d} is the only digit this cell can take.",
         " (with all candidates filled in)",
-        "No logical step leads on from here. Try {d} in this cell: it has the fewest candidates.",
+        "None of this hint's techniques leads on from here; this cell has the fewest candidates: try {d}.",
         "A digit in {u} is wrong.", "This {d} is wrong.",
         // The notice that progress cannot be saved.
         "Progress can't be saved",
@@ -87,6 +96,15 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Sudoku board", "row {r}, column {c}, box {b}: {v}", "row {n}: {v}", "column {n}: {v}", "box {n}: {v}", "{d}, given", "{d}, conflict", "empty", "empty, marks {m}", "placed: {v}", "{d}: {n}", "Solved! Well done.", "Digit first", "Digits left",
         "Menu: {v}", "Back", "Restart", "Style", "Language", "Music", "Sound effects", "Pencil-mark side", "Statistics", "About", "Confirm", "Previous", "Next", "Shadows", "Digit size", "Grid lines",
+        // The hint's ladder of presses.
+        "Look at the {d}s in {u}.",
+        "Look at where the digits {d} can go in {u}.",
+        "Look at the empty cells of {u}.",
+        "Look at the cells with few candidates in {u}.",
+        "{u}",
+        "{u}",
+        "Press again to go back to before the first wrong entry.",
+        "Press again to clear the wrong entries.",
     }},
     // TraditionalChinese
     {{
@@ -100,18 +118,18 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "時", "分", "秒", "載入中", "演算法生成數獨中", "演算法產生數獨中 （產生慢） ", "關卡模式", "關",
         // The next-step hint.
         "唯一空格", "唯一餘數", "排除法", "宮區塊", "行列區塊", "顯性數對", "隱性數對", "顯性三數組", "隱性三數組",
-        "顯性四數組", "隱性四數組", "X翼", "劍魚", "水母", "XY翼", "XYZ翼", "X鏈", "XY鏈", "第{n}列", "第{n}行",
-        "第{n}宮", "第{n}列", "第{n}行", "、", "、", "{t}：{u}只剩一個空格，填{d}。",
+        "顯性四數組", "隱性四數組", "X翼", "劍魚", "水母", "XY翼", "XYZ翼", "X鏈", "XY鏈", "第{n}橫列", "第{n}直行",
+        "第{n}宮", "第{n}橫列", "第{n}直行", "、", "、", "{t}：{u}只剩一個空格，填{d}。",
         "{t}：在{u}中，{d}只能填在這裡。", "{t}：這一格只能填{d}。",
-        "{t}：{u}中的{d}都在{v}上，所以{v}的其餘格不能填{d}。",
+        "{t}：{u}中能填{d}的格都在{v}裡，所以{v}的其餘格不能填{d}。",
         "{t}：{u}中這幾格只能填{d}，所以{u}的其餘格不能填這些數。",
-        "{t}：在{u}中，{d}只能填在這幾格，所以這幾格不能填其他數。",
-        "{t}：{u}中的{d}都在{v}上，所以{v}的其餘格不能填{d}。",
-        "{t}：無論中間這格填什麼，兩翼之一必是{d}，所以同時看到兩翼的格不能填{d}。",
-        "{t}：這三格中必有一格是{d}，所以同時看到這三格的格不能填{d}。",
-        "{t}：這條鏈的兩端必有一端是{d}，所以同時看到兩端的格不能填{d}。", "於是在{u}中，{d}只能填在這裡。",
-        "於是這一格只能填{d}。", "先用{t}。", "（填滿所有候選數後）",
-        "從這裡起沒有可以推理的步驟了。試試在這格填{d}：它的候選數最少。", "{u}中有一個數字填錯了。",
+        "{t}：在{u}中，數字{d}只能填在這幾格，所以這幾格不能填其他數。",
+        "{t}：{u}中能填{d}的格都在{v}裡，所以{v}的其餘格不能填{d}。",
+        "{t}：無論樞紐格填什麼，兩翼之一必是{d}，所以與兩翼都同在一橫列、直行或宮的格不能填{d}。",
+        "{t}：這三格中必有一格是{d}，所以與這三格都同在一橫列、直行或宮的格不能填{d}。",
+        "{t}：這條鏈的兩端必有一端是{d}，所以與兩端都同在一橫列、直行或宮的格不能填{d}。", "於是在{u}中，{d}只能填在這裡。",
+        "於是這一格只能填{d}。", "（填滿所有候選數後）",
+        "這個提示的所有技巧都無法從這裡推進；這一格的候選數最少：試試填{d}。", "{u}中有一個數字填錯了。",
         "這個{d}填錯了。",
         // The notice that progress cannot be saved.
         "無法儲存遊戲進度",
@@ -125,6 +143,15 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Play for every player: the board read aloud, digit-first input, digits left.
         "數獨盤面", "第{r}列，第{c}行，第{b}宮：{v}", "第{n}列：{v}", "第{n}行：{v}", "第{n}宮：{v}", "{d}，題目數字", "{d}，有衝突", "空", "空，候選數 {m}", "已填：{v}", "{d}有{n}個", "完成！這道數獨解出來了。", "先選數字", "剩餘數字",
         "選單：{v}", "返回", "重新開始", "風格", "語言", "音樂", "音效", "候選數位置", "統計", "關於", "確認", "上一個", "下一個", "陰影", "數字大小", "格線",
+        // The hint's ladder of presses.
+        "看看{u}中{d}能填在哪裡。",
+        "看看{u}中數字{d}能填在哪裡。",
+        "看看{u}的空格。",
+        "看看{u}中候選數很少的格。",
+        "{u}",
+        "{u}",
+        "再按一次，退回到第一個錯誤數字填入之前。",
+        "再按一次，清除填錯的數字。",
     }},
     // Japanese
     {{
@@ -138,7 +165,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "楽しいゲームを！　Tessaroo チームより",
         "時", "分", "秒", "ロード中", "数独を生成中", "数独を生成中(生成が遅い) ", "ステージ モード", "ステージ",
         // The next-step hint.
-        "フルハウス", "ネイキッドシングル", "ヒドゥンシングル", "ポインティング", "クレーミング", "ネイキッドペア",
+        "フルハウス", "ネイキッドシングル", "ヒドゥンシングル", "ポインティング", "クレイミング", "ネイキッドペア",
         "ヒドゥンペア", "ネイキッドトリプル", "ヒドゥントリプル", "ネイキッドクアッド", "ヒドゥンクアッド",
         "X-ウィング", "ソードフィッシュ", "ジェリーフィッシュ", "XY-ウィング", "XYZ-ウィング", "X-チェーン",
         "XY-チェーン", "{n}行目", "{n}列目", "ブロック{n}", "{n}行目", "{n}列目", "・", "・",
@@ -148,12 +175,12 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}：{u}のこれらのマスには{d}しか入らないので、{u}の残りのマスからこれらの数字が消えます。",
         "{t}：{u}で{d}が入るのはこれらのマスだけなので、これらのマスから他の数字が消えます。",
         "{t}：{u}の{d}は{v}にしか入らないので、{v}の残りのマスから{d}が消えます。",
-        "{t}：中央のマスが何であっても片方の翼は{d}になるので、両方の翼から見えるマスから{d}が消えます。",
+        "{t}：軸のマスが何であっても片方の翼は{d}になるので、両方の翼から見えるマスから{d}が消えます。",
         "{t}：この3マスのどれかは{d}なので、3マスすべてから見えるマスから{d}が消えます。",
         "{t}：このチェーンの両端のどちらかは{d}なので、両端から見えるマスから{d}が消えます。",
-        "これで{u}の{d}はここにしか入りません。", "これでこのマスに入る数字は{d}だけです。", "まず{t}。",
+        "これで{u}の{d}はここにしか入りません。", "これでこのマスに入る数字は{d}だけです。",
         "（候補をすべて書き込んだ場合）",
-        "ここから先は論理だけでは進めません。候補が最も少ないこのマスに{d}を入れてみましょう。",
+        "このヒントのどのテクニックでも、ここから先へは進めません。このマスは候補が最も少ないので、{d}を入れてみましょう。",
         "{u}に間違った数字があります。", "この{d}は間違いです。",
         // The notice that progress cannot be saved.
         "進行状況を保存できません",
@@ -167,6 +194,15 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Play for every player: the board read aloud, digit-first input, digits left.
         "数独の盤面", "{r}行目、{c}列目、ブロック{b}：{v}", "{n}行目：{v}", "{n}列目：{v}", "ブロック{n}：{v}", "{d}、問題の数字", "{d}、重複あり", "空き", "空き、メモ {m}", "配置済み：{v}", "{d}が{n}個", "完成！おみごとです。", "数字から入力", "残りの数",
         "メニュー：{v}", "戻る", "やり直す", "スタイル", "言語", "音楽", "効果音", "メモの位置", "統計", "このアプリについて", "決定", "前へ", "次へ", "影", "数字の大きさ", "罫線",
+        // The hint's ladder of presses.
+        "{u}で{d}が入るマスを見てみましょう。",
+        "{u}で数字{d}が入るマスを見てみましょう。",
+        "{u}の空きマスを見てみましょう。",
+        "{u}で候補が少ないマスを見てみましょう。",
+        "{u}",
+        "{u}",
+        "もう一度押すと、最初に間違えた数字を入れる前まで戻ります。",
+        "もう一度押すと、間違った数字を消します。",
     }},
     // Korean
     {{
@@ -190,13 +226,13 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: {u}의 이 칸들에는 {d}만 들어가므로, {u}의 나머지 칸에서 이 숫자들의 후보가 지워집니다.",
         "{t}: {u}에서 {d}의 자리는 이 칸들뿐이므로, 이 칸들에서 다른 후보가 지워집니다.",
         "{t}: {u}에서 {d}의 자리는 모두 {v}에 있으므로, {v}의 나머지 칸에서 {d} 후보가 지워집니다.",
-        "{t}: 가운데 칸에 무엇이 들어가든 두 날개 중 한 칸은 {d}입니다. 그래서 두 날개를 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "{t}: 축 칸에 무엇이 들어가든 두 날개 중 한 칸은 {d}입니다. 그래서 두 날개를 모두 보는 칸에서 {d} 후보가 지워집니다.",
         "{t}: 이 세 칸 중 한 칸은 반드시 {d}입니다. 그래서 세 칸을 모두 보는 칸에서 {d} 후보가 지워집니다.",
         "{t}: 이 체인의 양 끝 중 한 칸은 반드시 {d}입니다. 그래서 양 끝을 모두 보는 칸에서 {d} 후보가 지워집니다.",
-        "이제 {u}에서 {d}의 자리는 여기뿐입니다.", "이제 이 칸에는 {d}만 들어갈 수 있습니다.", "먼저: {t}.",
+        "이제 {u}에서 {d}의 자리는 여기뿐입니다.", "이제 이 칸에는 {d}만 들어갈 수 있습니다.",
         " (후보 숫자를 모두 채웠을 때)",
-        "여기서부터는 논리만으로 나아갈 수 없습니다. 후보가 가장 적은 이 칸에 {d}부터 넣어 보세요.",
-        "{u}에 틀린 숫자가 있습니다.", "틀린 숫자입니다: 이 칸의 {d}.",
+        "이 힌트의 어떤 기법으로도 여기서 더 나아갈 수 없습니다. 이 칸의 후보가 가장 적으니 숫자({d})를 넣어 보세요.",
+        "{u}에 틀린 숫자가 있습니다.", "이 칸의 숫자({d})가 틀렸습니다.",
         // The notice that progress cannot be saved.
         "진행 상황을 저장할 수 없습니다",
         // Why saving fails.
@@ -209,6 +245,15 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Play for every player: the board read aloud, digit-first input, digits left.
         "스도쿠 판", "{r}행 {c}열 {b}번 구역: {v}", "{n}행: {v}", "{n}열: {v}", "{n}번 구역: {v}", "{d}, 문제 숫자", "{d}, 충돌", "빈칸", "빈칸, 메모 {m}", "놓인 숫자: {v}", "{d}: {n}개", "완성! 잘하셨어요.", "숫자 먼저", "남은 숫자",
         "메뉴: {v}", "뒤로", "다시 시작", "스타일", "언어", "음악", "효과음", "메모 위치", "통계", "정보", "확인", "이전", "다음", "그림자", "숫자 크기", "격자선",
+        // The hint's ladder of presses.
+        "{u}에서 {d}의 자리를 살펴보세요.",
+        "{u}에서 숫자 {d}의 자리를 살펴보세요.",
+        "{u}의 빈칸을 살펴보세요.",
+        "{u}에서 후보가 적은 칸을 살펴보세요.",
+        "{u}",
+        "{u}",
+        "한 번 더 누르면 처음 틀린 숫자를 넣기 전으로 돌아갑니다.",
+        "한 번 더 누르면 틀린 숫자를 지웁니다.",
     }},
     // Spanish
     {{
@@ -220,25 +265,25 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Completa 50 partidas para desbloquear el modo aleatorio",
         "¡Hola! Te saluda el equipo de Tessaroo, los desarrolladores de este juego.\r\n\r\n"
         "El sudoku nació en la Suiza del siglo XVIII. La regla es sencilla: en un tablero de 9×9, cada fila, cada "
-        "columna y cada zona de 3×3 debe contener los números del 1 al 9 sin repetir ninguno.\r\n\r\n"
+        "columna y cada caja de 3×3 debe contener los números del 1 al 9 sin repetir ninguno.\r\n\r\n"
         "¡Que disfrutes del juego!",
         ":", "'", "\"", "Cargando", "Creando", "Creando (lento) ", "Modo estándar", "Nivel",
         // The next-step hint.
-        "Último hueco", "Candidato único", "Lugar único", "Bloqueo en línea", "Bloqueo en zona", "Pareja desnuda",
+        "Último hueco", "Candidato único", "Lugar único", "Bloqueo en línea", "Bloqueo en caja", "Pareja desnuda",
         "Pareja oculta", "Trío desnudo", "Trío oculto", "Cuarteto desnudo", "Cuarteto oculto", "X-Wing", "Pez espada",
-        "Medusa", "XY-Wing", "XYZ-Wing", "Cadena X", "Cadena XY", "fila {n}", "columna {n}", "zona {n}", "filas {n}",
+        "Medusa", "XY-Wing", "XYZ-Wing", "Cadena X", "Cadena XY", "fila {n}", "columna {n}", "caja {n}", "filas {n}",
         "columnas {n}", ", ", " y ", "{t}: a la {u} solo le queda una casilla libre, y le toca el {d}.",
         "{t}: en la {u}, el {d} solo cabe aquí.", "{t}: el {d} es el único número que cabe en esta casilla.",
-        "{t}: los {d} de la {u} están en la {v}, así que el {d} se descarta en el resto de la {v}.",
-        "{t}: estas casillas de la {u} solo admiten {d}, así que esos números se descartan en el resto de la {u}.",
-        "{t}: en la {u}, {d} solo caben en estas casillas, así que en ellas se descartan los demás números.",
-        "{t}: en las {u}, los {d} solo están en las {v}, así que el {d} se descarta en el resto de las {v}.",
-        "{t}: tenga lo que tenga la casilla central, una de las alas es {d}, así que el {d} se descarta en las casillas que ven ambas alas.",
+        "{t}: los {d} de la {u} están en la {v}, así que el {d} se descarta del resto de la {v}.",
+        "{t}: estas casillas de la {u} solo admiten {d}, así que esos números se descartan del resto de la {u}.",
+        "{t}: en la {u}, los números {d} solo caben en estas casillas, así que en ellas se descartan los demás números.",
+        "{t}: en las {u}, los {d} solo están en las {v}, así que el {d} se descarta del resto de las {v}.",
+        "{t}: tenga lo que tenga la casilla pivote, una de las alas es {d}, así que el {d} se descarta en las casillas que ven ambas alas.",
         "{t}: una de estas tres casillas es {d}, así que el {d} se descarta en las casillas que ven las tres.",
         "{t}: uno de los extremos de esta cadena es {d}, así que el {d} se descarta en las casillas que ven ambos extremos.",
         "Ahora, en la {u}, el {d} solo cabe aquí.", "Ahora el {d} es el único número que cabe en esta casilla.",
-        "Primero, {t}.", " (con todos los candidatos anotados)",
-        "Desde aquí no queda ningún paso lógico. Prueba el {d} en esta casilla: es la que tiene menos candidatos.",
+        " (con todos los candidatos anotados)",
+        "Ninguna de las técnicas de esta pista permite avanzar desde aquí; esta casilla es la que tiene menos candidatos: prueba el {d}.",
         "Hay un número equivocado en la {u}.", "Este {d} está mal.",
         // The notice that progress cannot be saved.
         "No se puede guardar el progreso",
@@ -252,6 +297,15 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Tablero de sudoku", "fila {r}, columna {c}, zona {b}: {v}", "fila {n}: {v}", "columna {n}: {v}", "zona {n}: {v}", "{d}, fijo", "{d}, en conflicto", "vacía", "vacía, notas {m}", "colocados: {v}", "{d}: {n}", "¡Resuelto! Bien hecho.", "Número primero", "Números restantes",
         "Menú: {v}", "Atrás", "Reiniciar", "Estilo", "Idioma", "Música", "Efectos de sonido", "Lado de las notas", "Estadísticas", "Acerca de", "Confirmar", "Anterior", "Siguiente", "Sombras", "Tamaño de los números", "Líneas de la cuadrícula",
+        // The hint's ladder of presses.
+        "Mira {u}: ¿dónde puede ir el {d}?",
+        "Mira {u}: ¿dónde pueden ir los números {d}?",
+        "Mira las casillas vacías de la {u}.",
+        "Mira {u}: ¿qué casillas tienen pocos candidatos?",
+        "la {u}",
+        "las {u}",
+        "Pulsa otra vez para volver a antes del primer número equivocado.",
+        "Pulsa otra vez para borrar los números equivocados.",
     }},
     // French
     {{
@@ -263,28 +317,28 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Terminez 50 parties pour débloquer le mode aléatoire",
         "Bonjour de la part de l'équipe Tessaroo, les développeurs de ce jeu !\r\n\r\n"
         "Le sudoku est né en Suisse au XVIIIe siècle. La règle est simple : sur une grille de 9×9, chaque ligne, "
-        "chaque colonne et chaque zone de 3×3 contient les chiffres de 1 à 9, sans répétition.\r\n\r\n"
+        "chaque colonne et chaque région de 3×3 contient les chiffres de 1 à 9, sans répétition.\r\n\r\n"
         "Bon jeu !",
         ":", "'", "\"", "Chargement", "Création", "Création (lente) ", "Mode standard", "Niveau",
         // The next-step hint.
-        "Dernière case", "Candidat unique", "Case unique", "Interaction zone-ligne", "Interaction ligne-zone",
+        "Dernière case", "Candidat unique", "Case unique", "Interaction région-ligne", "Interaction ligne-région",
         "Paire nue", "Paire cachée", "Triplet nu", "Triplet caché", "Quadruplet nu", "Quadruplet caché", "X-Wing",
-        "Espadon", "Méduse", "XY-Wing", "XYZ-Wing", "Chaîne X", "Chaîne XY", "ligne {n}", "colonne {n}", "zone {n}",
+        "Espadon", "Méduse", "XY-Wing", "XYZ-Wing", "Chaîne X", "Chaîne XY", "ligne {n}", "colonne {n}", "région {n}",
         "lignes {n}", "colonnes {n}", ", ", " et ",
         "{t} : il ne reste qu'une case vide dans la {u}, elle reçoit le {d}.",
         "{t} : dans la {u}, le {d} ne peut aller qu'ici.",
         "{t} : le {d} est le seul chiffre possible dans cette case.",
         "{t} : les {d} de la {u} sont tous dans la {v}, donc le {d} est exclu du reste de la {v}.",
         "{t} : ces cases de la {u} ne peuvent contenir que {d} ; ces chiffres sont donc exclus du reste de la {u}.",
-        "{t} : dans la {u}, {d} ne peuvent aller que dans ces cases ; les autres chiffres en sont donc exclus.",
+        "{t} : dans la {u}, les chiffres {d} ne peuvent aller que dans ces cases ; les autres chiffres en sont donc exclus.",
         "{t} : dans les {u}, les {d} ne sont que dans les {v}, donc le {d} est exclu du reste des {v}.",
-        "{t} : quel que soit le chiffre de la case centrale, une des ailes vaut {d} ; le {d} est donc exclu des cases qui voient les deux ailes.",
+        "{t} : quel que soit le chiffre de la case pivot, une des ailes vaut {d} ; le {d} est donc exclu des cases qui voient les deux ailes.",
         "{t} : une de ces trois cases vaut {d} ; le {d} est donc exclu des cases qui voient les trois.",
         "{t} : une des extrémités de cette chaîne vaut {d} ; le {d} est donc exclu des cases qui voient les deux extrémités.",
-        "Désormais, dans la {u}, le {d} ne peut aller qu'ici.",
-        "Désormais, le {d} est le seul chiffre possible dans cette case.", "D'abord : {t}.",
+        "Dans la {u}, le {d} ne peut donc aller qu'ici.",
+        "Le {d} est donc le seul chiffre possible dans cette case.",
         " (avec tous les candidats notés)",
-        "Aucune déduction ne permet d'avancer d'ici. Essayez le {d} dans cette case : c'est celle qui a le moins de candidats.",
+        "Aucune des techniques de cet indice ne permet d'avancer d'ici ; c'est cette case qui a le moins de candidats : essayez le {d}.",
         "Un chiffre de la {u} est faux.", "Ce {d} est faux.",
         // The notice that progress cannot be saved.
         "Sauvegarde impossible",
@@ -298,6 +352,15 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Grille de sudoku", "ligne {r}, colonne {c}, zone {b} : {v}", "ligne {n} : {v}", "colonne {n} : {v}", "zone {n} : {v}", "{d}, donné", "{d}, en conflit", "vide", "vide, notes {m}", "placés : {v}", "{d} : {n}", "Résolu ! Bravo.", "Chiffre d'abord", "Chiffres restants",
         "Menu : {v}", "Retour", "Recommencer", "Style", "Langue", "Musique", "Effets sonores", "Côté des notes", "Statistiques", "À propos", "Confirmer", "Précédent", "Suivant", "Ombres", "Taille des chiffres", "Lignes de la grille",
+        // The hint's ladder of presses.
+        "Regardez {u} : où peut aller le {d} ?",
+        "Regardez {u} : où peuvent aller les chiffres {d} ?",
+        "Regardez les cases vides de la {u}.",
+        "Regardez {u} : quelles cases ont peu de candidats ?",
+        "la {u}",
+        "les {u}",
+        "Appuyez encore pour revenir avant la première erreur.",
+        "Appuyez encore pour effacer les chiffres faux.",
     }},
     // Portuguese
     {{
@@ -309,25 +372,25 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Conclua 50 jogos para desbloquear o modo aleatório",
         "Olá! A equipe Tessaroo, que desenvolveu este jogo, cumprimenta você.\r\n\r\n"
         "O sudoku nasceu na Suíça do século XVIII. A regra é simples: num tabuleiro de 9×9, cada linha, cada coluna "
-        "e cada zona de 3×3 deve ter os números de 1 a 9, sem repetição.\r\n\r\n"
+        "e cada região de 3×3 deve ter os números de 1 a 9, sem repetição.\r\n\r\n"
         "Bom jogo!",
         ":", "'", "\"", "Carregando", "Criando", "Criando (lento) ", "Modo padrão", "Nível",
         // The next-step hint.
-        "Última casa", "Candidato único", "Lugar único", "Bloqueio na linha", "Bloqueio na zona", "Par nu",
+        "Última casa", "Candidato único", "Lugar único", "Bloqueio na linha", "Bloqueio na região", "Par nu",
         "Par oculto", "Trio nu", "Trio oculto", "Quarteto nu", "Quarteto oculto", "X-Wing", "Peixe-espada",
-        "Água-viva", "XY-Wing", "XYZ-Wing", "Cadeia X", "Cadeia XY", "linha {n}", "coluna {n}", "zona {n}",
-        "linhas {n}", "colunas {n}", ", ", " e ", "{t}: a {u} só tem mais uma casa vazia, e ela recebe o {d}.",
+        "Água-viva", "XY-Wing", "XYZ-Wing", "Cadeia X", "Cadeia XY", "linha {n}", "coluna {n}", "região {n}",
+        "linhas {n}", "colunas {n}", ", ", " e ", "{t}: só resta uma casa vazia na {u}, e ela recebe o {d}.",
         "{t}: na {u}, o {d} só cabe aqui.", "{t}: o {d} é o único número que cabe nesta casa.",
         "{t}: os {d} da {u} estão todos na {v}, então o {d} é descartado no resto da {v}.",
         "{t}: estas casas da {u} só aceitam {d}, então esses números são descartados no resto da {u}.",
-        "{t}: na {u}, {d} só cabem nestas casas, então os outros números são descartados delas.",
+        "{t}: na {u}, os números {d} só cabem nestas casas, então os outros números são descartados delas.",
         "{t}: nas {u}, os {d} estão só nas {v}, então o {d} é descartado no resto das {v}.",
-        "{t}: seja qual for o número da casa central, uma das asas é {d}, então o {d} é descartado nas casas que veem as duas asas.",
+        "{t}: seja qual for o número da casa pivô, uma das asas é {d}, então o {d} é descartado nas casas que veem as duas asas.",
         "{t}: uma destas três casas é {d}, então o {d} é descartado nas casas que veem as três.",
         "{t}: uma das pontas desta cadeia é {d}, então o {d} é descartado nas casas que veem as duas pontas.",
-        "Agora, na {u}, o {d} só cabe aqui.", "Agora o {d} é o único número que cabe nesta casa.", "Primeiro: {t}.",
+        "Agora, na {u}, o {d} só cabe aqui.", "Agora o {d} é o único número que cabe nesta casa.",
         " (com todos os candidatos anotados)",
-        "Daqui em diante não há passo lógico. Experimente o {d} nesta casa: é a que tem menos candidatos.",
+        "Nenhuma das técnicas desta dica avança a partir daqui; esta casa é a que tem menos candidatos: experimente o {d}.",
         "Há um número errado na {u}.", "Este {d} está errado.",
         // The notice that progress cannot be saved.
         "O progresso não pode ser salvo",
@@ -341,6 +404,15 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Play for every player: the board read aloud, digit-first input, digits left.
         "Tabuleiro de sudoku", "linha {r}, coluna {c}, zona {b}: {v}", "linha {n}: {v}", "coluna {n}: {v}", "zona {n}: {v}", "{d}, fixo", "{d}, em conflito", "vazia", "vazia, notas {m}", "colocados: {v}", "{d}: {n}", "Resolvido! Muito bem.", "Número primeiro", "Números restantes",
         "Menu: {v}", "Voltar", "Recomeçar", "Estilo", "Idioma", "Música", "Efeitos sonoros", "Lado das notas", "Estatísticas", "Sobre", "Confirmar", "Anterior", "Próximo", "Sombras", "Tamanho dos números", "Linhas da grade",
+        // The hint's ladder of presses.
+        "Olhe {u}: onde o {d} pode ficar?",
+        "Olhe {u}: onde os números {d} podem ficar?",
+        "Olhe as casas vazias da {u}.",
+        "Olhe {u}: quais casas têm poucos candidatos?",
+        "a {u}",
+        "as {u}",
+        "Toque de novo para voltar a antes do primeiro número errado.",
+        "Toque de novo para apagar os números errados.",
     }},
 }};
 
