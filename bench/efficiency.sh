@@ -14,7 +14,8 @@
 # first headless run stores it), so the board is shown and the first-run tips
 # are not; GNOME Sudoku, which opens on its difficulty list, gets a click on
 # "Easy" at once so that it shows a board too (its intro_cpu includes that).
-# SHOTS=DIR keeps a screenshot of each at the end.
+# SHOTS=DIR keeps a screenshot of each at the end; RENDERERS="auto gpu" are the
+# --renderer choices measured ("default": none given, for an older build).
 #
 #   bench/efficiency.sh BUILD_DIR [RUNS=1] [IDLE=60] [TYPE=20] [INTRO=8]
 set -euo pipefail
@@ -128,8 +129,10 @@ measure() {
 
 echo "# $(date -u +%FT%TZ) display $display 1280x1024, intro ${INTRO}s, idle ${IDLE}s, typing ${TYPE}s at 4 keys/s, $RUNS runs"
 for run in $(seq 1 "$RUNS"); do
-  for renderer in auto gpu; do
-    measure "tessaroo-$renderer" "$cx" "$cy" "$BIN" --data-dir "$work/data" --size 540x960 --renderer "$renderer" --frame-stats
+  for renderer in ${RENDERERS:-auto gpu}; do
+    flag=(--renderer "$renderer")
+    [ "$renderer" = default ] && flag=()  # a build from before --renderer
+    measure "tessaroo-$renderer" "$cx" "$cy" "$BIN" --data-dir "$work/data" --size 540x960 "${flag[@]}" --frame-stats
     sed -n "s/^frames=/  tessaroo-$renderer frames=/p" "$work/tessaroo-$renderer.log"
   done
   HOME=$work/home-$run XDG_DATA_HOME=$work/home-$run/data XDG_CONFIG_HOME=$work/home-$run/config \

@@ -52,10 +52,15 @@ const list = ['./', ...files.map((f) => `./${f}`)].map((f) => `  '${f}',\n`).joi
 fs.writeFileSync(file('sw.js'),
                  fs.readFileSync(template, 'utf8').replace('@VERSION@', version).replace('@FILES@', list));
 
+// A copy that is no smaller (a PNG) is left out: the file itself is sent.
 for (const f of fs.readdirSync(site)) {
   const bytes = fs.readFileSync(file(f));
-  fs.writeFileSync(file(f) + '.gz', zlib.gzipSync(bytes, {level: 9}));
-  fs.writeFileSync(file(f) + '.br', zlib.brotliCompressSync(bytes, {
-    params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length},
-  }));
+  const copies = {
+    '.gz': zlib.gzipSync(bytes, {level: 9}),
+    '.br': zlib.brotliCompressSync(bytes, {
+      params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length},
+    }),
+  };
+  for (const [ext, packed] of Object.entries(copies))
+    if (packed.length < bytes.length * 0.95) fs.writeFileSync(file(f) + ext, packed);
 }

@@ -1,7 +1,8 @@
 // The browser build in headless Chromium at a phone's size (390 x 844 CSS
 // pixels, 3x, touch), played with real touch events. One page goes through a
-// player's first visits in order: the first frame, taps, the long-press
-// picker, a reload that brings the game back, an offline start, rotation.
+// player's first visits in order: the first frame (and what the first visit
+// downloads), taps, the long-press picker, a reload that brings the game back,
+// an offline start, a reload that downloads nothing, the page at rest, rotation.
 // TESS_SITE is the site folder; TESS_OUT gets the screenshots and sizes.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
@@ -33,6 +34,20 @@ before(async () => {
                                     headless: true, userDataDir: profile, args});
   page = await browser.newPage();
   await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
+  // Every animation-frame and timer callback the page runs, counted from its start.
+  await page.evaluateOnNewDocument(() => {
+    window.wakeUps = 0;
+    const count = (fn) => function (...args) {
+      window.wakeUps += 1;
+      return fn.apply(this, args);
+    };
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (fn) => raf(count(fn));
+    for (const name of ['setTimeout', 'setInterval']) {
+      const original = window[name].bind(window);
+      window[name] = (fn, ...rest) => original(typeof fn === 'function' ? count(fn) : fn, ...rest);
+    }
+  });
   page.on('pageerror', (e) => console.log('page error: ' + e.message));
 });
 
@@ -100,8 +115,28 @@ function candidates(numbers, r, c) {
 
 let empties;
 
+// The CPU-seconds of the renderer and GPU processes (every tab's) so far.
+async function rendererCpu() {
+  const cdp = await browser.target().createCDPSession();
+  try {
+    const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
+    return processInfo.filter((p) => p.type === 'renderer' || p.type === 'GPU').reduce((a, p) => a + p.cpuTime, 0);
+  } finally {
+    await cdp.detach();
+  }
+}
+
 test('the game shows its first frame', async () => {
   await start(() => page.goto(base(), {waitUntil: 'load'}));
+  // The first visit, the service worker's install included, crosses the network once.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await sleep(500);
+  facts.firstVisitBytes = server.sent.bytes;
+  facts.firstVisitResponses = server.sent.files;
+  console.log(`first visit: ${server.sent.bytes} bytes in ${server.sent.responses} responses`);
+  const paths = server.sent.files.filter((f) => f.status === 200).map((f) => f.path);
+  assert.deepEqual(paths.filter((p, i) => paths.indexOf(p) !== i), [], 'a file was sent twice');
+  assert.ok(server.sent.bytes <= 1.4e6, `the first visit sent ${server.sent.bytes} bytes`);
   // From the start of the navigation, as the page's own clock counts.
   facts.firstFrameMs = Math.round(await page.evaluate(() => window.tessaroo.firstFrameAt));
   console.log(`first frame ${facts.firstFrameMs} ms after the navigation started`);
@@ -186,6 +221,57 @@ test('after a first visit the game starts with the network off', async () => {
   }
 });
 
+test('a reload sends no file but the worker\'s update check', async () => {
+  const from = server.sent.files.length;
+  await start(() => page.reload({waitUntil: 'load'}));
+  await sleep(1000);
+  const sent = server.sent.files.slice(from);
+  const bytes = sent.reduce((a, f) => a + f.bytes, 0);
+  facts.reloadBytes = bytes;
+  assert.equal(bytes, 0, `the reload sent ${JSON.stringify(sent)}`);
+  assert.ok(sent.every((f) => f.path.endsWith('/sw.js')), `the reload asked for ${JSON.stringify(sent)}`);
+});
+
+test('at rest on a board the page sleeps, and a tap wakes it for its next frame', async () => {
+  // The music off, as a player may have it: then no sound plays at rest.
+  await tap(`${PAD}/Buttons/MenuBtn`);
+  await tap('Game/SudokuPanel/NewMenu/MainMenu/BgmMuteBtn');
+  await command('key escape');
+  assert.match(await command('print-store BgmIsMute'), /BgmIsMute=1/);
+  await sleep(8000);  // the opening animation of the reload and the menu's sounds end
+  const audio = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  assert.equal(await audio(), 'suspended', 'the audio context runs while no sound plays');
+  const idleMs = 20000;
+  const wakeUps0 = await page.evaluate(() => window.wakeUps);
+  const cpu0 = await rendererCpu();
+  await sleep(idleMs);
+  const gameCpu = (await rendererCpu()) - cpu0;
+  const wakeUps = (await page.evaluate(() => window.wakeUps)) - wakeUps0;
+  // A tap after the rest: the cell is selected in the first animation frame after it.
+  const {r, c} = empties[2];
+  const at = await rect(cellPath(r, c));
+  await page.touchscreen.tap(at.cx, at.cy);
+  const selected = await page.evaluate((line) => new Promise((resolve) => {
+    requestAnimationFrame(() => resolve(window.tessaroo.command(line)));
+  }), `print-cell ${r} ${c}`);
+  // The tap's sound starts the audio context again.
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 2000});
+  // The same time on a blank page in the same tab, then the game again.
+  await page.goto('about:blank');
+  const cpu1 = await rendererCpu();
+  await sleep(idleMs);
+  const blankCpu = (await rendererCpu()) - cpu1;
+  await start(() => page.goto(base(), {waitUntil: 'load'}));
+  facts.idleWakeUps = wakeUps;
+  facts.idleRendererCpuSeconds = {game: gameCpu, blank: blankCpu};
+  console.log(`idle ${idleMs / 1000} s: ${wakeUps} wake-ups; renderer + GPU ${gameCpu.toFixed(3)} CPU-s, ` +
+              `a blank page ${blankCpu.toFixed(3)} CPU-s`);
+  assert.ok(wakeUps <= 40, `${wakeUps} animation-frame and timer callbacks in ${idleMs / 1000} s`);
+  assert.match(selected, / selected=1/, 'the tap was not answered in its next frame');
+  // Timer noise of a few ms is no rest's fault.
+  assert.ok(gameCpu <= 2 * Math.max(blankCpu, 0.05), `the game at rest: ${gameCpu} CPU-s, a blank page ${blankCpu}`);
+});
+
 test('rotating to landscape keeps the board and the pad inside the viewport', async () => {
   const land = {...PHONE, width: 844, height: 390, isLandscape: true};
   await page.setViewport(land);
@@ -201,7 +287,7 @@ test('rotating to landscape keeps the board and the pad inside the viewport', as
 
 test('the site is small: gzip sizes of every file', () => {
   let total = 0;
-  for (const f of fs.readdirSync(site)) {
+  for (const f of fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f))) {
     const size = zlib.gzipSync(fs.readFileSync(path.join(site, f)), {level: 9}).length;
     facts[`gzip:${f}`] = size;
     total += size;

@@ -8,6 +8,7 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/Log.h"
@@ -84,7 +85,9 @@ void RestIfIdle() {
         emscripten_pause_main_loop();
     }
     CancelWakeUp();
-    gRest.timeout = emscripten_set_timeout(WakeUpDue, restMs, nullptr);
+    // Whole milliseconds, rounded up: a timeout that fires a moment early finds
+    // nothing due and costs an animation frame more.
+    gRest.timeout = emscripten_set_timeout(WakeUpDue, std::ceil(restMs) + 1, nullptr);
 }
 
 // Tells the page (and its tests) that the game has shown its first frame.
@@ -113,6 +116,8 @@ void OneFrame(void*) {
 bool WakesTheLoop(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION: return e.motion.state != 0;
+        // SDL's own marker, put in by every poll of the queue.
+        case SDL_POLLSENTINEL: return false;
         case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING: return false;
         default: return true;
     }
