@@ -90,6 +90,9 @@ async function tap(p) {
   await sleep(120);
 }
 
+// A start on a saved game: the board grows in, the info line fades in and out.
+const introMs = 7000;
+
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The board as the game shows it: 81 numbers, 0 for an empty cell.
@@ -223,8 +226,11 @@ test('after a first visit the game starts with the network off', async () => {
 
 test('a reload sends no file but the worker\'s update check', async () => {
   const from = server.sent.files.length;
+  const cpu0 = await rendererCpu();
+  const t0 = Date.now();
   await start(() => page.reload({waitUntil: 'load'}));
-  await sleep(1000);
+  await sleep(introMs - (Date.now() - t0));
+  facts.introRendererCpuSeconds = (await rendererCpu()) - cpu0;
   const sent = server.sent.files.slice(from);
   const bytes = sent.reduce((a, f) => a + f.bytes, 0);
   facts.reloadBytes = bytes;
@@ -238,7 +244,9 @@ test('at rest on a board the page sleeps, and a tap wakes it for its next frame'
   await tap('Game/SudokuPanel/NewMenu/MainMenu/BgmMuteBtn');
   await command('key escape');
   assert.match(await command('print-store BgmIsMute'), /BgmIsMute=1/);
-  await sleep(8000);  // the opening animation of the reload and the menu's sounds end
+  // The menu's sounds end, and the engine's background compiling of the
+  // reloaded program (not the game's doing) settles.
+  await sleep(8000);
   const audio = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   assert.equal(await audio(), 'suspended', 'the audio context runs while no sound plays');
   const idleMs = 20000;
@@ -248,7 +256,7 @@ test('at rest on a board the page sleeps, and a tap wakes it for its next frame'
   const gameCpu = (await rendererCpu()) - cpu0;
   const wakeUps = (await page.evaluate(() => window.wakeUps)) - wakeUps0;
   // A tap after the rest: the cell is selected in the first animation frame after it.
-  const {r, c} = empties[2];
+  const {r, c} = empties[0];
   const at = await rect(cellPath(r, c));
   await page.touchscreen.tap(at.cx, at.cy);
   const selected = await page.evaluate((line) => new Promise((resolve) => {
@@ -264,11 +272,16 @@ test('at rest on a board the page sleeps, and a tap wakes it for its next frame'
   await start(() => page.goto(base(), {waitUntil: 'load'}));
   facts.idleWakeUps = wakeUps;
   facts.idleRendererCpuSeconds = {game: gameCpu, blank: blankCpu};
+  // From the reload to the end of its opening animation, less a blank page's CPU in that time.
+  facts.introRendererCpuBeyondBlank = facts.introRendererCpuSeconds - blankCpu * introMs / idleMs;
+  console.log(`reload to the end of the intro (${introMs / 1000} s): renderer + GPU ` +
+              `${facts.introRendererCpuSeconds.toFixed(3)} CPU-s, ${facts.introRendererCpuBeyondBlank.toFixed(3)} beyond a blank page`);
   console.log(`idle ${idleMs / 1000} s: ${wakeUps} wake-ups; renderer + GPU ${gameCpu.toFixed(3)} CPU-s, ` +
               `a blank page ${blankCpu.toFixed(3)} CPU-s`);
   assert.ok(wakeUps <= 40, `${wakeUps} animation-frame and timer callbacks in ${idleMs / 1000} s`);
   assert.match(selected, / selected=1/, 'the tap was not answered in its next frame');
-  // Timer noise of a few ms is no rest's fault.
+  // The processes' clocks count in 10 ms steps: below 0.05 CPU-s (0.25 % of a
+  // core) a blank page's figure is mostly that rounding.
   assert.ok(gameCpu <= 2 * Math.max(blankCpu, 0.05), `the game at rest: ${gameCpu} CPU-s, a blank page ${blankCpu}`);
 });
 
