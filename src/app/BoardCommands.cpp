@@ -78,6 +78,16 @@ const bool registered = [] {
                             return ScriptResult::Ok();
                         }});
     ok &= ScriptRunner::RegisterCommand(
+        "print-game", {0, 0, false, "print-game", [](ScriptContext& s, const Args&) {
+                           SceneObject* game = s.Find("Game");
+                           GameController* controller = game ? game->Get<GameController>() : nullptr;
+                           if (!controller) return ScriptResult::Broken("there is no game in this scene");
+                           const GameModel& m = controller->Model();
+                           s.Out() << "game won=" << m.Won() << " full=" << m.Full() << " undo=" << m.UndoCount()
+                                   << " redo=" << m.RedoCount() << " seconds=" << m.WholeSeconds() << '\n';
+                           return ScriptResult::Ok();
+                       }});
+    ok &= ScriptRunner::RegisterCommand(
         "print-hint", {0, 0, false, "print-hint", [](ScriptContext& s, const Args&) {
                            SceneObject* band = s.Find("Game/SudokuPanel/HintBand");
                            HintGuide* guide = band ? band->Get<HintGuide>() : nullptr;

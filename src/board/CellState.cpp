@@ -13,9 +13,9 @@ CellState CellState::Of(const SudokuGrid& board, int r, int c) {
     const NumButton* nb = (r >= 0 && r < 9 && c >= 0 && c < 9) ? board.numBtn[size_t(r)][size_t(c)] : nullptr;
     if (!nb) return s;
     s.number = nb->Num();
-    s.tags = nb->TagArr();
-    s.given = !nb->Enabled();  // a given switches its own input off
-    s.error = nb->IsError();
+    s.tags = ToFlags(nb->ShownMarks());
+    s.given = nb->IsGiven();
+    s.error = board.model && board.model->IsConflict(r, c);
     s.highlight = nb->IsHighLight();
     s.selected = board.TheSelectNum() == nb;
     return s;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/UndoData.h"
+#include "model/GameModel.h"
 
 namespace tess {
 

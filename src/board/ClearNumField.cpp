@@ -10,11 +10,6 @@ constexpr float kAnimTime = 0.2f;
 }
 
 void ClearNumField::OnShown() {
-    if (!lp) {
-        Scene* scene = Object()->GetScene();
-        SceneObject* o = scene ? scene->Find("Game/SudokuPanel/LPParent/LPGrid") : nullptr;
-        lp = o ? o->Get<LPGrid>() : nullptr;
-    }
     if (SceneObject* p = Object()->Parent()) Tween::Scale(p, 0.95f, kAnimTime);
 }
 

@@ -10,7 +10,7 @@ class Text;
 
 class ClearNumField : public Component {
 public:
-    LPGrid* lp = nullptr;  // found the first time the field is shown
+    LPGrid* lp = nullptr;  // set in the scene
     Text* selectTxt = nullptr;
 
     void OnShown() override;

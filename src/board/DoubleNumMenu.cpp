@@ -6,7 +6,6 @@
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
-#include "game/GameController.h"  // the game count (board <-> game: see SudokuGrid.cpp)
 #include "state/MenuStack.h"
 #include "state/SaveLoad.h"
 #include "platform/Log.h"
@@ -37,10 +36,6 @@ void DoubleNumMenu::OnCreate() { Init(); }
 
 void DoubleNumMenu::Init() {
     menu = Object()->FindAbove<MenuStack>();
-    Buttons = Object()->Child("Buttons");
-    Tags = Object()->Child("Tags");
-    Nums = Object()->Child("Nums");
-    if (SceneObject* o = Find("SoundEffectManager")) sound = o->Get<SoundEffectManager>();
     if (!Buttons || !Tags || !Nums) {
         Log::Error("DoubleNumMenu: missing \"Nums\", \"Tags\" or \"Buttons\"");
         return;
@@ -84,7 +79,7 @@ void DoubleNumMenu::Init() {
 }
 
 void DoubleNumMenu::OnStart() {
-    if (GameController::gameNum > 0 && menu) menu->PushAnim();
+    if (slideIn && menu) menu->PushAnim();
     if (PreferenceStore::GetInt(SaveLoad::TagRightKey, 1) != 1) ChangeTagRight(false);
     hint = PreferenceStore::GetInt(SaveLoad::HintOnKey, 1) == 1;
     if (tagAllBtn) tagAllBtn->interactable = hint;
@@ -115,7 +110,9 @@ std::vector<Image*> DoubleNumMenu::tagBtnOn() const {
     return out;
 }
 
-void DoubleNumMenu::ClickNum(int /*index*/, int num) {
+void DoubleNumMenu::ClickNum(int /*index*/, int num) { EnterDigit(num, MoveKind::Enter); }
+
+void DoubleNumMenu::EnterDigit(int num, MoveKind kind) {
     if (!sudokuGrid) return;
     NumButton* cell = sudokuGrid->TheSelectNum();
     if (!cell) {
@@ -124,7 +121,7 @@ void DoubleNumMenu::ClickNum(int /*index*/, int num) {
         if (sound) sound->PlaySound(sound->numClip);
         return;
     }
-    const bool ok = cell->SetNum(num);
+    const bool ok = !sudokuGrid->model || sudokuGrid->model->EnterFits(cell->Row, cell->Column, num, kind);
     if (sound) sound->PlaySound(ok ? sound->numClip : sound->errorClip);
 }
 
@@ -159,18 +156,12 @@ void DoubleNumMenu::HintBtnOnClick() {
 
 void DoubleNumMenu::Undo() {
     if (menu) menu->ButtonSound();
-    if (!sudokuGrid || !sudokuGrid->unredo || !sudokuGrid->unredo->CanUndo()) return;
-    sudokuGrid->SetTheSelectNum(nullptr);
-    NumButton* cell = sudokuGrid->unredo->Undo();
-    sudokuGrid->SetTheSelectNum(cell);
+    if (sudokuGrid && sudokuGrid->unredo) sudokuGrid->unredo->Undo();
 }
 
 void DoubleNumMenu::Redo() {
     if (menu) menu->ButtonSound();
-    if (!sudokuGrid || !sudokuGrid->unredo || !sudokuGrid->unredo->CanRedo()) return;
-    sudokuGrid->SetTheSelectNum(nullptr);
-    NumButton* cell = sudokuGrid->unredo->Redo();
-    sudokuGrid->SetTheSelectNum(cell);
+    if (sudokuGrid && sudokuGrid->unredo) sudokuGrid->unredo->Redo();
 }
 
 void DoubleNumMenu::MenuBtnOnClick() {
@@ -193,7 +184,7 @@ void DoubleNumMenu::SetHint(bool value) {
     NumButton* cell = sudokuGrid ? sudokuGrid->TheSelectNum() : nullptr;
     if (!cell) return;
     if (hint) {
-        ShowAbleNum(sudokuGrid->AbleNum(0, cell->Row, cell->Column));
+        ShowAbleNum(sudokuGrid->AbleNum(cell->Row, cell->Column));
         ShowAbleTag(cell->IsTag() ? std::optional<std::array<int, 9>>(cell->TagArr()) : std::nullopt);
     } else {
         for (Text* t : numBtnText())

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/GameModel.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 
@@ -26,12 +27,13 @@ public:
     MenuStack* menu = nullptr;
     Template numBtnTemplate;  // a digit button: label child "Text", image child "HighLight"
     Template tagBtnTemplate;  // a mark button: as above plus the indicator image "On"
-    SoundEffectManager* sound = nullptr;
+    SoundEffectManager* sound = nullptr;  // set in the scene
     SpriteRef LeftImg, RightImg;  // backgrounds of the group on the left and on the right
-    SudokuGrid* sudokuGrid = nullptr;  // set by the board
-    SceneObject* Nums = nullptr;
-    SceneObject* Tags = nullptr;
-    SceneObject* Buttons = nullptr;
+    SudokuGrid* sudokuGrid = nullptr;  // set in the scene
+    bool slideIn = false;  // set by the game: the pad slides in (every game but the run's first)
+    SceneObject* Nums = nullptr;     // set in the scene: the digit group
+    SceneObject* Tags = nullptr;     // set in the scene: the mark group
+    SceneObject* Buttons = nullptr;  // set in the scene: the function buttons
     std::array<Button*, 9> numBtnArr{};
     std::array<Button*, 9> tagBtnArr{};
     Button* menuBtn = nullptr;
@@ -56,6 +58,9 @@ public:
 
     void Init();
     void ClickNum(int index, int num);
+    // A digit into the selected cell as a move of this kind, with its sound;
+    // without a selection, the digit's cells are highlighted.
+    void EnterDigit(int num, MoveKind kind);
     void ClickTag(int index, int num);
     void Delete();
     void TagAllOnClick();

@@ -9,7 +9,6 @@
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "engine/SudokuCore.h"
-#include "game/GameController.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
@@ -168,7 +167,7 @@ std::string HintGuide::Explain(const Hint& h, bool marked) {
     return Join(out, Fill(Say(UITextIndex::HintThenNaked), {{"{d}", d}}));
 }
 
-GameController* HintGuide::Game() const { return sudokuGrid ? sudokuGrid->game : nullptr; }
+const GameModel* HintGuide::Game() const { return sudokuGrid ? sudokuGrid->model : nullptr; }
 
 void HintGuide::OnStart() {
     if (bandTxt) {
@@ -178,43 +177,35 @@ void HintGuide::OnStart() {
 }
 
 const Grid& HintGuide::Solution() {
-    GameController* game = Game();
-    if (!solution_ || solvedFor_ != game->SudokuArr) {
-        solvedFor_ = game->SudokuArr;
+    const GameModel* game = Game();
+    if (!solution_ || solvedFor_ != game->Givens()) {
+        solvedFor_ = game->Givens();
         SudokuCore core;
         const auto answers = core.solve(Matrix::FromGrid(solvedFor_));
         if (answers.empty()) Log::Error("HintGuide: the puzzle has no solution");
-        solution_ = answers.empty() ? game->SudokuArr : answers.front().toGrid();
+        solution_ = answers.empty() ? game->Givens() : answers.front().toGrid();
     }
     return *solution_;
 }
 
 Hint HintGuide::Current() {
-    GameController* game = Game();
+    const GameModel* game = Game();
     if (!game || !sudokuGrid) return {};
-    std::array<std::uint16_t, 81> marks{};
-    for (int c = 0; c < 81; ++c) {
-        const NumButton* cell = sudokuGrid->numBtn[static_cast<size_t>(c / 9)][static_cast<size_t>(c % 9)];
-        if (!cell || !cell->IsTag()) continue;
-        for (int d = 0; d < 9; ++d)
-            if (cell->TagArr()[static_cast<size_t>(d)]) marks[static_cast<size_t>(c)] |= static_cast<std::uint16_t>(1u << d);
-    }
     const Grid& solution = Solution();
     // A puzzle without a solution gives nothing to say.
     if (grid::CountGivens(solution) != 81) return {};
-    return Hints::Find(game->SudokuArr, game->DrawArr, solution, &marks);
+    return Hints::Find(game->Givens(), game->Board(), solution, &game->AllMarks());
 }
 
 HintGuide::Picture HintGuide::TakePicture() const {
     Picture p;
-    if (GameController* game = Game()) p.digits = game->DrawArr;
+    if (const GameModel* game = Game()) {
+        p.digits = game->Board();
+        p.marks = game->AllMarks();
+    }
     if (sudokuGrid) {
-        for (int c = 0; c < 81; ++c) {
-            const NumButton* cell = sudokuGrid->numBtn[static_cast<size_t>(c / 9)][static_cast<size_t>(c % 9)];
-            if (!cell) continue;
-            if (cell->IsTag()) p.tags[static_cast<size_t>(c)] = cell->TagArr();
-            p.highlight[static_cast<size_t>(c)] = cell->IsHighLight();
-        }
+        for (int c = 0; c < 81; ++c)
+            if (const NumButton* cell = sudokuGrid->CellAt(c)) p.highlight[static_cast<size_t>(c)] = cell->IsHighLight();
         p.selected = sudokuGrid->TheSelectNum();
     }
     p.padShown = pad && pad->Object()->ActiveInHierarchy();
@@ -223,9 +214,8 @@ HintGuide::Picture HintGuide::TakePicture() const {
 
 Image* HintGuide::MarkOf(int cell) const {
     if (!sudokuGrid || cell < 0 || cell >= 81) return nullptr;
-    NumButton* b = sudokuGrid->numBtn[static_cast<size_t>(cell / 9)][static_cast<size_t>(cell % 9)];
-    SceneObject* o = b ? b->Object()->Child("HintMark") : nullptr;
-    return o ? o->Get<Image>() : nullptr;
+    NumButton* b = sudokuGrid->CellAt(cell);
+    return b ? b->hintMark : nullptr;
 }
 
 void HintGuide::Mark(int cell, float alpha, bool pattern) {
@@ -264,11 +254,10 @@ void HintGuide::Show(const std::string& text) {
     if (!bandTxt) return;
     Tween::Stop(kFadeId);
     // The band is the game-info line's place: that gives way at once.
-    if (SceneObject* o = Find("GameDataTxt"))
-        if (Text* info = o->Get<Text>()) {
-            Tween::StopAll(o);
-            info->color = info->color.WithAlpha(0);
-        }
+    if (info) {
+        Tween::StopAll(info->Object());
+        info->color = info->color.WithAlpha(0);
+    }
     bandTxt->text = text;
     bandTxt->fontSize = FitSize(text, bandTxt->Object()->size);
     bandTxt->color = StyleColors::ZoneColor;
@@ -286,12 +275,12 @@ void HintGuide::Dismiss() {
 }
 
 void HintGuide::NextStep() {
-    GameController* game = Game();
-    if (!game || !sudokuGrid || game->isWin || (pad && !pad->Hint())) return;
+    const GameModel* game = Game();
+    if (!game || !sudokuGrid || game->Won() || (pad && !pad->Hint())) return;
     MenuStack* menu = pad ? pad->menu : nullptr;
 
     if (stage_ == Stage::Explained && TakePicture() == picture_) {
-        NumButton* cell = sudokuGrid->numBtn[static_cast<size_t>(hint_.Row())][static_cast<size_t>(hint_.Col())];
+        NumButton* cell = sudokuGrid->CellAt(hint_.cell);
         if (!cell) return;
         if (hint_.kind == Hint::Kind::Mistake) {
             // The wrong cell, selected so that it can be cleared at once.
@@ -308,8 +297,8 @@ void HintGuide::NextStep() {
         // it, one undo step, the pad's sound.
         Dismiss();
         sudokuGrid->SetTheSelectNum(cell);
-        if (pad) pad->ClickNum(hint_.digit - 1, hint_.digit);
-        else cell->SetNum(hint_.digit);
+        if (pad) pad->EnterDigit(hint_.digit, MoveKind::Hint);
+        else sudokuGrid->model->Enter(cell->Row, cell->Column, hint_.digit, MoveKind::Hint);
         return;
     }
 

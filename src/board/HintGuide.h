@@ -10,12 +10,12 @@
 
 #include "engine/Grid.h"
 #include "engine/Hint.h"
+#include "model/GameModel.h"
 #include "platform/Scene.h"
 
 namespace tess {
 
 class DoubleNumMenu;
-class GameController;
 class Image;
 class SudokuGrid;
 class Text;
@@ -26,6 +26,7 @@ public:
 
     // Scene data.
     Text* bandTxt = nullptr;  // the explanation
+    Text* info = nullptr;     // the game-info line ("GameDataTxt"), whose place the band takes
     SudokuGrid* sudokuGrid = nullptr;
     DoubleNumMenu* pad = nullptr;
 
@@ -49,14 +50,14 @@ private:
     // picture taken when the hint was shown means they did something else.
     struct Picture {
         Grid digits{};
-        std::array<std::array<int, 9>, 81> tags{};
+        BoardMarks marks{};
         std::array<bool, 81> highlight{};
         const void* selected = nullptr;
         bool padShown = false;
         bool operator==(const Picture&) const = default;
     };
 
-    GameController* Game() const;
+    const GameModel* Game() const;
     const Grid& Solution();
     void Show(const std::string& text);
     void Mark(int cell, float alpha, bool strong);

@@ -10,12 +10,7 @@
 namespace tess {
 
 void LPGrid::OnCreate() {
-    if (StyleColors::index != 0)
-        if (SceneObject* base = Object()->Child("Base"))
-            if (Image* img = base->Get<Image>()) img->color = StyleColors::NumColor;
-    Scene* scene = Object()->GetScene();
-    SceneObject* o = scene ? scene->Find("SoundEffectManager") : nullptr;
-    sound = o ? o->Get<SoundEffectManager>() : nullptr;
+    if (StyleColors::index != 0 && base) base->color = StyleColors::NumColor;
 }
 
 void LPGrid::InitData() {

@@ -11,6 +11,7 @@
 
 namespace tess {
 
+class Image;
 class NumButton;
 class SoundEffectManager;
 class Text;
@@ -24,6 +25,8 @@ public:
     Vec2 startPos, targetPos;  // world positions of the pressed cell and its inner neighbour
     bool isEdge = false;
     NumButton* numBtn = nullptr;
+    // Set in the scene.
+    Image* base = nullptr;       // "Base": the picker's backdrop
     Text* selectText = nullptr;  // "SelectImg/SelectTxt" of the clear-number panel
     SoundEffectManager* sound = nullptr;
 

@@ -1,16 +1,16 @@
 #pragma once
-// One editable square of the 9x9 board. It turns pointer presses into three
-// gestures (press, double press within 0.2 s, long press after 0.1 s; both
-// clocks count frame time), carries out every change of its own content,
-// records what each change replaces in the undo store, hands digit changes to
-// the board and keeps its pencil marks in the preference store.
+// One square of the 9x9 board, a view of its cell in the game model. It turns
+// pointer presses into three gestures (press, double press within 0.2 s, long
+// press after 0.1 s; both clocks count frame time) and those into moves on
+// the board; it draws the digit, the pencil marks and the conflict marker the
+// model holds, and its own selection and highlights.
 //
 // A given switches this component off (no pointer events, no frames) and gets
 // a DefaultNumButton instead.
-#include <optional>
+#include <array>
 #include <string>
 
-#include "board/UndoData.h"
+#include "model/GameModel.h"
 #include "platform/Scene.h"
 
 namespace tess {
@@ -35,69 +35,57 @@ public:
     // A finger that lifts within this distance (canvas units) of where it went
     // down, never having moved further, chose nothing in the picker.
     static constexpr float slop = 24;
-    Vec2 downAt;           // where the current press began (world)
+    Vec2 downAt;            // where the current press began (world)
     bool slidAway = false;  // the current press moved beyond the slop
-    Text* numText = nullptr;      // "NumTxt"
-    Text* defaultText = nullptr;  // "DefaultTxt"
-    float timer = 0;   // age of the double-press window
+    float timer = 0;        // age of the double-press window
     int downCount = 0;
     bool doubleing = false;
 
-    // Properties.
-    int Num() const { return number; }
-    bool IsError() const { return isError; }
-    void SetIsError(bool value);
+    // The parts of the cell, set by the scene builder.
+    Text* numText = nullptr;       // "NumTxt": an entered digit or the empty marker
+    Text* defaultText = nullptr;   // "DefaultTxt": a given
+    Image* highLight = nullptr;    // "HighLight"
+    Image* hintMark = nullptr;     // "HintMark": the next-step hint's mark
+    SceneObject* selectTag = nullptr;  // "SelectTag": the selection frame
+    SceneObject* errorTxt = nullptr;   // "ErrorTxt": the conflict marker
+    Text* errorText = nullptr;         // its label
+    Image* errorMark = nullptr;        // "ErrorTxt/Mark": its corner mark
+    SceneObject* tagOn = nullptr;      // "TagOn": behind a highlighted pencil mark
+    SceneObject* tags = nullptr;       // "Tags"
+    std::array<Text*, 9> tagTexts{};   // "Tags/1" .. "Tags/9"
+
+    // What the cell holds, as the model has it.
+    int Num() const;
+    bool IsTag() const { return Marked() != 0; }
+    TagFlags TagArr() const;
+    Marks ShownMarks() const { return shownMarks_; }  // the marks drawn now
+    bool IsGiven() const;
+
     bool IsHighLight() const { return isHighLight; }
     void SetIsHighLight(bool value);
-    bool IsTag() const { return isTag; }
-    void SetIsTag(bool value);
-    const TagFlags& TagArr() const { return tagArr; }
-    void SetTagArr(const TagFlags& value);
-    Image* HighLight();
-    SceneObject* SelectTag();
-    SceneObject* Tags();
-    SceneObject* ErrorTxt();
-    // The digit of the highlighted pencil mark, 0 when none.
-    int HighlightedTag() const;
+    Image* HighLight() const { return highLight; }
+    SceneObject* SelectTag() const { return selectTag; }
 
-    // Content changes.
+    // Gestures into moves on the board: a digit (0 clears the cell), a mark.
+    // SetNum is false for a digit outside 0..9 and for one that conflicts.
     bool SetNum(int num);
     void SetTag(int num);
-    void NoUndoSetNum(int num);
-    void NoUndoSetTag(int num);
-    bool SendNum(int num, int r, int c);
-    bool SendNumWithOutUpdateTag(int num, int r, int c);
-    void DrawNum(int num);
-    void LoadNum(int num);
-    void SetNumTxt(int value);
-    void RestartNum();
-    void AutoClearTag(int num);
-    void AutoMarkTag(const std::optional<TagFlags>& arr);
-    void UndoSetNum(int num);
-    void UndoSetTag(const TagFlags& arr);
-    void RedoSetNum(int num);
-    void RedoSetTag(const std::optional<TagFlags>& arr);
-    void LoadTagData();
-    void ClearTagData();
 
-    // Display.
+    // Drawing.
+    void ShowGiven(int digit);  // a given: its digit, no input of its own
+    void ShowEditable();        // an editable cell
+    void Refresh();             // the digit and marks the model holds
+    void ShowConflict(bool on);
     // Pencil marks and the conflict marker in the current colours.
     void ColorMarks();
     void Select();
     void DisSelect();
     void HightLightTag(int num);
     void DisHightLightTag();
-    void UpdateHightLightTag();
-    void ShowError();
-    void DisShowError();
-    void OnHighLight();
-    void DisHighLight();
-    void NumChange();
 
     // The zone object holding this cell (the parent of its parent).
     SceneObject* Zone() const;
 
-    void OnCreate() override;
     void OnFrame(float dt) override;
     bool ReceivesPointer() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override;
@@ -105,26 +93,16 @@ public:
     void OnPointerDrag(const PointerEvent& e) override;
 
 private:
-    void SetNumber(int value);  // the Num setter; calls NumChange on a change
+    const GameModel* Model() const;
+    Marks Marked() const;
     void DoublePress();
     void FingerMovedOnPicker();
-    void ShowTagTexts();        // mark texts follow the flags, in TagColor
-    void SaveTagData();
-    void FadeHighLight(float alpha);
-    void RecordState(bool forRedo);  // UndoSet*/RedoSet*: present state into the group being built
-    void ApplyNum(int num, bool forRedo);
-    Text* TagText(int digit);
+    void PlaceTagOn();
 
-    int number = 0;
-    bool isError = false;
     bool isHighLight = false;
-    bool isTag = false;
-    TagFlags tagArr{};
-    Image* highLight = nullptr;
-    SceneObject* selectTag = nullptr;
-    SceneObject* tags = nullptr;
-    SceneObject* errorTxt = nullptr;
-    Text* hightLightTag = nullptr;
+    bool shownError_ = false;
+    int highlightedTag_ = 0;
+    Marks shownMarks_ = 0;
 };
 
 }  // namespace tess

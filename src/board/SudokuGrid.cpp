@@ -5,14 +5,9 @@
 #include "board/NumButton.h"
 #include "board/UndoRedo.h"
 #include "engine/Rules.h"
-// The one two-way pair of folders, board <-> game: the board hands each digit
-// to the controller, which owns the grid, the win and the game count, and the
-// controller fills and clears the board.
-#include "game/GameController.h"
 #include "state/SaveLoad.h"
 #include "state/MenuStack.h"
 #include "platform/Log.h"
-#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
@@ -22,52 +17,35 @@ namespace tess {
 namespace {
 constexpr float kPressedZoneScale = 0.955f;
 constexpr float kZoneAnimTime = 0.2f;
-const Grid kEmptyGrid{};
 }  // namespace
 
 // ---- start -------------------------------------------------------------------
 
 void SudokuGrid::OnCreate() {
     numBtn = {};
-    Scene* scene = Object()->GetScene();
-    SceneObject* menuObj = scene ? scene->Find("Game/SudokuPanel/NewMenu") : nullptr;
-    menu = menuObj ? menuObj->Get<MenuStack>() : nullptr;
-    if (!menu) {
-        Log::Error("SudokuGrid: no menu at Game/SudokuPanel/NewMenu");
-        return;
-    }
-    doubleNumMenu = menu->DoubleNumMenu ? menu->DoubleNumMenu->Get<tess::DoubleNumMenu>() : nullptr;
-    if (doubleNumMenu) doubleNumMenu->sudokuGrid = this;
+    if (!menu) Log::Error("SudokuGrid: no menu stack");
+    if (!doubleNumMenu) Log::Error("SudokuGrid: no number pad");
 }
 
 void SudokuGrid::OnStart() {
     SetGriddingOn(SaveLoad::LoadBool(SaveLoad::GriddingKey, true));
-    Scene* scene = Object()->GetScene();
-    SceneObject* master = scene ? scene->Find("GameMaster") : nullptr;
-    unredo = master ? master->Get<UndoRedo>() : nullptr;
-    if (!unredo) {
-        Log::Error("SudokuGrid: no undo store on GameMaster");
-        return;
-    }
-    unredo->doubleNumMenu = doubleNumMenu;
-    // Both stacks are empty now: the pad's undo and redo start not interactable.
-    unredo->UpdateBtnImg();
+    if (!unredo) Log::Error("SudokuGrid: no undo store on GameMaster");
 }
 
-const Grid& SudokuGrid::DrawArr() const { return game ? game->DrawArr : kEmptyGrid; }
-bool SudokuGrid::IsWon() const { return game && game->isWin; }
-
 void SudokuGrid::SetGriddingOn(bool on) {
-    for (SceneObject* zone : zones)
-        if (SceneObject* g = zone ? zone->Child("gridding") : nullptr) g->SetActive(on);
+    for (SceneObject* g : griddings)
+        if (g) g->SetActive(on);
 }
 
 // ---- building and showing ----------------------------------------------------
 
-void SudokuGrid::InitUI() {
+void SudokuGrid::InitUI(GameModel& game, bool firstGame) {
+    model = &game;
+    subscription_ = game.Subscribe([this](const ModelChange& c) { OnModelChange(c); });
+    if (unredo) unredo->Follow(game);
     NumButton::num0Txt = SaveLoad::LoadBool(SaveLoad::GriddingKey, true) ? "" : ".";
     for (int z = 0; z < 9; ++z) {
-        SceneObject* base = zones[size_t(z)] ? zones[size_t(z)]->Child("base") : nullptr;
+        SceneObject* base = bases[size_t(z)];
         if (!base || !cellTemplate) {
             Log::Error("SudokuGrid: zone " + std::to_string(z) + " has no base or there is no cell template");
             continue;
@@ -87,9 +65,10 @@ void SudokuGrid::InitUI() {
             nb->Column = c;
             nb->sudokugrid = this;
             numBtn[size_t(r)][size_t(c)] = nb;
+            nb->ShowEditable();
         }
     }
-    if (GameController::gameNum == 0) EnterScene();
+    if (firstGame) EnterScene();
 }
 
 void SudokuGrid::EnterScene() {
@@ -106,77 +85,45 @@ void SudokuGrid::EnterScene() {
     Tween::Scale(shadow, shadow->scale, 0.8f).From(Vec2{0.8f, 0.8f}).SetEase(Ease::OutExpo).SetDelay(0.2f);
 }
 
-void SudokuGrid::ExitScene() {
-    for (SceneObject* zone : zones) {
-        if (!zone) continue;
-        Tween::Scale(zone, Vec2{0, 0}, scaleTime).SetEase(Ease::OutExpo).SetDelay(float(Random::Range(0, 10)) / 20.0f);
-    }
-    if (!sudokuGridShadow) return;
-    Tween::Fade(sudokuGridShadow, 0, 0.5f);
-    Tween::Scale(sudokuGridShadow->Object(), Vec2{0, 0}, 0.5f).SetEase(Ease::OutExpo).SetDelay(0.5f);
+void SudokuGrid::HoldMarks(float seconds) {
+    marksShown_ = false;
+    Invoke("ShowAllTag", seconds, [this] {
+        marksShown_ = true;
+        for (int i = 0; i < 81; ++i)
+            if (NumButton* nb = CellAt(i)) nb->Refresh();
+    });
 }
 
-void SudokuGrid::ShowSudoku(const Grid& sudoku) {
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            if (NumButton* nb = numBtn[size_t(r)][size_t(c)]) nb->DrawNum(sudoku[size_t(r)][size_t(c)]);
-}
-
-void SudokuGrid::ShowDrawSudoku(const Grid& sudoku, const Grid& drawSudoku) {
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            NumButton* nb = numBtn[size_t(r)][size_t(c)];
-            if (!nb) continue;
-            const int given = sudoku[size_t(r)][size_t(c)];
-            const int saved = drawSudoku[size_t(r)][size_t(c)];
-            nb->DrawNum(given);
-            if (saved == given) continue;
-            if (saved == 0) Log::Error("存档错误");
-            nb->LoadNum(saved);
-        }
-    }
-    // The conflicts the board showed before the app closed.
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) CheckEveryNum(r, c);
-}
-
-void SudokuGrid::ShowAllTag(const Grid& drawSudoku) {
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            if (NumButton* nb = numBtn[size_t(r)][size_t(c)]; nb && drawSudoku[size_t(r)][size_t(c)] == 0)
-                nb->LoadTagData();
-}
-
-void SudokuGrid::RestartGrid(const Grid& arr) {
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            NumButton* nb = numBtn[size_t(r)][size_t(c)];
-            if (!nb) continue;
-            if (arr[size_t(r)][size_t(c)] != 0) nb->SetIsError(false);
-            else nb->RestartNum();
-        }
-    }
-}
-
-void SudokuGrid::ClearAllTagData() {
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            if (NumButton* nb = numBtn[size_t(r)][size_t(c)]) {
-                nb->ClearTagData();
-            } else {
-                // No cells yet: the saved marks must still go.
-                const std::string key = SaveLoad::TagKeyOf(SaveLoad::TagKey, r, c);
-                if (SaveLoad::IsHasKey(key)) PreferenceStore::DeleteKey(key);
+// The cells the model changed are drawn anew, every conflict marker follows
+// the digits, and the pad shows the selected cell's marks.
+void SudokuGrid::OnModelChange(const ModelChange& change) {
+    if (!model) return;
+    if (change.cause == ModelChange::Cause::Load)
+        for (int i = 0; i < 81; ++i)
+            if (NumButton* nb = CellAt(i)) {
+                if (model->IsGiven(i / 9, i % 9)) nb->ShowGiven(model->Digit(i / 9, i % 9));
+                else nb->ShowEditable();
             }
+    for (int cell : change.cells)
+        if (NumButton* nb = CellAt(cell)) nb->Refresh();
+    for (int i = 0; i < 81; ++i)
+        if (NumButton* nb = CellAt(i)) nb->ShowConflict(model->IsConflict(i / 9, i % 9));
+    if (change.cause == ModelChange::Cause::Move && change.move && !change.won) {
+        const CellChange& first = change.move->changes.front();
+        if (first.digitAfter != 0) {
+            // A digit entered: every cell holding it is highlighted.
+            Log::Debug("Push");
+            DisTagHightLight();
+            HighLights(first.digitAfter);
+        } else if (change.move->kind == MoveKind::ToggleMark && first.digitBefore != 0) {
+            DisTagHightLight();  // a mark replaced the digit: its marks' highlights go
         }
     }
+    if (theSelectNum && doubleNumMenu) ShowPadFor(theSelectNum);
 }
 
-void SudokuGrid::ClearAllTagData(const Grid& drawSudoku) {
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            if (NumButton* nb = numBtn[size_t(r)][size_t(c)]; nb && drawSudoku[size_t(r)][size_t(c)] == 0)
-                nb->ClearTagData();
+void SudokuGrid::ShowPadFor(const NumButton* cell) {
+    doubleNumMenu->ShowAbleTag(cell->IsTag() ? std::optional<TagFlags>(cell->TagArr()) : std::nullopt);
 }
 
 // ---- selection -----------------------------------------------------------------
@@ -197,8 +144,8 @@ void SudokuGrid::SetTheSelectNum(NumButton* value) {
     HighLights(value->Row, value->Column);
     value->Select();
     if (doubleNumMenu) {
-        doubleNumMenu->ShowAbleNum(AbleNum(0, value->Row, value->Column));
-        doubleNumMenu->ShowAbleTag(value->IsTag() ? std::optional<TagFlags>(value->TagArr()) : std::nullopt);
+        doubleNumMenu->ShowAbleNum(AbleNum(value->Row, value->Column));
+        ShowPadFor(value);
     }
 }
 
@@ -207,12 +154,6 @@ void SudokuGrid::ClearSelect() { SetTheSelectNum(nullptr); }
 void SudokuGrid::EndPlay() {
     if (theSelectNum) SetTheSelectNum(nullptr);
     else DisHighLights();  // a digit's highlights without a selected cell
-}
-
-void SudokuGrid::SelectExpress(NumButton* nbt, bool isSelect) {
-    if (!nbt) return;
-    if (isSelect) nbt->Select();
-    else nbt->DisSelect();
 }
 
 // ---- highlighting -----------------------------------------------------------------
@@ -229,12 +170,11 @@ void SudokuGrid::HighLights(int r, int c) {
 }
 
 void SudokuGrid::HighLights(int num) {
-    const Grid& draw = DrawArr();
     for (auto& row : numBtn) {
         for (NumButton* nb : row) {
             if (!nb) continue;
             nb->HightLightTag(num);
-            nb->SetIsHighLight(draw[size_t(nb->Row)][size_t(nb->Column)] == num);
+            nb->SetIsHighLight(model && model->Digit(nb->Row, nb->Column) == num);
         }
     }
 }
@@ -255,128 +195,13 @@ void SudokuGrid::DisTagHightLight() {
             if (nb) nb->DisHightLightTag();
 }
 
-void SudokuGrid::UpdateHightLight() {
-    for (auto& row : numBtn)
-        for (NumButton* nb : row)
-            if (nb) nb->UpdateHightLightTag();
-}
+// ---- moves ------------------------------------------------------------------------
 
-// ---- digits, conflicts, candidates --------------------------------------------------
-
-TagFlags SudokuGrid::AbleNum(int, int r, int c) const { return Rules::Candidates(DrawArr(), r, c); }
-
-bool SudokuGrid::SendNum(int num, int r, int c, bool isUpdateTag) {
-    const int old = DrawArr()[size_t(r)][size_t(c)];
-    const bool wasWon = IsWon();
-    if (game) game->NumChange(num, r, c);
-    if (num == old) return true;
-    if (!wasWon && IsWon()) {
-        // This digit won: the controller has cleared the selection. Nothing
-        // more happens on the board: no marks go, no undo step is recorded.
-        // Only markers of conflicts with the digit that was here go (a full
-        // board with one wrong digit, then the fix).
-        if (unredo) unredo->DiscardPending();
-        if (NumButton* nb = numBtn[size_t(r)][size_t(c)]) nb->SetIsError(false);
-        CheckBefore(old, r, c);
-        return true;
-    }
-    if (isUpdateTag) {
-        if (num != 0) UpdateTag(num, r, c);
-        if (unredo) unredo->PushUndo();
-        Log::Debug("Push");
-    }
-    if (NumButton* nb = numBtn[size_t(r)][size_t(c)]) nb->SetIsError(false);
-    CheckBefore(old, r, c);
-    const bool conflict = CheckNum(num, r, c);
-    if (num != 0) {
-        DisTagHightLight();
-        HighLights(num);
-    }
-    return !conflict;
-}
-
-bool SudokuGrid::SendNumWithOutUndoRedo(int num, int r, int c) { return SendNum(num, r, c, false); }
-
-void SudokuGrid::UpdateTag(int num, int r, int c) {
-    if (num == 0) return;
-    Log::Debug("UpdateTag执行了");
-    // Row, then column, then the rest of the zone: the order of the undo records.
-    for (const CellPos& p : Rules::RelatedCells(r, c))
-        if (NumButton* nb = numBtn[size_t(p.row)][size_t(p.col)]) nb->AutoClearTag(num);
-}
-
-bool SudokuGrid::CheckNum(int num, int r, int c) {
-    if (num == 0) return false;
-    bool found = false;
-    for (const CellPos& p : Rules::RelatedCells(r, c)) {
-        NumButton* nb = numBtn[size_t(p.row)][size_t(p.col)];
-        if (nb && nb->Num() == num) {
-            nb->SetIsError(true);
-            found = true;
-        }
-    }
-    if (found)
-        if (NumButton* self = numBtn[size_t(r)][size_t(c)]) self->SetIsError(true);
-    return found;
-}
-
-void SudokuGrid::CheckBefore(int num, int r, int c) {
-    if (num == 0) return;
-    for (const CellPos& p : Rules::RelatedCells(r, c)) {
-        NumButton* nb = numBtn[size_t(p.row)][size_t(p.col)];
-        if (nb && nb->Num() == num) CheckEveryNum(p.row, p.col);
-    }
-}
-
-bool SudokuGrid::CheckEveryNum(int r, int c) {
-    NumButton* nb = numBtn[size_t(r)][size_t(c)];
-    if (!nb) return true;
-    nb->SetIsError(false);
-    if (nb->Num() == 0) return true;
-    for (const CellPos& p : Rules::RelatedCells(r, c)) {
-        NumButton* other = numBtn[size_t(p.row)][size_t(p.col)];
-        if (other && other->Num() == nb->Num()) {
-            nb->SetIsError(true);
-            return false;
-        }
-    }
-    return true;
-}
+TagFlags SudokuGrid::AbleNum(int r, int c) const { return ToFlags(model ? model->Candidates(r, c) : kAllMarks); }
 
 void SudokuGrid::AutoMarkAll() {
-    const Grid& draw = DrawArr();
-    bool recorded = false;
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            NumButton* nb = numBtn[size_t(r)][size_t(c)];
-            if (!nb || draw[size_t(r)][size_t(c)] != 0) continue;
-            const bool wasTag = nb->IsTag();
-            const std::optional<TagFlags> arr = AutoMark(r, c);
-            if (!wasTag) {
-                if (unredo) unredo->SetUndo(nb, 0);
-                recorded = true;
-            } else if (arr) {
-                if (unredo) unredo->SetUndo(nb, nb->TagArr());
-                Log::Debug("有改变");
-                recorded = true;
-            }
-            nb->AutoMarkTag(arr);
-        }
-    }
-    if (recorded && unredo) unredo->PushUndo();
-    if (theSelectNum && doubleNumMenu)
-        doubleNumMenu->ShowAbleTag(theSelectNum->IsTag() ? std::optional<TagFlags>(theSelectNum->TagArr())
-                                                        : std::nullopt);
+    if (model) model->FillCandidates();
 }
-
-std::optional<TagFlags> SudokuGrid::AutoMark(int r, int c) const {
-    const TagFlags arr = Rules::Candidates(DrawArr(), r, c);
-    const NumButton* nb = numBtn[size_t(r)][size_t(c)];
-    if (nb && IsArrayEquality(arr, nb->TagArr())) return std::nullopt;
-    return arr;
-}
-
-bool SudokuGrid::IsArrayEquality(const TagFlags& a, const TagFlags& b) { return a == b; }
 
 // ---- sounds and style support ------------------------------------------------------------
 
@@ -427,8 +252,6 @@ void SudokuGrid::LongPress(NumButton* nbt, int r, int c) {
     if (at) lpgrid->Object()->SetWorldPosition(at->Object()->WorldPosition());
     if (menu && menu->clearNumField) menu->DrawMenu(menu->clearNumField);
     lpgrid->numBtn = nbt;
-    if (!lpgrid->selectText && menu && menu->clearNumField)
-        if (SceneObject* t = menu->clearNumField->Child("SelectImg/SelectTxt")) lpgrid->selectText = t->Get<Text>();
     // At the first and last column the picker would stick out of the board:
     // it opens one cell inward and slides back over the cell when it closes.
     lpgrid->isEdge = false;
@@ -448,10 +271,6 @@ void SudokuGrid::LongPressUp(SceneObject* zone) {
     if (zone) Tween::Scale(zone, 1.0f, kZoneAnimTime);
     if (menu && menu->clearNumField) menu->DisDrawMenu(menu->clearNumField);
     if (lpgrid) lpgrid->SetDestroy();
-}
-
-void SudokuGrid::PressZone(SceneObject* zone) {
-    if (zone) Tween::Scale(zone, kPressedZoneScale, kZoneAnimTime);
 }
 
 }  // namespace tess

@@ -1,21 +1,18 @@
 #pragma once
-// The 9x9 board on "Game/SudokuPanel/SudokuGrid": builds the 81 cells inside
-// nine zones, shows a puzzle, keeps the one selected cell, decides the
-// highlights, passes every digit change to the game controller, keeps the
-// conflict markers up to date, clears pencil marks a new digit rules out,
-// fills in all candidates and opens the long-press picker.
+// The 9x9 board on "Game/SudokuPanel/SudokuGrid", a view of the game model:
+// builds the 81 cells inside nine zones, redraws the cells the model's change
+// notices name, keeps the one selected cell and decides the highlights (an
+// entered digit's cells light up when the model tells of it), and opens the
+// long-press picker.
 #include <array>
-#include <optional>
 #include <vector>
 
-#include "board/UndoData.h"
-#include "engine/Grid.h"
+#include "model/GameModel.h"
 #include "platform/Scene.h"
 
 namespace tess {
 
 class DoubleNumMenu;
-class GameController;
 class Image;
 class LPGrid;
 class MenuStack;
@@ -25,16 +22,18 @@ class UndoRedo;
 
 class SudokuGrid : public Component {
 public:
-    UndoRedo* unredo = nullptr;  // on "GameMaster", found at start
     std::array<std::array<NumButton*, 9>, 9> numBtn{};  // [row][column], filled by InitUI
     Template cellTemplate;       // set in the scene
     LPGrid* lpgrid = nullptr;    // set in the scene
     Image* sudokuGridShadow = nullptr;     // set in the scene
-    std::array<SceneObject*, 9> zones{};   // set in the scene, left to right, top to bottom
-    GameController* game = nullptr;        // set by the game controller
+    // Set in the scene, left to right, top to bottom: the zones, the grid
+    // lines inside each, and the base each lays its nine cells out on.
+    std::array<SceneObject*, 9> zones{}, griddings{}, bases{};
+    MenuStack* menu = nullptr;             // set in the scene: "Game/SudokuPanel/NewMenu"
+    DoubleNumMenu* doubleNumMenu = nullptr;  // set in the scene
+    UndoRedo* unredo = nullptr;              // set in the scene: on "GameMaster"
+    GameModel* model = nullptr;              // the game shown, from InitUI on
     float scaleTime = 1.0f;
-    MenuStack* menu = nullptr;                  // "Game/SudokuPanel/NewMenu"
-    DoubleNumMenu* doubleNumMenu = nullptr;
     NumButton* theSelectNum = nullptr;
 
     // Selection.
@@ -43,37 +42,25 @@ public:
     void ClearSelect();
     // The game is won: no selection, no highlight.
     void EndPlay();
-    void SelectExpress(NumButton* nbt, bool isSelect);
 
-    // Building and showing a game.
-    void InitUI();
+    // Builds the 81 cells over the model and follows it from now on; the
+    // first game of the run enters with the zones' opening animation.
+    void InitUI(GameModel& game, bool firstGame);
     void EnterScene();
-    void ExitScene();
-    void ShowSudoku(const Grid& sudoku);
-    void ShowDrawSudoku(const Grid& sudoku, const Grid& drawSudoku);
-    void ShowAllTag(const Grid& drawSudoku);
-    void RestartGrid(const Grid& arr);
-    void ClearAllTagData();
-    void ClearAllTagData(const Grid& drawSudoku);
+    // The marks of a resumed game appear this long after its digits.
+    void HoldMarks(float seconds);
+    bool MarksShown() const { return marksShown_; }
 
     // Highlighting.
-    void HighLights(int r, int c);
-    void HighLights(int num);
+    void HighLights(int r, int c);  // the row, column and zone of the cell
+    void HighLights(int num);       // every cell holding num, and its pencil marks
     void DisHighLights();
     void DisTagHightLight();
-    void UpdateHightLight();
 
-    // Digits, conflicts, candidates.
-    TagFlags AbleNum(int num, int r, int c) const;
-    bool SendNum(int num, int r, int c, bool isUpdateTag);
-    bool SendNumWithOutUndoRedo(int num, int r, int c);
-    void UpdateTag(int num, int r, int c);
-    bool CheckNum(int num, int r, int c);
-    void CheckBefore(int num, int r, int c);
-    bool CheckEveryNum(int r, int c);
-    void AutoMarkAll();
-    std::optional<TagFlags> AutoMark(int r, int c) const;
-    static bool IsArrayEquality(const TagFlags& a, const TagFlags& b);
+    void AutoMarkAll();  // every empty cell's candidates as its marks
+    // Nine flags of the digits no related cell holds.
+    TagFlags AbleNum(int r, int c) const;
+    NumButton* CellAt(int cell) const { return numBtn[size_t(cell / 9)][size_t(cell % 9)]; }
 
     void PlaySelectNumSound();
     void PlaySendNumSound();
@@ -90,14 +77,16 @@ public:
     // The long-press picker.
     void LongPress(NumButton* nbt, int r, int c);
     void LongPressUp(SceneObject* zone);
-    void PressZone(SceneObject* zone);
 
     void OnCreate() override;
     void OnStart() override;
 
 private:
-    const Grid& DrawArr() const;
-    bool IsWon() const;
+    void OnModelChange(const ModelChange& change);
+    void ShowPadFor(const NumButton* cell);
+
+    GameModel::Subscription subscription_;
+    bool marksShown_ = true;
 };
 
 }  // namespace tess

@@ -1,19 +1,18 @@
 #include "game/GameController.h"
 
+#include <algorithm>
 #include <string>
 
-// board <-> game, the one two-way pair: the controller fills and clears the
-// board it owns the grid of; the board hands each digit back (SudokuGrid.cpp).
+#include "board/DoubleNumMenu.h"
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
-#include "engine/Rules.h"
 #include "engine/SudokuCore.h"
 #include "game/Bank.h"
 #include "game/GameData.h"
+#include "game/GameSave.h"
 #include "game/PuzzleSupply.h"
-#include "state/SaveLoad.h"
 #include "game/StatisticData.h"
-#include "game/TimerManager.h"
+#include "state/SaveLoad.h"
 #include "state/MenuStack.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -33,36 +32,32 @@ const bool registered = OnProcessReset([] {
     GameController::nextPuzzle.reset();
 });
 
-constexpr float kShowAllTagDelay = 0.1f;
 constexpr float kMaskFadeTime = 0.3f;
+constexpr float kShowAllTagDelay = 0.1f;  // a resumed game's marks follow its digits (a new one has none)
 
 int LevelNumber(GenerateLevel level) {
     const int v = static_cast<int>(level);
     return v >= 0 && v <= 3 ? v + 1 : 2;
 }
-
-AudioManager* Music() {
-    SceneObject* o = Find("AudioMaster");
-    return o ? o->Get<AudioManager>() : nullptr;
-}
 }  // namespace
 
 GameController::GameController() = default;
-GameController::GameController(Image* mask_, SudokuGrid* sudokuGrid_) : mask(mask_), sudokuGrid(sudokuGrid_) {}
+GameController::GameController(Image* mask_, SudokuGrid* sudokuGrid_, DoubleNumMenu* pad_)
+    : mask(mask_), sudokuGrid(sudokuGrid_), pad(pad_) {}
 GameController::~GameController() = default;
 
 void GameController::OnCreate() {
-    if (sudokuGrid) sudokuGrid->game = this;
-    else Log::Error("GameController: no board");
+    if (!sudokuGrid || !menu || !winMask) Log::Error("GameController: no board, menu stack or win cover");
+    if (pad) pad->slideIn = gameNum > 0;
 
     if (mask) {
         if (gameNum != 0) mask->Object()->SetActive(false);
         else mask->color = Color(0, 0, 0, 1);
     }
 
-    sudokuCore = std::make_unique<SudokuCore>();
-    SudokuArr = Grid{};
-    DrawArr = Grid{};
+    sudokuCore_ = std::make_unique<SudokuCore>();
+    save_ = std::make_unique<GameSave>(model_);
+    subscription_ = model_.Subscribe([this](const ModelChange& c) { OnModelChange(c); });
 
     switch (PreferenceStore::GetInt(SaveLoad::FontSizeLevelKey, 2)) {
         case 1: NumButton::fontSize = NumButton::fontSize1; break;
@@ -85,36 +80,34 @@ void GameController::OnStart() {
 
 void GameController::LoadData() {
     GameData::LoadData();
-    const auto saved = SaveLoad::LoadSudoku(SaveLoad::DrawSudokuKey);
-    const auto givens = saved ? SaveLoad::LoadSudoku(SaveLoad::SudokuKey) : std::nullopt;
-    if (saved && givens) {
-        SudokuArr = *givens;
-        DrawArr = *saved;
-        RepairGivens();
-        if (sudokuGrid) sudokuGrid->InitUI();
-        ShowDrawSudoku();
-        TimerManager::ContinueTimer();
+    if (sudokuGrid) {
+        sudokuGrid->InitUI(model_, gameNum == 0);
+        sudokuGrid->HoldMarks(kShowAllTagDelay);
+    }
+    const GameSave::RestoreResult saved = save_->Restore();
+    if (saved.restored) {
+        if (saved.repaired > 0)
+            Log::Error("GameController: " + std::to_string(saved.repaired) +
+                       " given cells of the saved board differ from the puzzle; restored from the puzzle");
         if (GameData::mode == GameMode::Generate) PuzzleSupply::Prepare(GameData::GenerateLevelToInt());
         return;
     }
-    if (saved && !givens) Log::Error("GameController: \"DrawSudoku\" without \"Sudoku\"; starting a new puzzle");
+    if (saved.boardWithoutGivens)
+        Log::Error("GameController: \"DrawSudoku\" without \"Sudoku\"; starting a new puzzle");
 
     const bool waits = GameData::mode == GameMode::Generate && !nextPuzzle;
     if (waits && !PuzzleSupply::Ready(GameData::GenerateLevelToInt())) {
         WaitForPuzzle();
         return;
     }
-    if (sudokuGrid) sudokuGrid->InitUI();
     ShowNewPuzzle();
 }
 
 void GameController::ShowNewPuzzle() {
-    if (GameData::mode == GameMode::Generate) CreateSudoku();
-    else BankSudoku();
-    SaveLoad::SaveSudoku(SaveLoad::SudokuKey, SudokuArr);
-    SaveLoad::SaveSudoku(SaveLoad::DrawSudokuKey, DrawArr);
-    ShowSudoku();
-    TimerManager::StartTimer();
+    const Grid puzzle = GameData::mode == GameMode::Generate ? CreateSudoku() : BankSudoku();
+    model_.Load(puzzle, puzzle);
+    model_.SetSeconds(0);
+    save_->WriteNewGame();
     // While this one is played, the next of its level is made.
     if (GameData::mode == GameMode::Generate) PuzzleSupply::Prepare(GameData::GenerateLevelToInt());
 }
@@ -125,11 +118,9 @@ void GameController::WaitForPuzzle() {
     const GenerateLevel level = GameData::generateLevel;
     PuzzleSupply::Prepare(GameData::GenerateLevelToInt());
     waitingForPuzzle_ = true;
-    if (sudokuGrid) sudokuGrid->InitUI();
-    if (SceneObject* winMask = Object()->Child("SudokuPanel/WinMask")) winMask->SetActive(true);
-    if (SceneObject* menuObj = Object()->Child("SudokuPanel/NewMenu"))
-        if (MenuStack* menu = menuObj->Get<MenuStack>())
-            menu->Creating(true, UILanguage::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
+    if (winMask) winMask->SetActive(true);
+    if (menu)
+        menu->Creating(true, UILanguage::GetText(level == GenerateLevel::G26 ? UITextIndex::CreatingSlow
                                                                                    : UITextIndex::Creating));
 }
 
@@ -143,98 +134,52 @@ void GameController::OnFrame(float) {
     }
     if (waitingForPuzzle_ && PuzzleSupply::Ready(GameData::GenerateLevelToInt())) {
         waitingForPuzzle_ = false;
-        if (SceneObject* winMask = Object()->Child("SudokuPanel/WinMask")) winMask->SetActive(false);
-        if (SceneObject* menuObj = Object()->Child("SudokuPanel/NewMenu"))
-            if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Creating(false, "");
+        if (winMask) winMask->SetActive(false);
+        if (menu) menu->Creating(false, "");
         ShowNewPuzzle();
     }
 }
 
-// A given the saved board lost or changed would show its digit yet count as
-// empty, and the puzzle could never be won: the puzzle's givens hold.
-void GameController::RepairGivens() {
-    int repaired = 0;
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            if (SudokuArr[r][c] != 0 && DrawArr[r][c] != SudokuArr[r][c]) {
-                DrawArr[r][c] = SudokuArr[r][c];
-                ++repaired;
-            }
-    if (repaired == 0) return;
-    Log::Error("GameController: " + std::to_string(repaired) +
-               " given cells of the saved board differ from the puzzle; restored from the puzzle");
-    SaveDrawSodoku();
-}
-
-void GameController::BankSudoku() {
+Grid GameController::BankSudoku() const {
     const auto g = Bank::GetSodoku(GameData::standardLevel, GameData::currentBankIndex);
-    SudokuArr = g ? *g : Grid{};
-    DrawArr = SudokuArr;
+    return g ? *g : Grid{};
 }
 
-void GameController::CreateSudoku() {
+Grid GameController::CreateSudoku() {
     const int level = GameData::GenerateLevelToInt();
     if (nextPuzzle) {
-        SudokuArr = *nextPuzzle;
+        const Grid puzzle = *nextPuzzle;
         nextPuzzle.reset();
-    } else if (auto made = PuzzleSupply::Take(level)) {
-        SudokuArr = *made;
-    } else {
-        // Nothing made ahead: the puzzle is made here, in one go.
-        sudokuCore->init(level);
-        SudokuArr = sudokuCore->getPuzGrid();
+        return puzzle;
     }
-    DrawArr = SudokuArr;
+    if (auto made = PuzzleSupply::Take(level)) return *made;
+    // Nothing made ahead: the puzzle is made here, in one go.
+    sudokuCore_->init(level);
+    return sudokuCore_->getPuzGrid();
 }
 
-void GameController::NumChange(int num, int r, int c) {
-    if (r < 0 || r > 8 || c < 0 || c > 8 || num < 0 || num > 9) {
-        Log::Error("GameController: digit change out of range");
+void GameController::OnModelChange(const ModelChange& change) {
+    if (change.won) {
+        Win();
         return;
     }
-    if (SudokuArr[r][c] != 0) Log::Debug("修改了默认数字");
-    DrawArr[r][c] = num;
-    SaveDrawSodoku();
-    if (DetermineEnd()) {
-        if (CheckWinWithNoAnswer()) Win();
-        else Fail();
-    }
+    const bool digits = change.move && std::any_of(change.move->changes.begin(), change.move->changes.end(),
+                                                   [](const CellChange& c) { return c.DigitChanged(); });
+    if (digits && model_.Full()) Log::Debug("Error");  // full, yet some rule is broken
 }
-
-void GameController::SaveDrawSodoku() { SaveLoad::SaveSudoku(SaveLoad::DrawSudokuKey, DrawArr); }
-
-bool GameController::DetermineEnd() const {
-    for (const auto& row : DrawArr)
-        for (int v : row)
-            if (v == 0) return false;
-    return true;
-}
-
-bool GameController::CheckWinWithNoAnswer() const {
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            if (!CheckOneNum(r, c, DrawArr[r][c])) return false;
-    return true;
-}
-
-bool GameController::CheckOneNum(int r, int c, int num) const { return Rules::CheckOneNum(DrawArr, r, c, num); }
 
 void GameController::Win() {
-    isWin = true;
-    winTime = TimerManager::Timer();
-    // The one place the selection ends on a win; the board does nothing more for the entry.
+    winTime = model_.WholeSeconds();
+    // The one place the selection ends on a win.
     if (sudokuGrid) sudokuGrid->EndPlay();
     Log::Debug("Cool");
-    if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
 
-    SceneObject* self = Object();
-    if (SceneObject* menuObj = self->Child("SudokuPanel/NewMenu"))
-        if (MenuStack* menu = menuObj->Get<MenuStack>()) menu->Win();
-    if (AudioManager* music = Music()) music->WinAudio();
-    if (SceneObject* winMask = self->Child("SudokuPanel/WinMask")) winMask->SetActive(true);
+    if (menu) menu->Win();
+    if (music) music->WinAudio();
+    if (winMask) winMask->SetActive(true);
 
     if (GameData::mode == GameMode::Standard) {
-        StatisticData::RecordedData(TimerManager::Timer(), GameData::standardLevel);
+        StatisticData::RecordedData(winTime, GameData::standardLevel);
         if (GameData::currentBankIndex < GameData::maxBankIndex) {
             GameData::currentBankIndex += 1;
         } else if (GameData::maxBankIndex + 1 < Bank::GetLength(GameData::standardLevel)) {
@@ -246,21 +191,6 @@ void GameController::Win() {
         }
     }
     GameData::SaveData();
-}
-
-void GameController::Fail() { Log::Debug("Error"); }
-
-void GameController::ShowSudoku() {
-    if (sudokuGrid) sudokuGrid->ShowSudoku(SudokuArr);
-}
-
-void GameController::ShowDrawSudoku() {
-    if (sudokuGrid) sudokuGrid->ShowDrawSudoku(SudokuArr, DrawArr);
-    Invoke("ShowAllTag", kShowAllTagDelay, [this] { ShowAllTag(); });
-}
-
-void GameController::ShowAllTag() {
-    if (sudokuGrid) sudokuGrid->ShowAllTag(DrawArr);
 }
 
 bool GameController::StartNewStandardGame(StandardLevel level, int currentIndex) {
@@ -297,10 +227,9 @@ void GameController::StartGenerateGameNow(GenerateLevel level) {
 void GameController::NewGame() {
     GameData::UpdateData();
     GameData::SaveData();
-    if (PreferenceStore::HasKey(SaveLoad::DrawSudokuKey)) PreferenceStore::DeleteKey(SaveLoad::DrawSudokuKey);
-    if (sudokuGrid) sudokuGrid->ClearAllTagData();
+    save_->Forget();
     CoverScreen();
-    if (AudioManager* music = Music()) music->StopAudio();
+    if (music) music->StopAudio();
     gameNum += 1;
 }
 
@@ -312,32 +241,10 @@ void GameController::CoverScreen() {
 }
 
 void GameController::RestartGame() {
-    if (sudokuGrid) {
-        sudokuGrid->SetTheSelectNum(nullptr);
-        sudokuGrid->ClearAllTagData();
-    }
-    DrawArr = SudokuArr;
-    SaveDrawSodoku();
-    if (sudokuGrid) sudokuGrid->RestartGrid(DrawArr);
-    TimerManager::StartTimer();
+    if (sudokuGrid) sudokuGrid->SetTheSelectNum(nullptr);
+    model_.Restart();
 }
 
 void GameController::ReloadScene() { SaveLoad::LoadScene(); }
-
-void GameController::DebugSudokuTest(const Grid& arr, const std::string& txt) {
-    std::string s = txt;
-    for (const auto& row : arr) {
-        for (int v : row) s += std::to_string(v);
-        s += "--";
-    }
-    Log::Debug(s);
-}
-
-void GameController::DebugTest() {
-    DebugSudokuTest(SudokuArr, "SudokuArr:");
-    DebugSudokuTest(DrawArr, "DrawArr:");
-}
-
-void GameController::DebugWin() { Win(); }
 
 }  // namespace tess

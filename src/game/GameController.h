@@ -1,13 +1,14 @@
 #pragma once
 // Runs one game, from the scene start to the next scene load. Sits on "Game".
-// Owns the givens (SudokuArr) and the givens plus entries (DrawArr); every
-// digit the board sends passes through NumChange, which keeps "DrawSudoku"
-// equal to DrawArr and decides the win by the rules alone.
+// Owns the game model and its save: it puts the saved game or a new puzzle
+// (bank or generator) on the model, has the board built over it, and answers
+// the model's win with the win's consequences (menu, music, statistics, bank
+// progress). New games and the restart start here.
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "engine/Grid.h"
+#include "model/GameModel.h"
 #include "state/GameTypes.h"
 #include "platform/Scene.h"
 
@@ -15,13 +16,17 @@ class SudokuCore;
 
 namespace tess {
 
+class AudioManager;
+class DoubleNumMenu;
+class GameSave;
 class Image;
+class MenuStack;
 class SudokuGrid;
 
 class GameController : public tess::Component {
 public:
     GameController();
-    GameController(Image* mask, SudokuGrid* sudokuGrid);
+    GameController(Image* mask, SudokuGrid* sudokuGrid, DoubleNumMenu* pad);
     ~GameController() override;
 
     // Counts the new games of this process: 0 during its first scene load.
@@ -34,14 +39,15 @@ public:
     // Scene data, set by the scene builder.
     tess::Image* mask = nullptr;         // full-screen cover
     SudokuGrid* sudokuGrid = nullptr;    // the board
+    DoubleNumMenu* pad = nullptr;        // the number pad
+    MenuStack* menu = nullptr;           // "Game/SudokuPanel/NewMenu"
+    SceneObject* winMask = nullptr;      // "Game/SudokuPanel/WinMask": over the board once it is solved
+    AudioManager* music = nullptr;       // on "AudioMaster"
 
-    std::unique_ptr<SudokuCore> sudokuCore;
-    Grid SudokuArr{};  // givens; 0 = empty
-    Grid DrawArr{};    // givens plus entries; 0 = empty
-    bool isWin = false;
+    GameModel& Model() { return model_; }
+    const GameModel& Model() const { return model_; }
+    bool IsWon() const { return model_.Won(); }
     int winTime = 0;  // the play time in seconds when the game was won
-
-    const Grid& GetDrawArr() const { return DrawArr; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -51,39 +57,28 @@ public:
     // game waits for it: the screen takes no input meanwhile.
     bool MakingPuzzle() const { return waitingLevel_.has_value() || waitingForPuzzle_; }
 
-    void LoadData();
-    void RepairGivens();
-    void BankSudoku();
-    void CreateSudoku();
-    void NumChange(int num, int r, int c);
-    void SaveDrawSodoku();
-    bool DetermineEnd() const;
-    bool CheckWinWithNoAnswer() const;
-    bool CheckOneNum(int r, int c, int num) const;
-    void Win();
-    void Fail();
-    void ShowSudoku();
-    void ShowDrawSudoku();
-    void ShowAllTag();
     bool StartNewStandardGame(StandardLevel level, int currentIndex);
     bool StartNewGenerateGame(GenerateLevel level);
-    void NewGame();
+    // Every entry and mark of this puzzle gone, the time back to 0.
     void RestartGame();
-    void ReloadScene();
-
-    // Debug aids.
-    void DebugTest();
-    void DebugSudokuTest(const Grid& arr, const std::string& txt);
-    void DebugWin();
-    void LoadDataStandard() {}
-    void LoadDataGenerate() {}
 
 private:
+    void LoadData();
+    Grid BankSudoku() const;
+    Grid CreateSudoku();
+    void OnModelChange(const ModelChange& change);
+    void Win();
+    void NewGame();
+    void ReloadScene();
     void StartGenerateGameNow(GenerateLevel level);
     void ShowNewPuzzle();
     void WaitForPuzzle();
     void CoverScreen();
 
+    GameModel model_;
+    std::unique_ptr<GameSave> save_;
+    GameModel::Subscription subscription_;
+    std::unique_ptr<SudokuCore> sudokuCore_;
     // A new game asked for while its puzzle was not made yet.
     std::optional<GenerateLevel> waitingLevel_;
     // This scene's own puzzle is being made (a start in generate mode with

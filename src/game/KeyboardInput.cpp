@@ -1,6 +1,6 @@
 #include "game/KeyboardInput.h"
 
-// The keys act on the board as taps would (board <-> game: see GameController.cpp).
+// The keys act on the board as taps would.
 #include "board/DoubleNumMenu.h"
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
@@ -28,7 +28,7 @@ bool KeyboardInput::OnKey(const KeyEvent& e) {
     }
     // Board keys only while the pad is shown: not under a menu, the win panel
     // or the picker's clear field.
-    if (menu->Top() != menu->DoubleNumMenu || game->isWin) return false;
+    if (menu->Top() != menu->DoubleNumMenu || game->IsWon()) return false;
     return BoardKey(e);
 }
 
@@ -72,14 +72,14 @@ void KeyboardInput::MoveSelection(int dr, int dc) {
     }
     NumButton* cell = sudokuGrid->numBtn[static_cast<size_t>(cursorRow_)][static_cast<size_t>(cursorCol_)];
     if (!cell) return;
-    if (cell->Enabled()) {
+    if (!cell->IsGiven()) {
         sudokuGrid->SetTheSelectNum(cell);
         sudokuGrid->PlaySelectNumSound();
         return;
     }
     // A given: as when it is tapped, no selection and its digit highlighted.
     sudokuGrid->ClearSelect();
-    sudokuGrid->HighLights(game->SudokuArr[static_cast<size_t>(cursorRow_)][static_cast<size_t>(cursorCol_)]);
+    sudokuGrid->HighLights(game->Model().Givens()[static_cast<size_t>(cursorRow_)][static_cast<size_t>(cursorCol_)]);
     sudokuGrid->PlaySelectNumSound();
 }
 

@@ -2,29 +2,9 @@
 
 #include <string>
 
-#include "state/SaveLoad.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
 #include "state/UILanguage.h"
 
 namespace tess {
-
-namespace {
-const bool registered = OnProcessReset([] { TimerManager::timer = 0; });
-}
-
-int TimerManager::Timer() { return timer <= 0 ? 0 : timer >= MaxSeconds ? MaxSeconds : static_cast<int>(timer); }
-
-void TimerManager::StartTimer() {
-    timer = 0;
-    PreferenceStore::SetInt(SaveLoad::TimerKey, 0);
-}
-
-void TimerManager::ContinueTimer() {
-    timer = PreferenceStore::GetIntIn(SaveLoad::TimerKey, 0, 0, MaxSeconds);
-}
-
-std::string TimerManager::GetTimer() { return FormatSeconds(Timer()); }
 
 std::string TimerManager::FormatSeconds(int seconds) {
     const int s = seconds < 0 ? 0 : seconds;
@@ -37,13 +17,7 @@ std::string TimerManager::FormatSeconds(int seconds) {
 }
 
 void TimerManager::OnFrame(float dt) {
-    if (timer < MaxSeconds) timer += dt;
-    TestTimer = static_cast<float>(timer);
-    t += dt;
-    if (t > 10) {
-        PreferenceStore::SetInt(SaveLoad::TimerKey, Timer());
-        t = 0;
-    }
+    if (model) model->Tick(dt);
 }
 
 }  // namespace tess

@@ -1,7 +1,6 @@
 #include "menus/MainMenu.h"
 
 #include "board/DoubleNumMenu.h"
-#include "board/UndoRedo.h"
 #include "game/GameController.h"
 #include "state/SaveLoad.h"
 #include "menus/GameDataText.h"
@@ -172,9 +171,6 @@ void MainMenu::YesRestart() {
     SceneObject* g = Find("Game");
     if (GameController* game = g ? g->Get<GameController>() : nullptr) game->RestartGame();
     NoRestart();
-    SceneObject* u = Find("GameMaster");
-    if (UndoRedo* undo = u ? u->Get<UndoRedo>() : nullptr) undo->InitData();
-    if (DoubleNumMenu* pad = Pad(menu)) pad->UpdateUndoRedoBtnImg(false, false);
     if (menu) menu->PushAnim();
 }
 

@@ -29,7 +29,6 @@ void Menu::Slide() {
 }
 
 void Menu::PushAnim() { Slide(); }
-void Menu::PopAnim() { Slide(); }
 
 void Menu::DrawMenu(SceneObject* obj) {
     if (!obj) {

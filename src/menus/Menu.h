@@ -34,7 +34,6 @@ public:
     void DrawMenu(SceneObject* obj) override;
     void DisDrawMenu(SceneObject* _menu) override;
     void PushAnim() override;
-    void PopAnim();
     void Creating(bool isCreat, const std::string& txt) override;
     void Win() override;
     void ShowGameInfo(bool shown) override;

@@ -20,7 +20,7 @@ void WinMenu::OnShown() {
     // The time of the win, not the clock now: the panel is shown again after the mode menu.
     SceneObject* label = Object()->Child("WinImg/TimerTxt");
     if (Text* time = label ? label->Get<Text>() : nullptr)
-        time->text = TimerManager::FormatSeconds(game ? game->winTime : TimerManager::Timer());
+        time->text = TimerManager::FormatSeconds(game ? game->winTime : 0);
     else
         Log::Error("WinMenu: no time label");
     AddLisener();

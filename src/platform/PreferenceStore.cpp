@@ -40,6 +40,8 @@ struct Store {
     int failures = 0;
     long long writes = 0;
     long long exitAfter = 0;
+    std::map<int, std::function<void()>> stepEnd;  // writers run as a step closes
+    int nextStepEnd = 1;
 };
 
 Store& S() {
@@ -85,6 +87,12 @@ void Wrote(std::string_view key, std::optional<StoreValue> value) {
     if (!s.rewriteAll) s.pending.changes.insert_or_assign(std::string(key), std::move(value));
     if (s.depth == 0) CommitPending();
     if (++s.writes == s.exitAfter) _exit(137);
+}
+
+void RunStepEnd() {
+    std::vector<std::function<void()>> writers;
+    for (const auto& [id, fn] : S().stepEnd) writers.push_back(fn);
+    for (auto& fn : writers) fn();
 }
 
 template <class T> const T* As(const std::optional<StoreValue>& v) { return v ? std::get_if<T>(&*v) : nullptr; }
@@ -178,7 +186,8 @@ std::vector<std::string> PreferenceStore::Keys() {
 
 void PreferenceStore::Save() {
     Store& s = S();
-    if (s.depth == 0) CommitPending();  // a step in progress is never cut in two
+    // What the writers kept is one step of its own; a step in progress is never cut in two.
+    if (s.depth == 0) Transaction{};
     std::string error;
     // Committed steps are in the file already; a failed flush only delays folding them in.
     if (!s.backend->Flush(&error)) Log::Error("preference store: cannot flush (" + OneLine(error) + ")");
@@ -188,8 +197,21 @@ PreferenceStore::Transaction::Transaction() { ++S().depth; }
 
 PreferenceStore::Transaction::~Transaction() {
     Store& s = S();
+    // The writers' kept changes join the step before it commits.
+    if (s.depth == 1) RunStepEnd();
     if (--s.depth == 0) CommitPending();
 }
+
+bool PreferenceStore::InStep() { return S().depth > 0; }
+
+int PreferenceStore::OnStepEnd(std::function<void()> writer) {
+    Store& s = S();
+    const int id = s.nextStepEnd++;
+    s.stepEnd.emplace(id, std::move(writer));
+    return id;
+}
+
+void PreferenceStore::RemoveStepEnd(int id) { S().stepEnd.erase(id); }
 
 bool PreferenceStore::SaveFailing() { return S().failing; }
 int PreferenceStore::FailureCount() { return S().failures; }

@@ -14,6 +14,7 @@
 // turns true (one error line), and the next step writes the whole state as one
 // batch. The first batch that succeeds again ends the failure (one info line).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -93,6 +94,14 @@ public:
     static std::vector<std::string> Keys();  // sorted
     // Writes what is not written yet (outside a step) and flushes the backend.
     static void Save();
+
+    // True while a step is open: writes made now are committed at its end.
+    static bool InStep();
+    // Called when the outermost step is about to commit (and by Save()): what
+    // a writer has kept for the end of the step joins it there. Returns an id
+    // for RemoveStepEnd.
+    static int OnStepEnd(std::function<void()> writer);
+    static void RemoveStepEnd(int id);
 
     // One step's writes, committed together when the outermost one ends.
     class Transaction {

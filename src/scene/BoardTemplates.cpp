@@ -1,6 +1,7 @@
 #include "scene/BoardTemplates.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -96,15 +97,16 @@ SceneObject* BuildCell(SceneObject* parent) {
     // The backdrop nearly fills the cell, so a highlighted row reads as one soft band.
     SceneObject* high = cell->AddChild("HighLight");
     high->size = {kCellSize - 4, kCellSize - 4};
-    AddImage(high, BackdropSprite(), StyleColors::HighLightColor.WithAlpha(0));
+    Image* highImage = AddImage(high, BackdropSprite(), StyleColors::HighLightColor.WithAlpha(0));
 
     // The next-step hint's mark of the cells it speaks of, coloured when shown.
     SceneObject* hintMark = cell->AddChild("HintMark");
     hintMark->size = high->size;
-    AddImage(hintMark, BackdropSprite(), StyleColors::NumColor.WithAlpha(0));
+    Image* hintImage = AddImage(hintMark, BackdropSprite(), StyleColors::NumColor.WithAlpha(0));
     hintMark->SetActive(false);
 
     // The error marker sits under the digits: a soft red wash and a corner mark.
+    Image* errorMark = nullptr;
     SceneObject* error = cell->AddChild("ErrorTxt");
     error->size = {30, 30};
     error->position = {kCellSize * 0.5f - 20, kCellSize * 0.5f - 20};
@@ -115,9 +117,9 @@ SceneObject* BuildCell(SceneObject* parent) {
         AddImage(tint, BackdropSprite(), kErrorTint);
         SceneObject* mark = error->AddChild("Mark");
         mark->size = {12, 12};
-        AddImage(mark, sprites::Circle(), StyleColors::DefaultNumColor);
+        errorMark = AddImage(mark, sprites::Circle(), StyleColors::DefaultNumColor);
     }
-    AddText(error, "", 26, StyleColors::DefaultNumColor, Font::Bold());
+    Text* errorText = AddText(error, "", 26, StyleColors::DefaultNumColor, Font::Bold());
     error->SetActive(false);
 
     SceneObject* select = cell->AddChild("SelectTag");
@@ -134,25 +136,38 @@ SceneObject* BuildCell(SceneObject* parent) {
     SceneObject* tags = cell->AddChild("Tags");
     tags->fillParent = true;
     tags->size = {0, 0};
+    std::array<Text*, 9> tagTexts{};
     for (int d = 1; d <= 9; ++d) {
         SceneObject* mark = tags->AddChild(std::to_string(d));
         mark->size = {markPitch, markPitch};
         mark->position = Slot(d - 1, markPitch);
         Text* t = AddText(mark, std::to_string(d), 28, StyleColors::TagColor(), Font::Bold());
         t->SetEnabled(false);
+        tagTexts[size_t(d - 1)] = t;
     }
 
     SceneObject* num = cell->AddChild("NumTxt");
     num->fillParent = true;
     num->size = {0, 0};
-    AddText(num, "", NumButton::pointSize, StyleColors::NumColor, Font::Default());
+    Text* numText = AddText(num, "", NumButton::pointSize, StyleColors::NumColor, Font::Default());
 
     SceneObject* given = cell->AddChild("DefaultTxt");
     given->fillParent = true;
     given->size = {0, 0};
-    AddText(given, "", NumButton::fontSize, StyleColors::DefaultNumColor, Font::Default());
+    Text* givenText = AddText(given, "", NumButton::fontSize, StyleColors::DefaultNumColor, Font::Default());
 
-    cell->Add<NumButton>();
+    auto* view = cell->Add<NumButton>();
+    view->numText = numText;
+    view->defaultText = givenText;
+    view->highLight = highImage;
+    view->hintMark = hintImage;
+    view->selectTag = select;
+    view->errorTxt = error;
+    view->errorText = errorText;
+    view->errorMark = errorMark;
+    view->tagOn = tagOn;
+    view->tags = tags;
+    view->tagTexts = tagTexts;
     return cell;
 }
 
@@ -206,6 +221,8 @@ SudokuGrid* BuildSudokuGrid(SceneObject* sudokuPanel, Vec2 position) {
         SceneObject* base = zone->AddChild("base");
         base->size = {kZoneSize, kZoneSize};
         grid->zones[size_t(z)] = zone;
+        grid->griddings[size_t(z)] = gridding;
+        grid->bases[size_t(z)] = base;
     }
     return grid;
 }
@@ -221,7 +238,7 @@ LPGrid* BuildLongPressPicker(SceneObject* sudokuPanel, SudokuGrid* board) {
     SceneObject* base = pickerObj->AddChild("Base");
     base->fillParent = true;
     base->size = {0, 0};
-    AddImage(base, PickerSprite(), StyleColors::NumColor);
+    Image* backdrop = AddImage(base, PickerSprite(), StyleColors::NumColor);
     auto* shadow = base->Add<Shadow>();
     shadow->effectColor = Color::Bytes(0, 20, 30, 90);
     shadow->effectDistance = {0, -10};
@@ -236,6 +253,7 @@ LPGrid* BuildLongPressPicker(SceneObject* sudokuPanel, SudokuGrid* board) {
     }
 
     auto* picker = pickerObj->Add<LPGrid>();
+    picker->base = backdrop;
     if (board) board->lpgrid = picker;
     return picker;
 }

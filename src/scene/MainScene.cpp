@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "board/DoubleNumMenu.h"
+#include "board/ClearNumField.h"
 #include "board/HintGuide.h"
+#include "board/LPGrid.h"
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
 #include "game/GameController.h"
@@ -33,6 +35,8 @@
 #include "scene/MenuPanels.h"
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
+#include "sound/AudioManager.h"
+#include "sound/SoundEffectManager.h"
 #include "scene/StylePanels.h"
 #include "state/StyleColors.h"
 #include "text/UITextConfig.h"
@@ -130,6 +134,9 @@ DoubleNumMenu* BuildPad(SceneObject* menuObj) {
     AddImage(tags, pad->RightImg, groupTint);
 
     SceneObject* buttons = Child(padObj, "Buttons", {0, kButtonsY}, {kMenuSize.x - 40, 150});
+    pad->Nums = nums;
+    pad->Tags = tags;
+    pad->Buttons = buttons;
     RoundButton(buttons, "MenuBtn", {-2.5f * kFunctionStep, 0}, icons::Menu);
     RoundButton(buttons, "TagAllBtn", {-1.5f * kFunctionStep, 0}, icons::AutoFixHigh);
     RoundButton(buttons, "HintBtn", {-0.5f * kFunctionStep, 0}, icons::Lightbulb);
@@ -276,7 +283,7 @@ void BuildMainScene(Scene& scene) {
     gameObj->size = {0, 0};
     gameObj->Add<CanvasScaler>();
     auto* keys = gameObj->Add<KeyboardInput>();
-    gameObj->Add<TimerManager>();
+    auto* clock = gameObj->Add<TimerManager>();
 
     SceneObject* background = gameObj->AddChild("Background");
     background->fillParent = true;
@@ -305,15 +312,26 @@ void BuildMainScene(Scene& scene) {
     AddImage(winMask, sprites::Card(), Tint{ColorTypeEnum::ZoneColor, 0.12f}, true);
     winMask->SetActive(false);
 
-    BuildLongPressPicker(panel, board);
-    BuildHintBand(panel, board, pad);
+    LPGrid* picker = BuildLongPressPicker(panel, board);
+    HintGuide* guide = BuildHintBand(panel, board, pad);
+    // The picker shows its choice on the clear-number panel and is told when
+    // the finger reaches the clear field.
+    if (SceneObject* t = menu->clearNumField->Child("SelectImg/SelectTxt")) picker->selectText = t->Get<Text>();
+    if (SceneObject* f = menu->clearNumField->Child("ClearFieldParent/ClearField"))
+        if (auto* field = f->Get<ClearNumField>()) field->lp = picker;
 
     keys->sudokuGrid = board;
     keys->menu = menu;
     keys->pad = pad;
+    board->menu = menu;
+    board->doubleNumMenu = pad;
+    pad->sudokuGrid = board;
 
     // The managers found by name.
-    scene.AddRoot("GameMaster")->Add<UndoRedo>();
+    auto* undo = scene.AddRoot("GameMaster")->Add<UndoRedo>();
+    undo->board = board;
+    undo->doubleNumMenu = pad;
+    board->unredo = undo;
     BuildStyleMaster(scene);
     SceneObject* language = scene.AddRoot("LanguageManager");
     auto* textConfig = language->Add<UITextConfig>();
@@ -327,7 +345,13 @@ void BuildMainScene(Scene& scene) {
     dataText->dataTxt = infoText;
     menu->dataText = dataText;
 
-    AttachAudio(scene.AddRoot("AudioMaster"), scene.AddRoot("SoundEffectManager"));
+    SceneObject* audioMaster = scene.AddRoot("AudioMaster");
+    SceneObject* effects = scene.AddRoot("SoundEffectManager");
+    AttachAudio(audioMaster, effects);
+    auto* fx = effects->Get<SoundEffectManager>();
+    pad->sound = fx;
+    picker->sound = fx;
+    guide->info = infoText;
 
     BuildSaveNotice(scene, labels);
 
@@ -343,9 +367,13 @@ void BuildMainScene(Scene& scene) {
 
     // The controller sits on "Game", above the board, yet its creation step
     // needs the board's cell table: it runs after every other step.
-    auto* controller = gameObj->Add<GameController>(mask, board);
+    auto* controller = gameObj->Add<GameController>(mask, board, pad);
     controller->executionOrder = 1;
+    controller->menu = menu;
+    controller->winMask = winMask;
+    controller->music = audioMaster->Get<AudioManager>();
     keys->game = controller;
+    clock->model = &controller->Model();
 
     // Labels shown through the text table, in its order.
     while (!labels.empty() && !labels.back()) labels.pop_back();

@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view DrawSudokuKey = "DrawSudoku";
     static constexpr std::string_view TagKey = "Tag";
     static constexpr std::string_view TimerKey = "Timer";
+    // The undo history of the game in progress (GameModel::SaveHistory).
+    static constexpr std::string_view HistoryKey = "History";
     static constexpr std::string_view SoundMuteKey = "SoundIsMute";
     static constexpr std::string_view BgmMuteKey = "BgmIsMute";
     static constexpr std::string_view ShadowKey = "ShadowOn";

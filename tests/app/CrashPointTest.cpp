@@ -84,12 +84,18 @@ Outcome RunGame(const fs::path& data, const fs::path& script, long long crashAt,
     return r;
 }
 
-// What a player gets back: every cell, the time, progress, statistics, settings.
+// What a player gets back: every cell, the time, progress, statistics,
+// settings, the undo history, and every cell again once everything has been
+// undone: the history leads back to the start of the game, never to a board
+// that did not exist.
 std::string DumpScript() {
     std::string s = "wait 0.3\n";
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) s += "print-cell " + std::to_string(r) + " " + std::to_string(c) + "\n";
-    std::vector<std::string> keys = {"Timer", "Mode", "StandardLevel", "GenerateLevel", "BgmIsMute", "SoundIsMute",
+    auto cells = [&s] {
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c) s += "print-cell " + std::to_string(r) + " " + std::to_string(c) + "\n";
+    };
+    cells();
+    std::vector<std::string> keys = {"Timer", "History", "Mode", "StandardLevel", "GenerateLevel", "BgmIsMute", "SoundIsMute",
                                      "HintOn", "TagRight", "ShadowOn", "GriddingOn", "FontSizeLevel", "StyleIndex",
                                      "Language"};
     for (int n = 1; n <= 5; ++n) {
@@ -99,6 +105,8 @@ std::string DumpScript() {
     for (const char* stat : {"CompletedCount", "TotalTime", "ShortestTime", "AverageTime"})
         for (const std::string suffix : {"", "1", "2", "3", "4", "5"}) keys.push_back(stat + suffix);
     for (const auto& k : keys) s += "print-store " + k + "\n";
+    for (int i = 0; i < 40; ++i) s += "key ctrl+z\n";
+    cells();
     return s;
 }
 
@@ -229,6 +237,8 @@ protected:
         if (fs::exists(data)) fs::copy(data, copy, fs::copy_options::recursive);
         Outcome r = RunGame(copy, root / "dump.txt", 0, scratch);
         EXPECT_EQ(r.status, 0) << r.out;
+        const std::string err = ReadFile(scratch / "err.txt");
+        EXPECT_EQ(err.find("undo history is dropped"), std::string::npos) << err;
         return Parse(r.out);
     }
 

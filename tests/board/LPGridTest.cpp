@@ -84,7 +84,7 @@ TEST_F(LPGridTest, SlidingOntoADigitAndLiftingEntersIt) {
     EXPECT_EQ(board.State(0, 3).number, 2);
     EXPECT_TRUE(board.State(0, 3).selected);
     EXPECT_EQ(play.PlayedNames().back(), "numClip");
-    EXPECT_EQ(board.Undo()->undoStack.size(), 1u);
+    EXPECT_EQ(board.Model()->UndoCount(), 1u);
 }
 
 TEST_F(LPGridTest, ASlowTapEntersNothingButASlideOntoAnyDigitDoes) {
@@ -100,7 +100,7 @@ TEST_F(LPGridTest, ASlowTapEntersNothingButASlideOntoAnyDigitDoes) {
         board.Lift();
         EXPECT_EQ(board.State(at.row, at.col).number, 0);
         EXPECT_EQ(Count("numClip") + Count("errorClip"), 0);
-        EXPECT_EQ(board.Undo()->undoStack.size(), 0u);
+        EXPECT_EQ(board.Model()->UndoCount(), 0u);
         play.RunFor(0.5f);
     }
     // Out and back onto the centre digit, the one under the finger at first.
@@ -140,7 +140,7 @@ TEST_F(LPGridTest, TheClearFieldClearsADigitOrMarksInOneStep) {
         if (k.digit) board.PadDigit(k.digit);
         for (int m : k.marks) board.PadTag(m);
         play.RunFor(0.3f);
-        const size_t steps = board.Undo()->undoStack.size();
+        const size_t steps = board.Model()->UndoCount();
 
         board.LongPressCell(0, 2);
         board.SlideTo(ClearField()->Path());
@@ -151,7 +151,7 @@ TEST_F(LPGridTest, TheClearFieldClearsADigitOrMarksInOneStep) {
         EXPECT_EQ(board.State(0, 2).TagString(), "000000000");
         EXPECT_EQ(play.PlayedNames(), std::vector<std::string>{"menuBtnClip"});
         const bool changed = k.digit || !k.marks.empty();
-        EXPECT_EQ(board.Undo()->undoStack.size(), steps + (changed ? 1 : 0));
+        EXPECT_EQ(board.Model()->UndoCount(), steps + (changed ? 1 : 0));
         if (changed) {
             board.PadButton("UndoBtn");
             EXPECT_EQ(board.State(0, 2).number, k.digit);

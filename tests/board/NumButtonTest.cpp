@@ -7,7 +7,7 @@
 #include "board/LPGrid.h"
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
-#include "board/UndoRedo.h"
+#include "model/GameModel.h"
 #include "platform/Widgets.h"
 #include "style/StyleManager.h"
 #include "support/BoardDriver.h"
@@ -25,7 +25,7 @@ protected:
         auto names = play.PlayedNames();
         return int(std::count(names.begin(), names.end(), clip));
     }
-    size_t Steps() const { return board.Undo()->undoStack.size(); }
+    size_t Steps() const { return board.Model()->UndoCount(); }
 
     PlayHarness play;
     BoardDriver board;
@@ -75,7 +75,6 @@ TEST_F(NumButtonTest, DoublePressEntersTheOnlyMark) {
         EXPECT_EQ(Count("selectClip"), 1) << "only the first press's release sounds";
         EXPECT_EQ(Count("numClip"), k.marks.size() == 1 ? 1 : 0);
         EXPECT_EQ(Steps(), steps + (k.marks.size() == 1 ? 1 : 0));
-        EXPECT_TRUE(play.Logs().Contains("双击"));
         play.RunFor(0.3f);
     }
     // The double-press entry undoes like any other.
@@ -168,7 +167,7 @@ TEST_F(NumButtonTest, AGivenNeverChangesButShowsConflictsAndHighlightsOnPress) {
     NumButton* given = board.Cell(0, 0);
     EXPECT_TRUE(board.State(0, 0).given);
     EXPECT_EQ(given->defaultText->text, "5");
-    EXPECT_FALSE(given->Tags()->ActiveSelf());
+    EXPECT_FALSE(given->tags->ActiveSelf());
     board.TapCell(0, 2);
     board.TapCell(0, 0);
     EXPECT_EQ(board.Board()->TheSelectNum(), nullptr);
@@ -179,7 +178,7 @@ TEST_F(NumButtonTest, AGivenNeverChangesButShowsConflictsAndHighlightsOnPress) {
     board.TapCell(0, 2);
     board.PadDigit(5);
     EXPECT_TRUE(board.State(0, 0).error);
-    EXPECT_EQ(given->ErrorTxt()->Get<Text>()->color, StyleManager::DefaultNumColor);
+    EXPECT_EQ(given->errorTxt->Get<Text>()->color, StyleManager::DefaultNumColor);
 }
 
 TEST(NumButtonDisplay, EmptyMarkerFollowsGridLinesAndDigitsTheFontSize) {

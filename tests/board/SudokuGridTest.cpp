@@ -132,7 +132,7 @@ TEST_F(SudokuGridTest, ADigitRemovesItsMarkFromRelatedCellsAndOneUndoBringsAllBa
     }
     board.TapCell(8, 0);
     board.PadTag(4);
-    const size_t stepsBefore = board.Undo()->undoStack.size();
+    const size_t stepsBefore = board.Model()->UndoCount();
 
     board.TapCell(kR, kC);
     board.PadDigit(4);
@@ -141,8 +141,8 @@ TEST_F(SudokuGridTest, ADigitRemovesItsMarkFromRelatedCellsAndOneUndoBringsAllBa
         EXPECT_EQ(play.StoreString("Tag" + std::to_string(r) + std::to_string(c)), "000001000");
     }
     EXPECT_EQ(board.State(8, 0).TagString(), "000100000");
-    EXPECT_EQ(board.Undo()->undoStack.size(), stepsBefore + 1);
-    EXPECT_TRUE(play.Logs().Contains("UpdateTag执行了"));
+    EXPECT_EQ(board.Model()->UndoCount(), stepsBefore + 1);
+    EXPECT_EQ(board.Model()->Moves().back().changes.size(), 1 + related.size()) << "the entry and its removals, one step";
 
     board.PadButton("UndoBtn");
     EXPECT_EQ(board.State(kR, kC).number, 0);
@@ -216,7 +216,6 @@ TEST(RestoredGameDamage, GivensSavedAsEmptyOrChangedComeFromThePuzzleAndTheGameC
     PlayHarness play({.store = BoardDriver::SavedGame(BoardDriver::kPuzzle, current)});
     BoardDriver board(play);
     EXPECT_EQ(play.Logs().Count("GameController: 2 given cells of the saved board differ from the puzzle; restored from the puzzle"), 1);
-    EXPECT_FALSE(play.Logs().Contains("存档错误"));
     EXPECT_EQ(board.State(0, 0).number, 5);
     EXPECT_EQ(board.State(0, 1).number, 3);
     EXPECT_EQ(board.DrawArr()[0][0], 5);
@@ -224,7 +223,7 @@ TEST(RestoredGameDamage, GivensSavedAsEmptyOrChangedComeFromThePuzzleAndTheGameC
     play.RunFor(0.5f);
     board.TapCell(0, 2);
     board.PadDigit(4);
-    EXPECT_EQ(play.Logs().Count("Cool"), 1);
+    EXPECT_TRUE(board.Model()->Won());
 }
 
 TEST(WinningEntry, ClearsTheSelectionAndEveryHighlightAndRecordsNoStep) {
@@ -232,18 +231,17 @@ TEST(WinningEntry, ClearsTheSelectionAndEveryHighlightAndRecordsNoStep) {
     BoardDriver board(play);
     play.RunFor(0.5f);
     board.TapCell(0, 2);
-    UndoRedo* undo = board.Board()->unredo;
-    ASSERT_NE(undo, nullptr);
-    const size_t steps = undo->undoStack.size();
+    board.PadTag(7);  // a step before the win
     board.PadDigit(4);
     play.RunFor(0.3f);
     EXPECT_EQ(board.Board()->TheSelectNum(), nullptr);
     EXPECT_EQ(board.HighlightCount(), 0);
     EXPECT_FALSE(board.Cell(0, 2)->SelectTag()->ActiveSelf());
-    EXPECT_EQ(play.Logs().Count("Cool"), 1);
-    // The win ends the entry: no undo step and nothing left pending for the next one.
-    EXPECT_EQ(undo->undoStack.size(), steps);
-    EXPECT_TRUE(undo->undosList.empty());
+    EXPECT_TRUE(board.Model()->Won());
+    // The win ends play: no step recorded, none left to undo or redo.
+    EXPECT_EQ(board.Model()->UndoCount(), 0u);
+    EXPECT_EQ(board.Model()->RedoCount(), 0u);
+    EXPECT_FALSE(board.Board()->unredo->CanUndo());
 }
 
 TEST(EntranceAnimation, ZonesGrowInOnTheFirstBoardOnly) {

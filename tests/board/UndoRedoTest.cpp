@@ -6,7 +6,7 @@
 
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
-#include "board/UndoRedo.h"
+#include "model/GameModel.h"
 #include "platform/Widgets.h"
 #include "support/BoardDriver.h"
 #include "support/PlayHarness.h"
@@ -18,18 +18,19 @@ class UndoRedoTest : public ::testing::Test {
 protected:
     UndoRedoTest() : play({.store = BoardDriver::SavedGame()}), board(play) { play.RunFor(0.5f); }
 
-    UndoRedo& Store() { return *board.Undo(); }
-    // The newest step as "r c d" for digit records and "r c m:flags" for marks records.
+    GameModel& Store() { return *board.Model(); }
+    // The newest step, a line per cell it changed with what the cell held
+    // before: "r c d" for a digit (0 for none), "r c m:flags" for marks.
     std::vector<std::string> NewestStep() {
         std::vector<std::string> out;
-        if (Store().undoStack.empty()) return out;
-        for (const UndoData& rec : Store().undoStack.back()) {
-            std::string s = std::to_string(rec.numButton->Row) + " " + std::to_string(rec.numButton->Column) + " ";
-            if (rec.isNum) {
-                s += std::to_string(rec.num);
+        if (Store().UndoCount() == 0) return out;
+        for (const CellChange& ch : Store().Moves()[Store().UndoCount() - 1].changes) {
+            std::string s = std::to_string(ch.cell / 9) + " " + std::to_string(ch.cell % 9) + " ";
+            if (ch.marksBefore == 0) {
+                s += std::to_string(ch.digitBefore);
             } else {
                 s += "m:";
-                for (int f : *rec.tags) s += char('0' + f);
+                for (int f : ToFlags(ch.marksBefore)) s += char('0' + f);
             }
             out.push_back(s);
         }
@@ -75,14 +76,14 @@ TEST_F(UndoRedoTest, EachPlayerActionMakesTheStepOfTheGroupingRule) {
         SCOPED_TRACE(s.action);
         s.act();
         EXPECT_EQ(NewestStep(), s.records);
-        EXPECT_TRUE(Store().undosList.empty()) << "nothing stays pending after an action";
+        EXPECT_EQ(Store().RedoCount(), 0u);
         EXPECT_TRUE(Interactable("UndoBtn"));
         EXPECT_FALSE(Interactable("RedoBtn"));
     }
 
-    const size_t before = Store().undoStack.size();
+    const size_t before = Store().UndoCount();
     board.PadButton("DeleteBtn");  // an empty cell without marks
-    EXPECT_EQ(Store().undoStack.size(), before) << "clearing an empty cell makes no step";
+    EXPECT_EQ(Store().UndoCount(), before) << "clearing an empty cell makes no step";
 }
 
 TEST_F(UndoRedoTest, MarkAllIsOneStepWithADigitOrMarksRecordPerEmptyCell) {
@@ -93,10 +94,10 @@ TEST_F(UndoRedoTest, MarkAllIsOneStepWithADigitOrMarksRecordPerEmptyCell) {
     EXPECT_EQ(step.size(), board.EmptyCells().size());
     EXPECT_EQ(step.front(), "0 2 m:000000001");
     EXPECT_EQ(step[1], "0 3 0");
-    // A second mark-all changes no marks but still records every empty cell that has none.
-    const size_t before = Store().undoStack.size();
+    // A second mark-all changes no marks: no step.
+    const size_t before = Store().UndoCount();
     board.PadButton("TagAllBtn");
-    EXPECT_EQ(Store().undoStack.size(), before) << "every empty cell of this puzzle has candidates";
+    EXPECT_EQ(Store().UndoCount(), before) << "every empty cell of this puzzle has candidates";
 }
 
 TEST_F(UndoRedoTest, UndoAndRedoRestoreTheEntryAndTheRemovedMarksTogether) {
@@ -122,7 +123,7 @@ TEST_F(UndoRedoTest, UndoAndRedoRestoreTheEntryAndTheRemovedMarksTogether) {
     board.PadButton("UndoBtn");
     Select(0, 3);
     board.PadDigit(2);
-    EXPECT_TRUE(Store().redoStack.empty()) << "a new entry after an undo empties the redo stack";
+    EXPECT_EQ(Store().RedoCount(), 0u) << "a new entry after an undo empties the redo stack";
     EXPECT_FALSE(Interactable("RedoBtn"));
     Select(8, 8);
     board.PadButton("UndoBtn");
@@ -149,7 +150,7 @@ TEST_F(UndoRedoTest, UndoWithNothingToUndoDoesNothing) {
     board.PadDigit(4);
     board.PadButton("UndoBtn");
     EXPECT_FALSE(Interactable("UndoBtn")) << "the undo stack is empty again";
-    EXPECT_EQ(Store().Undo(), nullptr);
+    board.PadButton("UndoBtn");
     EXPECT_EQ(board.State(0, 2).number, 0);
     EXPECT_TRUE(Interactable("RedoBtn"));
 }

@@ -19,6 +19,7 @@ empties=$(tr -cd . <<<"$hard" | wc -c)
   done
   echo "print-hint"
   echo "print-store DrawSudoku"
+  echo "print-game"
 } >"$work/hints.txt"
 
 out=$("$BIN" --verbose --data-dir "$work/data" --script "$work/hints.txt" 2>"$work/err.txt") || {
@@ -29,7 +30,7 @@ grep -Eqx 'hint (full-house|naked-single|hidden-single|pointing|claiming|naked-p
   { echo "game_hints: print-hint said '$first'"; exit 1; }
 grep -qx "hint none" <<<"$out" || { echo "game_hints: the board is not full after following every hint"; exit 1; }
 grep -qx "DrawSudoku missing" <<<"$out" || { echo "game_hints: following the hints did not win"; exit 1; }
-grep -q "Cool" "$work/err.txt" || { echo "game_hints: no win in the log"; exit 1; }
+grep -q "^game won=1 " <<<"$out" || { echo "game_hints: the game is not won"; exit 1; }
 
 for bad in "12345" "$(printf '.%.0s' $(seq 1 81))" "11${hard:2}"; do
   echo "load-puzzle $bad" >"$work/bad.txt"

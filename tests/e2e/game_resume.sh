@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kill and resume: enter digits and pencil marks, let the timer write the
 # store, kill the process hard in the middle of play, start again with the
-# same data folder: digits, marks and the time (to the last ten seconds) are back.
+# same data folder: digits, marks and the time (to the last ten seconds) are
+# back, and undo and redo go on where they were.
 # shellcheck source=lib/common.sh
 source "$(dirname "$0")/lib/common.sh"
 
@@ -61,6 +62,20 @@ wait 0.2
 expect-cell $(cellOf "$m") tags 010000100
 wait 11
 print-store Timer
+key ctrl+z
+key ctrl+z
+key ctrl+z
+key ctrl+z
+expect-cell $(cellOf "$a") number 0
+expect-cell $(cellOf "$b") number 0
+expect-cell $(cellOf "$m") tags 000000000
+key ctrl+y
+key ctrl+y
+key ctrl+y
+key ctrl+y
+expect-cell $(cellOf "$a") number ${solution:$a:1}
+expect-cell $(cellOf "$b") number ${solution:$b:1}
+expect-cell $(cellOf "$m") tags 010000100
 SCRIPT
 out=$("$BIN" --data-dir "$work/data" --script "$work/resume.txt" 2>"$work/err2.txt") || {
   echo "game_resume: the resumed game differs"; cat "$work/err2.txt"; exit 1; }

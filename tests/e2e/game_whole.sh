@@ -22,6 +22,7 @@ pad=Game/SudokuPanel/NewMenu/DoubleNumMenu/Nums
     fi
   done
   echo "print-store DrawSudoku"
+  echo "print-game"
   echo "expect-store MaxBankIndex1 1"
   echo "expect-store CurrentBankIndex1 1"
   echo "expect-store CompletedCount1 1"
@@ -38,7 +39,7 @@ out=$("$BIN" --verbose --data-dir "$work/data" --script "$work/game.txt" 2>"$wor
   echo "game_whole: the script failed"; cat "$work/err.txt"; echo "$out"; exit 1; }
 echo "$out"
 grep -qx "DrawSudoku missing" <<<"$out" || { echo "game_whole: a game is still in progress after the win"; exit 1; }
-grep -q "Cool" "$work/err.txt" || { echo "game_whole: no win in the log"; exit 1; }
+grep -q "^game won=1 " <<<"$out" || { echo "game_whole: the game is not won"; exit 1; }
 
 # The progress is on disk: a new process starts Easy 1 where the last one left.
 printf 'expect-store Sudoku %s\nexpect-store MaxBankIndex1 1\nexpect-store CompletedCount1 1\n' "$easy1" >"$work/again.txt"

@@ -76,7 +76,7 @@ TEST(GameControllerStart, ResumesDigitsAndTimeAtOnceAndMarksAfterATenthOfASecond
     EXPECT_EQ(board.Givens(), givens);
     EXPECT_EQ(board.DrawArr(), draw);
     EXPECT_EQ(board.State(entry.row, entry.col).number, draw[entry.row][entry.col]);
-    EXPECT_EQ(TimerManager::Timer(), 125);
+    EXPECT_EQ(board.Model()->WholeSeconds(), 125);
     EXPECT_EQ(board.State(marked.row, marked.col).TagString(), "000000000");
     play.RunFor(0.12f);
     EXPECT_EQ(board.State(marked.row, marked.col).TagString(), "010000001");
@@ -115,20 +115,18 @@ protected:
 TEST_F(GameControllerWin, WrongLastDigitOnlyLogsErrorAndTheCorrectionWinsOnce) {
     Start({{"Timer", 42}}, StandardLevel::Easy, 0);
     Enter(*board_, open_.row, open_.col, WrongDigit(solution_, open_.row, open_.col));
-    EXPECT_EQ(play_->Logs().Count("Error"), 1);
-    EXPECT_EQ(play_->Logs().Count("Cool"), 0);
+    EXPECT_TRUE(board_->Model()->Full());
+    EXPECT_FALSE(board_->Model()->Won());
     EXPECT_TRUE(play_->StoreHas("DrawSudoku"));
 
     // Clearing a cell of a full board neither wins nor fails.
     board_->PadButton("DeleteBtn");
-    EXPECT_EQ(play_->Logs().Count("Error"), 1);
-    EXPECT_EQ(play_->Logs().Count("Cool"), 0);
+    EXPECT_FALSE(board_->Model()->Full());
+    EXPECT_FALSE(board_->Model()->Won());
 
     play_->ClearPlayed();
     board_->PadDigit(solution_[open_.row][open_.col]);
-    EXPECT_EQ(play_->Logs().Count("Cool"), 1);
-    auto* game = board_->Game();
-    EXPECT_TRUE(game->isWin);
+    EXPECT_TRUE(board_->Game()->IsWon());
     EXPECT_FALSE(play_->StoreHas("DrawSudoku"));
     EXPECT_TRUE(Active(*play_, "Game/SudokuPanel/NewMenu/WinMenu"));
     EXPECT_FALSE(Active(*play_, "Game/SudokuPanel/NewMenu/DoubleNumMenu"));
@@ -139,9 +137,11 @@ TEST_F(GameControllerWin, WrongLastDigitOnlyLogsErrorAndTheCorrectionWinsOnce) {
     // Statistics and progress of standard mode.
     EXPECT_EQ(play_->StoreInt("CompletedCount1"), 1);
     // The time continued from the saved 42 s; the win menu shows the same time.
-    EXPECT_GE(TimerManager::Timer(), 42);
-    EXPECT_EQ(play_->StoreInt("ShortestTime1"), TimerManager::Timer());
-    EXPECT_EQ(play_->Get<Text>("Game/SudokuPanel/NewMenu/WinMenu/WinImg/TimerTxt")->text, TimerManager::GetTimer());
+    const int seconds = board_->Model()->WholeSeconds();
+    EXPECT_GE(seconds, 42);
+    EXPECT_EQ(play_->StoreInt("ShortestTime1"), seconds);
+    EXPECT_EQ(play_->Get<Text>("Game/SudokuPanel/NewMenu/WinMenu/WinImg/TimerTxt")->text,
+              TimerManager::FormatSeconds(seconds));
     EXPECT_EQ(play_->StoreInt("MaxBankIndex1"), 1);
     EXPECT_EQ(play_->StoreInt("CurrentBankIndex1"), 1);
     // The win cover takes the touches meant for the board.
@@ -166,7 +166,7 @@ TEST_P(GameControllerProgress, AdvancesTheBankPosition) {
            {"GenerateLevel", 1}},
           p.level, p.current);
     Finish();
-    EXPECT_EQ(play_->Logs().Count("Cool"), 1);
+    EXPECT_TRUE(board_->Game()->IsWon());
     EXPECT_EQ(play_->StoreInt("Mode"), p.wantMode);
     EXPECT_EQ(play_->StoreInt("CurrentBankIndex" + n), p.wantCurrent);
     EXPECT_EQ(play_->StoreInt("MaxBankIndex" + n), p.wantMax);
@@ -185,7 +185,7 @@ TEST_F(GameControllerWin, GenerateModeWinRecordsNoStatisticsButSavesTheGameData)
     Start({{"Mode", 1}, {"GenerateLevel", 2}, {"CurrentBankIndex1", 5}, {"MaxBankIndex1", 5}},
           StandardLevel::Easy, 2);
     Finish();
-    EXPECT_EQ(play_->Logs().Count("Cool"), 1);
+    EXPECT_TRUE(board_->Game()->IsWon());
     EXPECT_FALSE(play_->StoreHas("CompletedCount"));
     EXPECT_EQ(play_->StoreInt("CurrentBankIndex1"), 5);
     EXPECT_EQ(play_->StoreInt("MaxBankIndex1"), 5);
@@ -212,7 +212,7 @@ TEST(GameControllerRestart, KeepsGivensClearsEntriesMarksAndTime) {
     EXPECT_EQ(play.StoreString("DrawSudoku"), grid::ToGridString(board.Givens()));
     EXPECT_FALSE(play.StoreHas(tagKey));
     EXPECT_EQ(play.StoreInt("Timer", -1), 0);
-    EXPECT_EQ(TimerManager::Timer(), 0);
+    EXPECT_EQ(board.Model()->WholeSeconds(), 0);
     for (CellPos p : {empty[0], empty[1]}) {
         const CellState s = board.State(p.row, p.col);
         EXPECT_EQ(s.number, 0);

@@ -97,7 +97,7 @@ TEST(GeneratedGame, NextGameShowsThePuzzleMadeDuringPlayInTheNextFrame) {
 
     board.TapCell(game.open.row, game.open.col);
     board.PadDigit(game.solution[game.open.row][game.open.col]);
-    ASSERT_TRUE(board.Game()->isWin);
+    ASSERT_TRUE(board.Game()->IsWon());
     play.RunFor(0.6f);
     play.Tap(kMenu + "WinMenu/NextGameBtn");
     EXPECT_FALSE(board.Game()->MakingPuzzle());

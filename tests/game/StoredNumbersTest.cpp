@@ -81,9 +81,9 @@ TEST_P(StoredNumbers, EveryIntegerKeyStillPlaysToARecordedWin) {
         board.PadDigit(game.solution[game.open.row][game.open.col]);
         play.RunFor(0.5f);
 
-        EXPECT_EQ(play.Logs().Count("Cool"), 1);
+        EXPECT_TRUE(board.Model()->Won());
         EXPECT_FALSE(play.StoreHas("DrawSudoku"));
-        const int time = TimerManager::Timer();
+        const int time = board.Model()->WholeSeconds();
         EXPECT_GE(time, 0);
         EXPECT_LE(time, TimerManager::MaxSeconds);
         for (const char* suffix : {"", "1", "2", "3", "4", "5"}) {

@@ -1,7 +1,8 @@
-// The play timer: its display in two languages, the ten-second writes and
-// resuming from the store.
+// The play clock: its display in two languages, the frames it adds to the
+// game's time, the ten-second writes and resuming from the store.
 #include <gtest/gtest.h>
 
+#include "game/GameSave.h"
 #include "game/TimerManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
@@ -15,78 +16,94 @@ protected:
     void SetUp() override {
         ResetProcessState();
         PreferenceStore::UseMemory();
+        clock.model = &model;
     }
-    void Run(TimerManager& timer, float seconds, float step = 1.0f / 60.0f) {
-        for (int i = 0; i < static_cast<int>(seconds / step + 0.5f); ++i) timer.OnFrame(step);
+    // A new game on the model, saved.
+    void NewGame() {
+        Grid givens{};
+        givens[0][0] = 5;
+        model.Load(givens, givens);
+        save.WriteNewGame();
     }
+    void Run(float seconds, float step = 1.0f / 60.0f) {
+        for (int i = 0; i < static_cast<int>(seconds / step + 0.5f); ++i) {
+            clock.OnFrame(step);
+            save.Flush();  // the end of the frame's step
+        }
+    }
+
+    GameModel model;
+    GameSave save{model};
+    TimerManager clock;
 };
 
 TEST_F(TimerManagerTest, DisplayInSimplifiedChineseAndEnglish) {
     struct Case {
-        float seconds;
+        int seconds;
         const char* chinese;
         const char* english;
     };
     const Case cases[] = {
-        {0.0f, "0秒", "0\""},
-        {59.9f, "59秒", "59\""},
-        {60.0f, "1分0秒", "1'0\""},
-        {65.0f, "1分5秒", "1'5\""},
-        {3600.0f, "1时0分0秒", "1:0'0\""},
-        {3725.0f, "1时2分5秒", "1:2'5\""},
-        {3909.0f, "1时5分9秒", "1:5'9\""},
+        {0, "0秒", "0\""},
+        {59, "59秒", "59\""},
+        {60, "1分0秒", "1'0\""},
+        {65, "1分5秒", "1'5\""},
+        {3600, "1时0分0秒", "1:0'0\""},
+        {3725, "1时2分5秒", "1:2'5\""},
+        {3909, "1时5分9秒", "1:5'9\""},
     };
     for (const Case& c : cases) {
-        TimerManager::timer = c.seconds;
         UITextConfig::selectLanguage = static_cast<int>(UITextLanguage::SimpleChinese);
-        EXPECT_EQ(TimerManager::GetTimer(), c.chinese) << c.seconds;
+        EXPECT_EQ(TimerManager::FormatSeconds(c.seconds), c.chinese) << c.seconds;
         UITextConfig::selectLanguage = static_cast<int>(UITextLanguage::English);
-        EXPECT_EQ(TimerManager::GetTimer(), c.english) << c.seconds;
+        EXPECT_EQ(TimerManager::FormatSeconds(c.seconds), c.english) << c.seconds;
     }
 }
 
-TEST_F(TimerManagerTest, StoresTheWholeSecondsOfTheLastTenSecondMark) {
-    TimerManager::StartTimer();
-    TimerManager timer;
-    Run(timer, 25.0f);
-    EXPECT_NEAR(TimerManager::timer, 25.0, 1e-4);
-    EXPECT_EQ(TimerManager::Timer(), 25);
+TEST_F(TimerManagerTest, StoresTheWholeSecondsOfTheLastTenSecondMarkWithoutDrift) {
+    NewGame();
+    Run(25.0f);
+    EXPECT_NEAR(model.Seconds(), 25.0, 1e-4);
+    EXPECT_EQ(model.WholeSeconds(), 25);
     EXPECT_EQ(PreferenceStore::GetInt("Timer", -1), 20);
-    EXPECT_EQ(timer.TestTimer, static_cast<float>(TimerManager::timer));
 }
 
 TEST_F(TimerManagerTest, NoWriteUntilMoreThanTenSeconds) {
-    TimerManager::StartTimer();
-    TimerManager timer;
-    timer.OnFrame(10.0f);
+    NewGame();
+    clock.OnFrame(10.0f);
+    save.Flush();
     EXPECT_EQ(PreferenceStore::GetInt("Timer", -1), 0);
-    timer.OnFrame(0.5f);
+    clock.OnFrame(0.5f);
+    save.Flush();
     EXPECT_EQ(PreferenceStore::GetInt("Timer", -1), 10);
 }
 
-TEST_F(TimerManagerTest, StartSetsBothTheRunningAndTheStoredTimeToZero) {
-    TimerManager::timer = 300;
+TEST_F(TimerManagerTest, ANewGameSetsBothTheRunningAndTheStoredTimeToZero) {
     PreferenceStore::SetInt("Timer", 290);
-    TimerManager::StartTimer();
-    EXPECT_EQ(TimerManager::Timer(), 0);
+    model.SetSeconds(300);
+    NewGame();
+    model.SetSeconds(0);
+    save.WriteNewGame();
+    EXPECT_EQ(model.WholeSeconds(), 0);
     EXPECT_EQ(PreferenceStore::GetInt("Timer", -1), 0);
 }
 
 TEST_F(TimerManagerTest, ResumeFrom125ShowsTwoMinutesFiveAndKeepsCounting) {
     UITextConfig::selectLanguage = static_cast<int>(UITextLanguage::SimpleChinese);
+    NewGame();
     PreferenceStore::SetInt("Timer", 125);
-    TimerManager::ContinueTimer();
-    EXPECT_EQ(TimerManager::GetTimer(), "2分5秒");
-    TimerManager timer;
-    Run(timer, 11.0f);
-    EXPECT_EQ(TimerManager::Timer(), 136);
+    ASSERT_TRUE(save.Restore().restored);
+    EXPECT_EQ(TimerManager::FormatSeconds(model.WholeSeconds()), "2分5秒");
+    Run(11.0f);
+    EXPECT_EQ(model.WholeSeconds(), 136);
     EXPECT_EQ(PreferenceStore::GetInt("Timer", -1), 135);
 }
 
 TEST_F(TimerManagerTest, ResumeFromANegativeStoredTimeStartsAtZero) {
+    NewGame();
     PreferenceStore::SetInt("Timer", -40);
-    TimerManager::ContinueTimer();
-    EXPECT_EQ(TimerManager::Timer(), 0);
+    ASSERT_TRUE(save.Restore().restored);
+    EXPECT_EQ(model.WholeSeconds(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameData.h"
 #include "platform/Widgets.h"
 #include "support/PlayHarness.h"
 
@@ -30,9 +31,10 @@ TEST(GameDataText, NamesModeLevelAndPuzzleInTheChosenLanguage) {
     }
 }
 
-TEST(GameDataText, GenerateModeLogsModeAndLevel) {
+TEST(GameDataText, GenerateModeReadsModeAndLevel) {
     PlayHarness play({.store = {{"FirstGame", 1}, {"Mode", 1}, {"GenerateLevel", 3}}});
-    EXPECT_TRUE(play.Logs().Contains("模式：Generate 难度：G30"));
+    EXPECT_EQ(GameData::mode, GameMode::Generate);
+    EXPECT_EQ(GameData::generateLevel, GenerateLevel::G30);
 }
 
 TEST(GameDataText, FadesInAfterOneSecondAndOutAfterFive) {

@@ -106,10 +106,9 @@ TEST_F(MenuStack, CreatingPanelShowsTheGivenText) {
     EXPECT_FALSE(menu_->creatingField->ActiveInHierarchy());
 }
 
-TEST_F(MenuStack, EachMarkAllSoundWritesItsLogLine) {
+TEST_F(MenuStack, EachMarkAllPressSounds) {
     play_->Click("Game/SudokuPanel/NewMenu/DoubleNumMenu/Buttons/TagAllBtn");
     play_->Click("Game/SudokuPanel/NewMenu/DoubleNumMenu/Buttons/TagAllBtn");
-    EXPECT_EQ(play_->Logs().Count("叮"), 2);
     EXPECT_EQ(Played(Clips().tagAllClip), 2);
 }
 

@@ -125,7 +125,6 @@ TEST_P(NewGameMenuMask, CoversTheGenerateButtonsBelowFiftyFinishedPuzzles) {
     const MaskCase& p = GetParam();
     Open({{"MaxBankIndex1", 30}, {"MaxBankIndex4", p.finished - 30}});
     EXPECT_EQ(Shown(kPanel + "GenerateSelect/GenerateMask"), p.maskShown);
-    EXPECT_TRUE(play_->Logs().Contains("已完成关卡:" + std::to_string(p.finished)));
     play_->Tap(kPanel + "GenerateSelect/Generate42Btn");
     EXPECT_EQ(Shown(kMenu + "CreatingField"), !p.maskShown);
 }
@@ -172,7 +171,6 @@ TEST_F(NewGameMenuTest, StartLoadsTheChosenPuzzleOfTheChosenLevel) {
     play_->Tap(kIndex + "LastIndexBtn");
     play_->Tap(kIndex + "LastIndexBtn");
     play_->Tap(kPanel + "StartStandardBtn");
-    EXPECT_TRUE(play_->Logs().Contains("下一局Medium难度3关"));
     EXPECT_EQ(play_->Get<Text>(kMenu + "CreatingField/CreatingImg/CreatingTxt")->text, "Loading");
     play_->RunFrames(1);  // the reload
     EXPECT_EQ(play_->StoreInt("Mode"), 0);

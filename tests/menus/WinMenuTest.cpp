@@ -32,7 +32,7 @@ Won WinGame(StandardLevel level, int index, std::map<std::string, StoreValue> ex
     w.play->RunFor(kStartUp);
     w.board->TapCell(g.open.row, g.open.col);
     w.board->PadDigit(g.solution[g.open.row][g.open.col]);
-    EXPECT_EQ(w.play->Logs().Count("Cool"), 1);
+    EXPECT_TRUE(w.board->Model()->Won());
     return w;
 }
 
@@ -94,7 +94,7 @@ TEST(WinMenu, ModeButtonOpensTheNewGameMenuAndItsBackShowsTheWinMenuAgain) {
     menu->PopMenu(menu->NewGameMenu);
     EXPECT_TRUE(Shown(*w.play, "WinMenu"));
     EXPECT_EQ(time->text, wonIn);
-    EXPECT_NE(TimerManager::GetTimer(), wonIn);
+    EXPECT_NE(TimerManager::FormatSeconds(w.board->Model()->WholeSeconds()), wonIn);
     // Shown again, it answers its buttons again (and only once).
     w.play->Click(kMenu + "WinMenu/NextGameBtn");
     EXPECT_EQ(w.play->Get<Text>(kMenu + "CreatingField/CreatingImg/CreatingTxt")->text, "Loading");

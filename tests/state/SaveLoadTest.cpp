@@ -7,7 +7,7 @@
 #include "game/GameData.h"
 #include "state/SaveLoad.h"
 #include "game/StatisticData.h"
-#include "game/TimerManager.h"
+#include "game/GameSave.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
@@ -32,14 +32,13 @@ std::string ReadAtStartUp() {
     SceneManager::Register("StartUp", [](Scene& scene) { scene.AddRoot("LanguageManager")->Add<UITextConfig>(); });
     SceneManager::LoadSceneNow("StartUp");
     GameData::LoadData();
-    TimerManager::ContinueTimer();
     StatisticData::LoadData();
     float h, s, v;
     SaveLoad::LoadColor(SaveLoad::NumColorKey, h, s, v);
     std::ostringstream out;
     out << "mode " << static_cast<int>(GameData::mode) << " standard " << static_cast<int>(GameData::standardLevel)
         << " generate " << static_cast<int>(GameData::generateLevel) << " max " << GameData::maxBankIndex
-        << " current " << GameData::currentBankIndex << " timer " << TimerManager::Timer()
+        << " current " << GameData::currentBankIndex << " timer " << GameSave::StoredSeconds()
         << " inProgress " << SaveLoad::IsHasKey(SaveLoad::DrawSudokuKey)
         << " bgmMuted " << (SaveLoad::LoadInt(SaveLoad::BgmMuteKey, 0) == 1)
         << " soundMuted " << (SaveLoad::LoadInt(SaveLoad::SoundMuteKey, 0) == 1)

@@ -72,7 +72,6 @@ TEST_F(ColorMenuTest, FirstOpeningShowsTheGreyDefaultWithoutRecolouring) {
     EXPECT_FLOAT_EQ(SliderOf('V')->Value(), 50);
     EXPECT_EQ(LabelOf('V'), "0.50");
     EXPECT_EQ(LabelOf('H'), "0.00");
-    EXPECT_TRUE(play->Logs().Contains("读取的值0 0 0.5 "));
     EXPECT_TRUE(SameRgb(PanelShown(), Color(0.5f, 0.5f, 0.5f)));
     // The seven grey defaults, written once.
     const float values[] = {0, 0.2f, 0.5f, 0.8f, 1, 1, 0.2f};

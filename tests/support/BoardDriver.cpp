@@ -76,14 +76,19 @@ void BoardDriver::PadDigit(int digit) { play_.Click(kPad + "Nums/" + std::to_str
 void BoardDriver::PadTag(int digit) { play_.Click(kPad + "Tags/" + std::to_string(digit)); }
 void BoardDriver::PadButton(const std::string& name) { play_.Click(kPad + "Buttons/" + name); }
 
-const Grid& BoardDriver::DrawArr() const {
+GameModel* BoardDriver::Model() const {
     GameController* g = Game();
-    return g ? g->DrawArr : kEmpty;
+    return g ? &g->Model() : nullptr;
+}
+
+const Grid& BoardDriver::DrawArr() const {
+    GameModel* m = Model();
+    return m ? m->Board() : kEmpty;
 }
 
 const Grid& BoardDriver::Givens() const {
-    GameController* g = Game();
-    return g ? g->SudokuArr : kEmpty;
+    GameModel* m = Model();
+    return m ? m->Givens() : kEmpty;
 }
 
 std::vector<CellPos> BoardDriver::EmptyCells() const {

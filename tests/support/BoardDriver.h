@@ -15,6 +15,7 @@
 #include "board/CellState.h"
 #include "engine/Grid.h"
 #include "engine/Rules.h"
+#include "model/GameModel.h"
 #include "support/PlayHarness.h"
 
 namespace tess {
@@ -43,6 +44,7 @@ public:
 
     SudokuGrid* Board() const;
     GameController* Game() const;
+    GameModel* Model() const;  // the game on the board
     UndoRedo* Undo() const;
     NumButton* Cell(int r, int c) const;
     CellState State(int r, int c) const;

@@ -191,7 +191,7 @@ test('a long press with a slide enters a digit through the picker', async () => 
   assert.equal((await cell(r, c)).number, String(digit));
 });
 
-test('a reload brings the digits, the marks and the time back', async () => {
+test('a reload brings the digits, the marks, the time and the undo history back', async () => {
   const {r, c} = empties[2];
   await tap(cellPath(r, c));
   await tap(`${PAD}/Tags/2`);
@@ -209,6 +209,14 @@ test('a reload brings the digits, the marks and the time back', async () => {
   assert.equal((await cell(r, c)).tags, '010000010');
   const after = timer(await command('print-store Timer'));
   assert.ok(after >= before && before > 0, `time ${after} after the reload, ${before} before`);
+  // Undo and redo go on where they were: two digits and two marks back to the start, and again.
+  for (let i = 0; i < 4; ++i) await tap(`${PAD}/Buttons/UndoBtn`);
+  for (const e of empties.slice(0, 2)) assert.equal((await cell(e.r, e.c)).number, '0');
+  assert.equal((await cell(r, c)).tags, '000000000');
+  assert.match(await command('print-game'), /undo=0 redo=4 /);
+  for (let i = 0; i < 4; ++i) await tap(`${PAD}/Buttons/RedoBtn`);
+  for (const e of empties.slice(0, 2)) assert.equal((await cell(e.r, e.c)).number, String(e.digit));
+  assert.equal((await cell(r, c)).tags, '010000010');
 });
 
 test('after a first visit the game starts with the network off', async () => {
