@@ -266,12 +266,17 @@ test('at rest on a board the page sleeps, and a tap wakes it for its next frame'
   // A tap after the rest: the cell is selected in the first animation frame after it.
   const {r, c} = empties[0];
   const at = await rect(cellPath(r, c));
+  await page.evaluate(() => {
+    const ctx = Module.SDL2.audioContext;
+    window.audioStates = [];
+    ctx.addEventListener('statechange', () => window.audioStates.push(ctx.state));
+  });
   await page.touchscreen.tap(at.cx, at.cy);
   const selected = await page.evaluate((line) => new Promise((resolve) => {
     requestAnimationFrame(() => resolve(window.tessaroo.command(line)));
   }), `print-cell ${r} ${c}`);
-  // The tap's sound starts the audio context again.
-  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 2000});
+  // The tap's sound starts the audio context again (and once it has sounded, it rests again).
+  await page.waitForFunction(() => window.audioStates.includes('running'), {timeout: 5000});
   // The same time on a blank page in the same tab, then the game again.
   await page.goto('about:blank');
   const cpu1 = await rendererCpu();

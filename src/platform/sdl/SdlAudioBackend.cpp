@@ -23,11 +23,21 @@ constexpr int kMostChannels = 128;
 // calls the mixer many times a second even for silence. SDL never suspends it
 // itself. Resuming is asynchronous; the mixer starts a sound at the context's
 // first callback after it, so none is lost.
+// One change at a time: the state shows a change only once it is done, so
+// the latest wish is applied again when the one under way has finished.
 EM_JS(void, tess_audio_context_running, (int running), {
     var ctx = Module.SDL2 && Module.SDL2.audioContext;
     if (!ctx) return;
-    if (running && ctx.state === 'suspended') ctx.resume();
-    if (!running && ctx.state === 'running') ctx.suspend();
+    Module.tessAudioWanted = !!running;
+    if (Module.tessAudioChanging) return;
+    (function apply() {
+        var want = Module.tessAudioWanted;
+        var change = want && ctx.state === 'suspended' ? ctx.resume() : !want && ctx.state === 'running' ? ctx.suspend() : null;
+        if (!change) return;
+        Module.tessAudioChanging = true;
+        var done = function() { Module.tessAudioChanging = false; apply(); };
+        change.then(done, function() { Module.tessAudioChanging = false; });
+    })();
 });
 #endif
 }  // namespace
