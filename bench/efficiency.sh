@@ -139,6 +139,13 @@ for run in $(seq 1 "$RUNS"); do
     measure gnome-sudoku 369 204 "$PEER"
 done
 
-# Closing note: measured on the development machine (Xvfb, llvmpipe), one run,
-# `bench/efficiency.sh build`:
-#   (filled in below by the figures of the run that went with this version)
+# Closing note, one run each on the development machine (Xvfb, llvmpipe, 15
+# cores shared with other builds), `bench/efficiency.sh build` and, for the
+# build before the renderer choice, `RENDERERS=default bench/efficiency.sh BUILD`:
+#   before  tessaroo     intro_cpu=4.59s idle_cpu=0.55% type_cpu=82.65% peak_rss=175.8 MiB
+#   after   tessaroo-auto intro_cpu=1.34s idle_cpu=0.35% type_cpu=19.10% peak_rss= 75.1 MiB
+#           tessaroo-gpu  intro_cpu=4.56s idle_cpu=0.37% type_cpu=103.35% peak_rss=167.2 MiB
+#           gnome-sudoku  intro_cpu=0.24s idle_cpu=0.12% type_cpu=0.85%  peak_rss= 93.6 MiB
+# Without an audio device auto starts in 0.95 CPU-s with a 33 MiB peak: of the
+# figures above, about 0.35 CPU-s and 30-40 MiB are the music (each piece synthesised whole,
+# the next one while the first still plays).
