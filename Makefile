@@ -28,7 +28,7 @@ play: build
 #.
 test: include-check test-fast test-web test-asan
 
-# Two-way includes among the subsystem folders, store keys spelled outside the catalogue.
+# What the build cannot see: includes that resolve beside the file, store keys spelled outside the catalogue.
 include-check: deps
 	@python3 scripts/include-check.py
 

@@ -13,6 +13,7 @@
 #include "engine/SudokuCore.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "platform/Lookup.h"
 #include "platform/Scene.h"
 
 namespace tess {
@@ -22,8 +23,7 @@ namespace {
 using Args = std::vector<std::string>;
 
 SudokuGrid* Board() {
-    SceneObject* o = Find("Game/SudokuPanel/SudokuGrid");
-    return o ? o->Get<SudokuGrid>() : nullptr;
+    return Lookup<SudokuGrid>("Game/SudokuPanel/SudokuGrid", "BoardCommands");
 }
 
 // Row and column from the first two arguments, or the malformed result.
@@ -79,8 +79,7 @@ const bool registered = [] {
                         }});
     ok &= ScriptRunner::RegisterCommand(
         "print-game", {0, 0, false, "print-game", [](ScriptContext& s, const Args&) {
-                           SceneObject* game = s.Find("Game");
-                           GameController* controller = game ? game->Get<GameController>() : nullptr;
+                           GameController* controller = Lookup<GameController>("Game", "BoardCommands");
                            if (!controller) return ScriptResult::Broken("there is no game in this scene");
                            const GameModel& m = controller->Model();
                            s.Out() << "game won=" << m.Won() << " full=" << m.Full() << " undo=" << m.UndoCount()
@@ -89,8 +88,7 @@ const bool registered = [] {
                        }});
     ok &= ScriptRunner::RegisterCommand(
         "print-hint", {0, 0, false, "print-hint", [](ScriptContext& s, const Args&) {
-                           SceneObject* band = s.Find("Game/SudokuPanel/HintBand");
-                           HintGuide* guide = band ? band->Get<HintGuide>() : nullptr;
+                           HintGuide* guide = Lookup<HintGuide>("Game/SudokuPanel/HintBand", "BoardCommands");
                            if (!guide) return ScriptResult::Broken("there is no hint in this scene");
                            s.Out() << Hints::Describe(guide->Current()) << '\n';
                            return ScriptResult::Ok();
@@ -106,11 +104,12 @@ const bool registered = [] {
                             SudokuCore core;
                             if (core.CountSolutions(*puzzle, 2) != 1)
                                 return ScriptResult::Malformed("the puzzle does not have exactly one solution");
-                            SceneObject* game = s.Find("Game");
-                            GameController* controller = game ? game->Get<GameController>() : nullptr;
+                            GameController* controller = Lookup<GameController>("Game", "BoardCommands");
                             if (!controller) return ScriptResult::Broken("there is no game in this scene");
                             GameController::nextPuzzle = *puzzle;
-                            controller->StartNewGenerateGame(GameData::generateLevel);
+                            // One step with the new scene's first board, as from the new-game menu.
+                            s.GetRuntime().AsStep(
+                                [controller] { controller->StartNewGenerateGame(GameData::generateLevel); });
                             // The scene reloads at the end of the frame.
                             s.GetRuntime().RunFrames(2);
                             return ScriptResult::Ok();

@@ -1,5 +1,11 @@
 #include "app/ScriptRunner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -238,21 +244,35 @@ ScriptRunner::ScriptRunner(Runtime& runtime, std::ostream& out, std::ostream& er
     : runtime_(runtime), out_(out), err_(err) {}
 
 int ScriptRunner::RunFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        err_ << path << ": a folder, not a script\n";
-        return int(ScriptStatus::Malformed);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Opened without blocking and checked before reading: a FIFO would wait
+    // for a writer for ever, a device need never end.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         err_ << path << ": cannot read the script\n";
         return int(ScriptStatus::Malformed);
     }
-    // Read one byte past the limit: a device such as /dev/zero never ends.
+    struct stat st {};
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        err_ << path << (statted && S_ISDIR(st.st_mode) ? ": a folder, not a script\n"
+                                                        : ": not a regular file (a FIFO, socket or device), not a script\n");
+        return int(ScriptStatus::Malformed);
+    }
+    // Read one byte past the limit: the file may grow while it is read.
     std::string text(kMaxScriptBytes + 1, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(size_t(in.gcount()));
-    if (in.bad()) {
+    size_t got = 0;
+    bool bad = false;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) bad = true;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    text.resize(got);
+    if (bad) {
         err_ << path << ": cannot read the script\n";
         return int(ScriptStatus::Malformed);
     }

@@ -9,6 +9,7 @@
 #include "state/MenuStack.h"
 #include "state/SaveLoad.h"
 #include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
@@ -21,32 +22,26 @@ namespace {
 constexpr float kDimAlpha = 40.0f / 255.0f;      // a digit that cannot go in the selected cell
 constexpr float kTagOffAlpha = 100.0f / 255.0f;  // a mark the selected cell does not hold
 
-Text* Label(Button* b) {
-    SceneObject* o = b ? b->Object()->Child("Text") : nullptr;
-    return o ? o->Get<Text>() : nullptr;
-}
-Image* ChildImage(Button* b, const char* name) {
-    if (!b) return nullptr;
-    SceneObject* o = b->Object()->Child(name);
-    return o ? o->Get<Image>() : nullptr;
-}
+// The parts of a key made from the pad's templates.
+Text* Label(Button* b) { return b ? Lookup<Text>(b->Object(), "Text", "DoubleNumMenu") : nullptr; }
+Image* ChildImage(Button* b, const char* name) { return b ? Lookup<Image>(b->Object(), name, "DoubleNumMenu") : nullptr; }
 }  // namespace
 
 void DoubleNumMenu::OnCreate() { Init(); }
 
 void DoubleNumMenu::Init() {
-    menu = Object()->FindAbove<MenuStack>();
+    menu = LookupAbove<MenuStack>(Object(), "DoubleNumMenu");
     if (!Buttons || !Tags || !Nums) {
         Log::Error("DoubleNumMenu: missing \"Nums\", \"Tags\" or \"Buttons\"");
         return;
     }
 
-    menuBtn = ButtonAt(Buttons, "MenuBtn", "DoubleNumMenu");
-    tagAllBtn = ButtonAt(Buttons, "TagAllBtn", "DoubleNumMenu");
-    deleteBtn = ButtonAt(Buttons, "DeleteBtn", "DoubleNumMenu");
-    undoBtn = ButtonAt(Buttons, "UndoBtn", "DoubleNumMenu");
-    redoBtn = ButtonAt(Buttons, "RedoBtn", "DoubleNumMenu");
-    hintBtn = ButtonAt(Buttons, "HintBtn", "DoubleNumMenu");
+    menuBtn = Lookup<Button>(Buttons, "MenuBtn", "DoubleNumMenu");
+    tagAllBtn = Lookup<Button>(Buttons, "TagAllBtn", "DoubleNumMenu");
+    deleteBtn = Lookup<Button>(Buttons, "DeleteBtn", "DoubleNumMenu");
+    undoBtn = Lookup<Button>(Buttons, "UndoBtn", "DoubleNumMenu");
+    redoBtn = Lookup<Button>(Buttons, "RedoBtn", "DoubleNumMenu");
+    hintBtn = Lookup<Button>(Buttons, "HintBtn", "DoubleNumMenu");
     if (menuBtn) menuBtn->onClick.Add([this] { MenuBtnOnClick(); });
     if (tagAllBtn) tagAllBtn->onClick.Add([this] { TagAllOnClick(); });
     if (deleteBtn) deleteBtn->onClick.Add([this] { Delete(); });
@@ -66,8 +61,7 @@ void DoubleNumMenu::Init() {
             const std::string name = std::to_string(i + 1);
             o->SetName(name);
             o->position = {(static_cast<float>(i % 3) - 1.0f) * cell.x, (1.0f - static_cast<float>(i / 3)) * cell.y};
-            if (SceneObject* label = o->Child("Text"))
-                if (Text* t = label->Get<Text>()) t->text = name;
+            if (Text* t = Lookup<Text>(o, "Text", "DoubleNumMenu")) t->text = name;
             Button* b = o->Get<Button>();
             out[static_cast<size_t>(i)] = b;
             if (b) b->onClick.Add([click, i] { click(i, i + 1); });

@@ -6,7 +6,7 @@
 #include "menus/GameDataText.h"
 #include "menus/Menu.h"
 #include "platform/Audio.h"
-#include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
 #include "sound/AudioManager.h"
@@ -19,9 +19,10 @@ namespace tess {
 
 namespace {
 
+constexpr std::string_view kCaller = "MainMenu";
+
 Text* TextAt(Button* button, const char* path) {
-    SceneObject* o = button ? button->Object()->Child(path) : nullptr;
-    return o ? o->Get<Text>() : nullptr;
+    return button ? Lookup<Text>(button->Object(), path, kCaller) : nullptr;
 }
 
 // A stored flag is on exactly when it holds 1.
@@ -67,21 +68,20 @@ Text* MainMenu::TagSideImg() const {
 
 void MainMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<Menu>();
-    SceneObject* styleObj = Find("StyleMaster");
-    styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn", "MainMenu");
-    newGameBtn = ButtonAt(self, "NewGameBtn", "MainMenu");
-    BgmMuteBtn = ButtonAt(self, "BgmMuteBtn", "MainMenu");
-    SoundMuteBtn = ButtonAt(self, "SoundMuteBtn", "MainMenu");
-    languageBtn = ButtonAt(self, "LanguageBtn", "MainMenu");
-    aboutBtn = ButtonAt(self, "AboutBtn", "MainMenu");
-    styleBtn = ButtonAt(self, "StyleBtn", "MainMenu");
-    restartBtn = ButtonAt(self, "RestartBtn", "MainMenu");
-    statisticBtn = ButtonAt(self, "StatisticBtn", "MainMenu");
-    yesBtn = ButtonAt(self, "YesBtn", "MainMenu");
-    changeTagNumBtn = ButtonAt(self, "ChangeNumTagBtn", "MainMenu");
-    hintBtn = ButtonAt(self, "HintBtn", "MainMenu");
+    menu = LookupAbove<Menu>(self, kCaller);
+    styleManager = Lookup<StyleManager>("StyleMaster", kCaller);
+    backBtn = Lookup<Button>(self, "BackBtn", kCaller);
+    newGameBtn = Lookup<Button>(self, "NewGameBtn", kCaller);
+    BgmMuteBtn = Lookup<Button>(self, "BgmMuteBtn", kCaller);
+    SoundMuteBtn = Lookup<Button>(self, "SoundMuteBtn", kCaller);
+    languageBtn = Lookup<Button>(self, "LanguageBtn", kCaller);
+    aboutBtn = Lookup<Button>(self, "AboutBtn", kCaller);
+    styleBtn = Lookup<Button>(self, "StyleBtn", kCaller);
+    restartBtn = Lookup<Button>(self, "RestartBtn", kCaller);
+    statisticBtn = Lookup<Button>(self, "StatisticBtn", kCaller);
+    yesBtn = Lookup<Button>(self, "YesBtn", kCaller);
+    changeTagNumBtn = Lookup<Button>(self, "ChangeNumTagBtn", kCaller);
+    hintBtn = Lookup<Button>(self, "HintBtn", kCaller);
     BgmMuteImg = TextAt(BgmMuteBtn, "BgmMuteBtnImg");
     SoundMuteImg = TextAt(SoundMuteBtn, "SoundMuteBtnImg");
 
@@ -148,16 +148,14 @@ void MainMenu::Language() {
 void MainMenu::BgmMute() {
     const bool old = ToggleFlag(SaveLoad::BgmMuteKey, 0);
     SetGlyph(BgmMuteImg, old ? BGMDisMuteImg : BGMOnMuteImg);
-    SceneObject* o = Find("AudioMaster");
-    AudioManager* music = o ? o->Get<AudioManager>() : nullptr;
+    AudioManager* music = Lookup<AudioManager>("AudioMaster", kCaller);
     if (music && music->audioSource) music->audioSource->SetMute(!old);
 }
 
 void MainMenu::SoundMute() {
     const bool old = ToggleFlag(SaveLoad::SoundMuteKey, 0);
     SetGlyph(SoundMuteImg, old ? SoundDisMuteImg : SoundOnMuteImg);
-    SceneObject* o = Find("SoundEffectManager");
-    SoundEffectManager* fx = o ? o->Get<SoundEffectManager>() : nullptr;
+    SoundEffectManager* fx = Lookup<SoundEffectManager>("SoundEffectManager", kCaller);
     if (fx && fx->audioSource) fx->audioSource->SetMute(!old);
 }
 
@@ -168,15 +166,14 @@ void MainMenu::Restart() {
 
 void MainMenu::YesRestart() {
     if (menu) menu->ButtonSound();
-    SceneObject* g = Find("Game");
-    if (GameController* game = g ? g->Get<GameController>() : nullptr) game->RestartGame();
+    if (GameController* game = Lookup<GameController>("Game", kCaller)) game->RestartGame();
     NoRestart();
     if (menu) menu->PushAnim();
 }
 
 void MainMenu::NoRestart() {
     if (yesBtn) yesBtn->Object()->SetActive(false);
-    else if (SceneObject* o = Object()->Child("YesBtn")) o->SetActive(false);
+    else if (Button* b = Lookup<Button>(Object(), "YesBtn", kCaller)) b->Object()->SetActive(false);
 }
 
 void MainMenu::Statistic() {

@@ -2,6 +2,7 @@
 
 #include "menus/GameDataText.h"
 #include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "sound/SoundEffectManager.h"
@@ -18,7 +19,7 @@ void Menu::OnCreate() {
         menuStack.clear();
         menuStack.push_back(DoubleNumMenu);
     }
-    if (SceneObject* o = Find("SoundEffectManager")) sound = o->Get<SoundEffectManager>();
+    sound = Lookup<SoundEffectManager>("SoundEffectManager", "Menu");
 }
 
 void Menu::Slide() {
@@ -92,8 +93,7 @@ void Menu::Creating(bool isCreat, const std::string& txt) {
         if (isCreat) a->Play();
         else a->Stop();
     }
-    if (SceneObject* label = creatingField->Child("CreatingImg/CreatingTxt"))
-        if (Text* t = label->Get<Text>()) t->text = txt;
+    if (Text* t = Lookup<Text>(creatingField, "CreatingImg/CreatingTxt", "Menu")) t->text = txt;
 }
 
 void Menu::Win() {

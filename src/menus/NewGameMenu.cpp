@@ -5,6 +5,7 @@
 #include "game/GameData.h"
 #include "menus/Menu.h"
 #include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
 #include "state/SaveLoad.h"
@@ -16,16 +17,7 @@ namespace {
 
 constexpr int kUnlockCount = 50;
 
-SceneObject* ObjectAt(SceneObject* panel, const char* path) {
-    SceneObject* o = panel->Child(path);
-    if (!o) Log::Error(std::string("NewGameMenu: missing ") + path);
-    return o;
-}
-
-Text* TextAt(SceneObject* panel, const char* path) {
-    SceneObject* o = ObjectAt(panel, path);
-    return o ? o->Get<Text>() : nullptr;
-}
+constexpr std::string_view kCaller = "NewGameMenu";
 
 void Show(Button* b, bool shown) {
     if (b) b->Object()->SetActive(shown);
@@ -35,26 +27,25 @@ void Show(Button* b, bool shown) {
 
 void NewGameMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<Menu>();
-    SceneObject* g = Find("Game");
-    game = g ? g->Get<GameController>() : nullptr;
-    generate42Btn = ButtonAt(self, "GenerateSelect/Generate42Btn", "NewGameMenu");
-    generate36Btn = ButtonAt(self, "GenerateSelect/Generate36Btn", "NewGameMenu");
-    generate30Btn = ButtonAt(self, "GenerateSelect/Generate30Btn", "NewGameMenu");
-    generate26Btn = ButtonAt(self, "GenerateSelect/Generate26Btn", "NewGameMenu");
-    backBtn = ButtonAt(self, "BackBtn", "NewGameMenu");
-    generateMask = ObjectAt(self, "GenerateSelect/GenerateMask");
-    levelImg = TextAt(self, "StandardSelect/LevelImg/LevelIndexImg");
-    indexTxt = TextAt(self, "StandardSelect/IndexImg/IndexTxt");
-    lastLevelBtn = ButtonAt(self, "StandardSelect/LevelImg/LastLevelBtn", "NewGameMenu");
-    nextLevelBtn = ButtonAt(self, "StandardSelect/LevelImg/NextLevelBtn", "NewGameMenu");
-    lastIndexBtn = ButtonAt(self, "StandardSelect/IndexImg/LastIndexBtn", "NewGameMenu");
-    nextIndexBtn = ButtonAt(self, "StandardSelect/IndexImg/NextIndexBtn", "NewGameMenu");
-    startBtn = ButtonAt(self, "StartStandardBtn", "NewGameMenu");
+    menu = LookupAbove<Menu>(self, kCaller);
+    game = Lookup<GameController>("Game", kCaller);
+    generate42Btn = Lookup<Button>(self, "GenerateSelect/Generate42Btn", kCaller);
+    generate36Btn = Lookup<Button>(self, "GenerateSelect/Generate36Btn", kCaller);
+    generate30Btn = Lookup<Button>(self, "GenerateSelect/Generate30Btn", kCaller);
+    generate26Btn = Lookup<Button>(self, "GenerateSelect/Generate26Btn", kCaller);
+    backBtn = Lookup<Button>(self, "BackBtn", kCaller);
+    generateMask = Lookup(self, "GenerateSelect/GenerateMask", kCaller);
+    levelImg = Lookup<Text>(self, "StandardSelect/LevelImg/LevelIndexImg", kCaller);
+    indexTxt = Lookup<Text>(self, "StandardSelect/IndexImg/IndexTxt", kCaller);
+    lastLevelBtn = Lookup<Button>(self, "StandardSelect/LevelImg/LastLevelBtn", kCaller);
+    nextLevelBtn = Lookup<Button>(self, "StandardSelect/LevelImg/NextLevelBtn", kCaller);
+    lastIndexBtn = Lookup<Button>(self, "StandardSelect/IndexImg/LastIndexBtn", kCaller);
+    nextIndexBtn = Lookup<Button>(self, "StandardSelect/IndexImg/NextIndexBtn", kCaller);
+    startBtn = Lookup<Button>(self, "StartStandardBtn", kCaller);
 
     // The win menu's caption holds this text's place in the label list.
-    if (SceneObject* caption = startBtn ? startBtn->Object()->Child("Text") : nullptr)
-        if (Text* t = caption->Get<Text>()) t->text = UILanguage::GetText(UITextIndex::Start);
+    if (Text* t = startBtn ? Lookup<Text>(startBtn->Object(), "Text", kCaller) : nullptr)
+        t->text = UILanguage::GetText(UITextIndex::Start);
 
     AddLisener();
     InitData();

@@ -2,11 +2,24 @@
 
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
+#include "platform/Widgets.h"
+#include "state/UILanguage.h"
 
 namespace tess {
 
 namespace {
 constexpr float kScaleTime = 0.35f;
+
+UITextIndex TextFor(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::NoRoom: return UITextIndex::SaveNoRoom;
+        case SaveProblem::Refused: return UITextIndex::SaveRefused;
+        case SaveProblem::Elsewhere: return UITextIndex::SaveElsewhere;
+        case SaveProblem::None:
+        case SaveProblem::Failed: break;
+    }
+    return UITextIndex::SaveFailed;
+}
 }  // namespace
 
 namespace {
@@ -23,12 +36,18 @@ void SaveNotice::OnFrame(float dt) {
         Show();
     }
     if (left_ <= 0) return;
+    if (!PreferenceStore::SaveFailing()) {  // saving works again: nothing left to tell
+        Hide();
+        return;
+    }
     left_ -= dt;
     if (left_ <= 0) Hide();
 }
 
 void SaveNotice::Show() {
     if (!panel) return;
+    if (SceneObject* o = panel->Child("NoticeTxt"))
+        if (Text* text = o->Get<Text>()) text->text = UILanguage::GetText(TextFor(PreferenceStore::Problem()));
     panel->SetActive(true);
     Tween::Scale(panel, 1.0f, kScaleTime).From(Vec2{0, 0}).SetEase(Ease::OutBack).SetId("saveNoticeIn");
     left_ = ShowTime;

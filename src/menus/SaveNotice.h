@@ -1,7 +1,9 @@
 #pragma once
 // The notice that progress cannot be saved, on "SaveNotice": pops up over the
-// top of the screen once each time saving starts to fail (a full disk, a
-// read-only file), stays a few seconds and leaves by itself. It speaks the
+// top of the screen once each time saving starts to fail, stays a few seconds
+// and leaves by itself. It says why: no room, storage refused (a read-only
+// file, a browser that blocks storage), the game open in another window, or
+// a plain write failure. It speaks the
 // player's language through the text table; until a save succeeds again it
 // does not come back, not even in the next scene.
 #include "platform/Scene.h"

@@ -1,7 +1,7 @@
 #include "menus/SettingManager.h"
 
 #include "state/SaveLoad.h"
-#include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
@@ -17,9 +17,7 @@ void SettingManager::OnCreate() {
 // screen is wider than the layout, to the width (the tall phones' rule) where
 // it is narrower. The scaler works it out again whenever the window changes.
 void SettingManager::OnShown() {
-    SceneObject* game = Find("Game");
-    if (CanvasScaler* scaler = game ? game->Get<CanvasScaler>() : nullptr) scaler->fitWhole = true;
-    else Log::Error("SettingManager: no canvas scaler on \"Game\"");
+    if (CanvasScaler* scaler = Lookup<CanvasScaler>("Game", "SettingManager")) scaler->fitWhole = true;
 }
 
 void SettingManager::OnStart() {

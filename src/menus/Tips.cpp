@@ -2,6 +2,7 @@
 
 #include "menus/Menu.h"
 
+#include "platform/Lookup.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 
@@ -13,14 +14,14 @@ constexpr float kInDelay = 3.0f, kOutDelay = 10.0f, kExitDelay = 11.0f, kScaleTi
 
 void Tips::OnShown() {
     Object()->scale = {0, 0};
-    if (!menu_)
-        if (SceneObject* o = Find("Game/SudokuPanel/NewMenu")) menu_ = o->Get<Menu>();
+    if (!menu_) menu_ = Lookup<Menu>("Game/SudokuPanel/NewMenu", "Tips");
+    if (!card_) card_ = Lookup(Object(), "Card", "Tips");
     DrawTips();
     OnFrame(0);
 }
 
 void Tips::OnFrame(float) {
-    SceneObject* card = Object()->Child("Card");
+    SceneObject* card = card_;
     if (!card) return;
     const bool covering = menu_ && menu_->Top() && menu_->Top() != menu_->DoubleNumMenu;
     if (card->ActiveSelf() == covering) card->SetActive(!covering);

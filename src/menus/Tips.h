@@ -18,6 +18,7 @@ public:
 
 private:
     Menu* menu_ = nullptr;
+    SceneObject* card_ = nullptr;  // a child: lives as long as this component
 };
 
 }  // namespace tess

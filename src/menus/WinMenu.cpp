@@ -5,24 +5,20 @@
 #include "game/GameData.h"
 #include "game/TimerManager.h"
 #include "menus/Menu.h"
-#include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/Widgets.h"
 #include "state/UILanguage.h"
 
 namespace tess {
 
 void WinMenu::OnShown() {
-    menu = Object()->FindAbove<Menu>();
-    SceneObject* g = Find("Game");
-    game = g ? g->Get<GameController>() : nullptr;
-    gameModeBtn = ButtonAt(Object(), "GameModeBtn", "WinMenu");
-    nextGameBtn = ButtonAt(Object(), "NextGameBtn", "WinMenu");
+    menu = LookupAbove<Menu>(Object(), "WinMenu");
+    game = Lookup<GameController>("Game", "WinMenu");
+    gameModeBtn = Lookup<Button>(Object(), "GameModeBtn", "WinMenu");
+    nextGameBtn = Lookup<Button>(Object(), "NextGameBtn", "WinMenu");
     // The time of the win, not the clock now: the panel is shown again after the mode menu.
-    SceneObject* label = Object()->Child("WinImg/TimerTxt");
-    if (Text* time = label ? label->Get<Text>() : nullptr)
+    if (Text* time = Lookup<Text>(Object(), "WinImg/TimerTxt", "WinMenu"))
         time->text = TimerManager::FormatSeconds(game ? game->winTime : 0);
-    else
-        Log::Error("WinMenu: no time label");
     AddLisener();
 }
 

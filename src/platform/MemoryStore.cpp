@@ -2,16 +2,18 @@
 
 namespace tess {
 
-MemoryStore::MemoryStore(StoreContents initial, std::string cannotSave)
+MemoryStore::MemoryStore(StoreContents initial, StoreError cannotSave)
     : values_(std::move(initial)), cannotSave_(std::move(cannotSave)) {}
 
-bool MemoryStore::Commit(const StoreBatch& batch, std::string* error) {
-    if (!cannotSave_.empty() || failing_) {
-        if (error) *error = cannotSave_.empty() ? "the store is told to fail" : cannotSave_;
-        return false;
+CommitResult MemoryStore::Commit(const StoreBatch& batch, StoreError* error) {
+    if (cannotSave_.problem != SaveProblem::None || failing_) {
+        if (error)
+            *error = cannotSave_.problem != SaveProblem::None ? cannotSave_
+                                                              : StoreError{SaveProblem::Failed, "the store is told to fail"};
+        return CommitResult::Failed;
     }
     batch.ApplyTo(values_);
-    return true;
+    return CommitResult::Done;
 }
 
 }  // namespace tess

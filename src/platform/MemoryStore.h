@@ -8,16 +8,16 @@ namespace tess {
 
 class MemoryStore : public StoreBackend {
 public:
-    explicit MemoryStore(StoreContents initial = {}, std::string cannotSave = {});
+    explicit MemoryStore(StoreContents initial = {}, StoreError cannotSave = {SaveProblem::None, {}});
     StoreContents Load() const override { return values_; }
-    bool Commit(const StoreBatch& batch, std::string* error) override;
-    std::string CannotSave() const override { return cannotSave_; }
+    CommitResult Commit(const StoreBatch& batch, StoreError* error) override;
+    StoreError CannotSave() const override { return cannotSave_; }
     // Test hook: while set, every commit fails as on a full disk.
     void SetFailing(bool failing) { failing_ = failing; }
 
 private:
     StoreContents values_;
-    std::string cannotSave_;
+    StoreError cannotSave_;
     bool failing_ = false;
 };
 

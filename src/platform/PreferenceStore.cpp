@@ -36,6 +36,10 @@ struct Store {
     StoreBatch pending;    // written in memory, not yet committed
     int depth = 0;         // open transactions
     bool failing = false;
+    SaveProblem problem = SaveProblem::None;
+    bool later = false;   // the last batch was put off (logged once)
+    bool waited = false;  // a patient commit found the store still busy: no second wait
+    bool patient = false;  // the next commit may wait for a busy store (Save)
     bool rewriteAll = false;  // after a failure the next batch is the whole state
     int failures = 0;
     long long writes = 0;
@@ -49,15 +53,17 @@ Store& S() {
     return store;
 }
 
-void MarkFailing() {
+void MarkFailing(SaveProblem problem) {
     Store& s = S();
     if (!s.failing) ++s.failures;
     s.failing = true;
+    s.problem = problem;
     s.rewriteAll = true;
     s.pending = {};
 }
 
-// Hands what this step changed to the backend as one batch.
+// Hands what this step changed to the backend as one batch; patient when
+// steps have waited and the app is going away (Save).
 void CommitPending() {
     Store& s = S();
     if (s.pending.Empty() && !s.rewriteAll) return;
@@ -67,18 +73,31 @@ void CommitPending() {
         for (const auto& [key, value] : s.values) whole.changes.emplace(key, value);
     }
     const StoreBatch& batch = s.rewriteAll ? whole : s.pending;
-    std::string error;
-    if (s.backend->Commit(batch, &error)) {
-        if (s.failing) Log::Info("preference store: saving works again; the whole game is saved");
-        s.failing = false;
-        s.rewriteAll = false;
-        s.pending = {};
-        return;
+    StoreError error;
+    switch (s.patient ? s.backend->CommitWaiting(batch, &error) : s.backend->Commit(batch, &error)) {
+        case CommitResult::Done:
+            if (s.failing) Log::Info("preference store: saving works again; the whole game is saved");
+            else if (s.later) Log::Info("preference store: the steps that waited are saved");
+            s.failing = false;
+            s.later = false;
+            s.waited = false;
+            s.problem = SaveProblem::None;
+            s.rewriteAll = false;
+            s.pending = {};
+            return;
+        case CommitResult::Later:
+            // The pending changes stay and join the next step's.
+            if (!s.later && !s.failing)
+                Log::Info("preference store: a step waits (" + OneLine(error.text) + "); it is saved with a later one");
+            s.later = true;
+            return;
+        case CommitResult::Failed:
+            break;
     }
     if (!s.failing)
-        Log::Error("preference store: cannot save (" + OneLine(error) +
+        Log::Error("preference store: cannot save (" + OneLine(error.text) +
                    "); play goes on from memory and the whole state is saved again at the next step");
-    MarkFailing();
+    MarkFailing(error.problem);
 }
 
 // A write: recorded for the step, committed at once outside a step.
@@ -106,8 +125,11 @@ void PreferenceStore::SetBackend(std::unique_ptr<StoreBackend> backend) {
     s.values = s.backend->Load();
     s.pending = {};
     s.failing = false;
+    s.later = false;
+    s.waited = false;
+    s.problem = SaveProblem::None;
     s.rewriteAll = false;
-    if (!s.backend->CannotSave().empty()) MarkFailing();
+    if (const StoreError why = s.backend->CannotSave(); why.problem != SaveProblem::None) MarkFailing(why.problem);
 }
 
 void PreferenceStore::UseMemory() { SetBackend(MakeMemoryStore()); }
@@ -187,7 +209,14 @@ std::vector<std::string> PreferenceStore::Keys() {
 void PreferenceStore::Save() {
     Store& s = S();
     // What the writers kept is one step of its own; a step in progress is never cut in two.
+    // Steps that waited for a busy store get one patient try here.
+    s.patient = s.later && !s.waited;
     if (s.depth == 0) Transaction{};
+    if (s.patient && s.later) {
+        s.waited = true;
+        Log::Warning("preference store: the steps that waited are not saved yet (the store stays busy)");
+    }
+    s.patient = false;
     std::string error;
     // Committed steps are in the file already; a failed flush only delays folding them in.
     if (!s.backend->Flush(&error)) Log::Error("preference store: cannot flush (" + OneLine(error) + ")");
@@ -214,6 +243,7 @@ int PreferenceStore::OnStepEnd(std::function<void()> writer) {
 void PreferenceStore::RemoveStepEnd(int id) { S().stepEnd.erase(id); }
 
 bool PreferenceStore::SaveFailing() { return S().failing; }
+SaveProblem PreferenceStore::Problem() { return S().problem; }
 int PreferenceStore::FailureCount() { return S().failures; }
 
 void PreferenceStore::ExitAfterWrites(long long n) { S().exitAfter = n > 0 ? S().writes + n : 0; }

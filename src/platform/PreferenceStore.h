@@ -13,6 +13,8 @@
 // still holds the last whole step; the game plays on from memory, SaveFailing()
 // turns true (one error line), and the next step writes the whole state as one
 // batch. The first batch that succeeds again ends the failure (one info line).
+// A batch the backend cannot take at once (another program holds the file's
+// lock) stays pending and joins the next step; nothing waits on the main thread.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +39,26 @@ struct StoreBatch {
     void ApplyTo(StoreContents& values) const;
 };
 
+// Why saving fails, as the player is told.
+enum class SaveProblem {
+    None,
+    Failed,     // a write failed (a disk error, a store told to fail)
+    NoRoom,     // the disk or the browser's storage is full
+    Refused,    // the file is read-only or unusable, the browser refuses storage
+    Elsewhere,  // the game is open in another window, which keeps the save
+};
+
+struct StoreError {
+    SaveProblem problem = SaveProblem::Failed;
+    std::string text;  // one line for the log
+};
+
+enum class CommitResult {
+    Done,
+    Later,   // not taken now (the file is locked by someone else): offered again with the next step
+    Failed,  // rolled back; *error says why
+};
+
 // What a storage backend provides (SQLite file, memory, browser storage).
 // Called on the main thread only.
 class StoreBackend {
@@ -46,23 +68,26 @@ public:
     // simulate a new process).
     virtual StoreContents Load() const = 0;
     // Writes the batch as one transaction: the whole batch, or on any failure
-    // nothing (the backend rolls back what it began). False, with a one-line
-    // reason in *error, when it failed; the same changes are offered again later.
-    virtual bool Commit(const StoreBatch& batch, std::string* error) = 0;
+    // nothing (the backend rolls back what it began). Failed, with the reason
+    // in *error; the same changes are offered again later.
+    virtual CommitResult Commit(const StoreBatch& batch, StoreError* error) = 0;
     // Makes committed batches durable where the backend defers that (at
     // minimise and quit). False, with a reason, when it failed.
     virtual bool Flush(std::string* /*error*/) { return true; }
+    // Commit for a batch that waited, at minimise and quit: a backend may wait
+    // a moment for a lock here, where no frame is kept waiting.
+    virtual CommitResult CommitWaiting(const StoreBatch& batch, StoreError* error) { return Commit(batch, error); }
     // Why this backend can never save (opened read-only, a stand-in for an
-    // unusable file); empty for a backend that can.
-    virtual std::string CannotSave() const { return {}; }
+    // unusable file, another window owns the save); problem None for a backend that can.
+    virtual StoreError CannotSave() const { return {SaveProblem::None, {}}; }
 };
 
 class MemoryStore;  // platform/MemoryStore.h
 
 std::unique_ptr<StoreBackend> MakeMemoryStore(StoreContents initial = {});
 // Opens (creating if needed) the SQLite file. A file that can be read but not
-// written opens read-only (CannotSave says so). On failure logs an error line
-// and returns nullptr.
+// written, or whose folder another running game owns, opens read-only
+// (CannotSave says so). On failure logs an error line and returns nullptr.
 std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path);
 
 class PreferenceStore {
@@ -114,6 +139,8 @@ public:
 
     // True from a failed commit until a commit succeeds again.
     static bool SaveFailing();
+    // What the current failure is (None while saving works).
+    static SaveProblem Problem();
     // Counts the failures: raised each time saving goes from working to failing.
     static int FailureCount();
 

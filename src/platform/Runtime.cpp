@@ -108,6 +108,13 @@ void Runtime::LoadScene(const std::string& name) {
     SceneManager::LoadSceneNow(name);
 }
 
+void Runtime::AsStep(const std::function<void()>& change) {
+    PreferenceStore::Transaction step;
+    SceneManager::Busy busy;
+    change();
+    HoldStepForLoad();
+}
+
 void Runtime::HoldStepForLoad() {
     if (SceneManager::HasPendingLoad() && !loadStep_) loadStep_ = std::make_unique<PreferenceStore::Transaction>();
 }

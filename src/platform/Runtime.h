@@ -37,6 +37,7 @@
 // that asks for a scene load (a new game, a restart of the app's data) stays
 // open until that load has run at the end of the next frame, so the new
 // scene's first writes belong to the same step.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,10 @@ public:
     void PointerMoveAt(int id, Vec2 world);
     void PointerUpAt(int id, Vec2 world);
     void Key(const KeyEvent& e);
+    // A change made from outside any event (a script's developer command) as
+    // one step of the store, like an event: held open until the scene load it
+    // asks for has run.
+    void AsStep(const std::function<void()>& change);
 
     // What a pointer at a world position would hit (topmost receiver), for scripts and tests.
     SceneObject* HitTest(Vec2 world) const;

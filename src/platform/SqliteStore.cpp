@@ -2,8 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <filesystem>
 
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
@@ -34,20 +42,36 @@ bool QueryText(sqlite3* db, const char* sql, std::string* out, std::string* erro
     return rc == SQLITE_OK;
 }
 
-// Whole table names of the file, and the columns of ours when present.
-bool ReadSchema(sqlite3* db, std::vector<std::string>* tables, std::vector<std::string>* columns,
-                std::string* error) {
+// Checks that the file holds only what the game makes: the preferences table
+// with the expected columns (and its key index), or nothing yet. A trigger, a
+// view or anything else another program added could change or drop the save
+// behind the game's back. *hasTable tells whether the table is there.
+bool CheckSchema(sqlite3* db, bool* hasTable, std::string* error) {
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_master", -1, &st, nullptr);
+    std::string foreign;
+    *hasTable = false;
     while ((rc == SQLITE_OK || rc == SQLITE_ROW) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        if (name.rfind("sqlite_", 0) != 0) tables->push_back(name);  // SQLite's own bookkeeping
+        const unsigned char* typeText = sqlite3_column_text(st, 0);
+        const unsigned char* nameText = sqlite3_column_text(st, 1);
+        const std::string type = typeText ? reinterpret_cast<const char*>(typeText) : "";
+        const std::string name = nameText ? reinterpret_cast<const char*>(nameText) : "";
+        if (type == "table" && name == kTable) *hasTable = true;
+        else if (type == "index" && name.rfind("sqlite_autoindex_preferences_", 0) == 0) continue;
+        else if (type == "table" && name.rfind("sqlite_", 0) == 0) continue;  // SQLite's own bookkeeping
+        else if (foreign.empty()) foreign = type + " \"" + name + "\"";
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
         *error = sqlite3_errmsg(db);
         return false;
     }
+    if (!foreign.empty()) {
+        *error = "it holds a " + foreign + " that the game did not make";
+        return false;
+    }
+    if (!*hasTable) return true;
+    std::vector<std::string> columns;
     st = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info(?1)", -1, &st, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 1, kTable, -1, SQLITE_STATIC);
@@ -56,15 +80,95 @@ bool ReadSchema(sqlite3* db, std::vector<std::string>* tables, std::vector<std::
         const unsigned char* type = sqlite3_column_text(st, 1);
         col += std::string(":") + (type ? reinterpret_cast<const char*>(type) : "") + ":" +
                std::to_string(sqlite3_column_int(st, 2));
-        columns->push_back(col);
+        columns.push_back(col);
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
         *error = sqlite3_errmsg(db);
         return false;
     }
+    const std::vector<std::string> expected{"key:TEXT:1", "kind:INTEGER:0", "value::0"};
+    if (columns != expected) {
+        *error = "its preferences table has other columns";
+        return false;
+    }
     return true;
 }
+
+// Opening a FIFO blocks until a writer comes, a device is no database: the
+// file and its companions must be regular files (or not there yet).
+bool OnlyRegularFiles(const std::string& path, std::string* error) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        struct stat st {};
+        const std::string p = path + suffix;
+        if (::stat(p.c_str(), &st) != 0) continue;  // missing, or for SQLite to report
+        if (!S_ISREG(st.st_mode)) {
+            *error = p + " is not a regular file";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The folder's lock: true and *fd when this process now owns the folder;
+// false with *held when another process does; false alone when no lock can be
+// taken here (a read-only folder), where the open goes on as before.
+bool TakeFolderLock(const std::string& path, int* fd, bool* held, std::string* error) {
+    *held = false;
+    const std::string lockPath = path + ".lock";
+    const int f = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (f < 0) {
+        *error = lockPath + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(f);
+        *error = lockPath + " is not a regular file";
+        *held = true;  // not ours to use: never write beside it
+        return false;
+    }
+    if (::flock(f, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        ::close(f);
+        *held = e == EWOULDBLOCK;
+        *error = lockPath + ": " + std::strerror(e);
+        return false;
+    }
+    *fd = f;
+    return true;
+}
+
+// A private folder for a copy of the file, removed with this object.
+struct TempCopy {
+    std::filesystem::path dir;
+    ~TempCopy() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+    // Copies the file and its logs; the copy's path, or empty on failure.
+    std::string Make(const std::string& path, std::string* error) {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "tessaroo-read-XXXXXX").string();
+        if (ec || !::mkdtemp(pattern.data())) {
+            *error = "no temporary folder for a copy: " + std::string(std::strerror(errno));
+            return {};
+        }
+        dir = pattern;
+        const std::filesystem::path copy = dir / "tessaroo.db";
+        for (const char* suffix : {"", "-wal", "-journal"}) {
+            const std::filesystem::path from = path + suffix;
+            if (*suffix && !std::filesystem::exists(from, ec)) continue;
+            if (!std::filesystem::copy_file(from, copy.string() + suffix, ec)) {
+                *error = "cannot copy " + from.string() + ": " + ec.message();
+                return {};
+            }
+        }
+        return copy.string();
+    }
+};
+
+bool Busy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 }  // namespace
 
@@ -75,6 +179,7 @@ SqliteStore::~SqliteStore() {
     sqlite3_finalize(delete_);
     sqlite3_finalize(deleteAll_);
     sqlite3_close_v2(db_);
+    if (lockFd_ >= 0) ::close(lockFd_);  // releases the folder
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error) {
@@ -82,42 +187,84 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
         *error = "no path given";
         return nullptr;
     }
+    if (!OnlyRegularFiles(path, error)) return nullptr;
+    int lockFd = -1;
+    bool held = false;
+    std::string lockError;
+    if (!TakeFolderLock(path, &lockFd, &held, &lockError)) {
+        if (held) return OpenReadOnly(path, true, error);
+        Log::Warning("preference store: no lock on the folder (" + lockError + ")");
+    }
     std::string writeError;
-    if (auto store = OpenAs(path, false, &writeError)) return store;
+    if (auto store = OpenAs(path, Access::Write, &writeError)) {
+        store->lockFd_ = lockFd;
+        return store;
+    }
+    if (lockFd >= 0) ::close(lockFd);
     // A file we may read but not write still shows the saved game.
-    std::string readError;
-    sqlite3* probe = nullptr;
-    const bool exists = sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-    sqlite3_close_v2(probe);
-    if (exists && writeError.find("read-only") != std::string::npos)
-        if (auto store = OpenAs(path, true, &readError)) return store;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && writeError.find("read-only") != std::string::npos)
+        if (auto store = OpenReadOnly(path, false, error)) return store;
     *error = writeError;
     return nullptr;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, bool readOnly, std::string* error) {
-    sqlite3* db = nullptr;
-    // Read-only, the file is opened as immutable: a WAL file in a folder we
-    // cannot write has no shared-memory file to open otherwise.
-    std::string uri = "file:";
-    for (char ch : path) {
-        if (ch == '%') uri += "%25";
-        else if (ch == '?') uri += "%3f";
-        else if (ch == '#') uri += "%23";
-        else uri += ch;
+std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::string& path, bool guest, std::string* error) {
+    std::unique_ptr<SqliteStore> store;
+    struct stat st {};
+    if (guest && ::stat(path.c_str(), &st) != 0) {
+        store.reset(new SqliteStore(path, nullptr));  // the owner has not made the file yet
+    } else if (guest) {
+        // Beside a running owner the file is read as SQLite reads it, log included.
+        store = OpenAs(path, Access::Read, error);
     }
-    uri += "?immutable=1";
-    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(readOnly ? uri.c_str() : path.c_str(), &db, flags, nullptr);
+    if (!store) {
+        // A folder we cannot write, or a killed game's leftovers: the file and
+        // its log are read from a copy, so that nothing here changes.
+        TempCopy temp;
+        std::string copyError;
+        const std::string copy = temp.Make(path, &copyError);
+        if (!copy.empty()) {
+            store = OpenAs(copy, Access::Read, error);  // the copy goes with temp; the values stay
+            if (store) store->path_ = path;
+        } else {
+            Log::Warning("preference store: " + copyError + "; " + path + " is read without its log");
+            store = OpenAs(path, Access::Immutable, error);
+        }
+    }
+    if (!store) return nullptr;
+    store->readOnly_ = true;
+    store->guest_ = guest;
+    return store;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, Access access, std::string* error) {
+    sqlite3* db = nullptr;
+    int rc = SQLITE_OK;
+    if (access == Access::Immutable) {
+        // The last resort for a folder we cannot write: skips the log.
+        std::string uri = "file:";
+        for (char ch : path) {
+            if (ch == '%') uri += "%25";
+            else if (ch == '?') uri += "%3f";
+            else if (ch == '#') uri += "%23";
+            else uri += ch;
+        }
+        uri += "?immutable=1";
+        rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    } else {
+        const int flags = access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    }
     std::unique_ptr<SqliteStore> store(new SqliteStore(path, db));  // closes db on every exit
-    store->readOnly_ = readOnly;
     if (rc != SQLITE_OK) {
         *error = db ? sqlite3_errmsg(db) : "out of memory";
         if (rc == SQLITE_READONLY) *error = "the file is read-only";
         return nullptr;
     }
-    sqlite3_busy_timeout(db, 2000);
-    if (!readOnly && sqlite3_db_readonly(db, "main") == 1) {
+    // Opening may wait a moment for a lock; a step never does (see Commit).
+    sqlite3_busy_timeout(db, 1000);
+    if (access == Access::Write && sqlite3_db_readonly(db, "main") == 1) {
         *error = "the file is read-only";
         return nullptr;
     }
@@ -128,21 +275,12 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, bool r
         *error = "damaged: " + result;
         return nullptr;
     }
-    std::vector<std::string> tables, columns;
-    if (!ReadSchema(db, &tables, &columns, error)) return nullptr;
-    const bool hasTable = !columns.empty();
-    if (hasTable) {
-        const std::vector<std::string> expected{"key:TEXT:1", "kind:INTEGER:0", "value::0"};
-        if (columns != expected) {
-            *error = "its preferences table has other columns";
-            return nullptr;
-        }
-    } else if (!tables.empty()) {
-        *error = "it holds other tables and no preferences";
-        return nullptr;
-    }
-    if (readOnly) {
+    bool hasTable = false;
+    if (!CheckSchema(db, &hasTable, error)) return nullptr;
+    if (access != Access::Write) {
         if (hasTable && !store->Read(error)) return nullptr;
+        sqlite3_close_v2(store->db_);  // read-only stores keep the values, not the file
+        store->db_ = nullptr;
         return store;
     }
 
@@ -161,6 +299,7 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, bool r
         return nullptr;
     }
     if (!store->Prepare(error) || !store->Read(error)) return nullptr;
+    sqlite3_busy_timeout(db, 0);
     return store;
 }
 
@@ -248,22 +387,36 @@ bool SqliteStore::Write(const StoreBatch& batch) {
     return true;
 }
 
-bool SqliteStore::Commit(const StoreBatch& batch, std::string* error) {
-    if (batch.Empty()) return true;
+CommitResult SqliteStore::Commit(const StoreBatch& batch, StoreError* error) {
+    if (batch.Empty()) return CommitResult::Done;
     if (readOnly_) {
         if (error) *error = CannotSave();
-        return false;
+        return CommitResult::Failed;
     }
-    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK && Write(batch) &&
-              sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok) {
-        if (error) *error = sqlite3_errmsg(db_);
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = Write(batch) ? SQLITE_OK : sqlite3_extended_errcode(db_);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(db_);
         // SQLite may have ended the transaction itself (a full disk does).
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
+        SaveProblem problem = SaveProblem::Failed;
+        if (Busy(rc)) problem = SaveProblem::None;
+        else if ((rc & 0xff) == SQLITE_FULL) problem = SaveProblem::NoRoom;
+        else if ((rc & 0xff) == SQLITE_READONLY) problem = SaveProblem::Refused;
+        if (error) *error = {problem, message};
+        return problem == SaveProblem::None ? CommitResult::Later : CommitResult::Failed;
     }
     batch.ApplyTo(values_);
-    return true;
+    return CommitResult::Done;
+}
+
+CommitResult SqliteStore::CommitWaiting(const StoreBatch& batch, StoreError* error) {
+    if (!db_) return Commit(batch, error);
+    sqlite3_busy_timeout(db_, 2000);
+    const CommitResult result = Commit(batch, error);
+    sqlite3_busy_timeout(db_, 0);
+    return result;
 }
 
 bool SqliteStore::Flush(std::string* error) {
@@ -275,7 +428,11 @@ bool SqliteStore::Flush(std::string* error) {
     return false;
 }
 
-std::string SqliteStore::CannotSave() const { return readOnly_ ? "the file " + path_ + " is read-only" : ""; }
+StoreError SqliteStore::CannotSave() const {
+    if (guest_) return {SaveProblem::Elsewhere, "the game in " + path_ + " is open in another window, which saves it"};
+    if (readOnly_) return {SaveProblem::Refused, "the file " + path_ + " is read-only"};
+    return {SaveProblem::None, {}};
+}
 
 // The file store of the desktop build (the browser keeps its own, see platform/web).
 std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path) {
@@ -287,15 +444,21 @@ std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path) {
                    "); play goes on in memory, nothing is saved, and the file is left as it is");
         return nullptr;
     }
-    if (std::string why = store->CannotSave(); !why.empty())
-        Log::Error("preference store \"" + path + "\": " + why + "; the saved game is played in memory and nothing is saved");
+    if (const StoreError why = store->CannotSave(); why.problem != SaveProblem::None) {
+        const std::string line = "preference store \"" + path + "\": " + why.text +
+                                 "; the saved game is played in memory and nothing is saved";
+        // A second window is a normal thing to do; a file that cannot be written is not.
+        if (why.problem == SaveProblem::Elsewhere) Log::Warning(line);
+        else Log::Error(line);
+    }
     return store;
 }
 
 bool PreferenceStore::OpenFile(const std::string& path) {
     auto store = MakeSqliteStore(path);
     if (!store) {
-        SetBackend(std::make_unique<MemoryStore>(StoreContents{}, "the file " + path + " cannot be used"));
+        SetBackend(std::make_unique<MemoryStore>(StoreContents{},
+                                                 StoreError{SaveProblem::Refused, "the file " + path + " cannot be used"}));
         return false;
     }
     SetBackend(std::move(store));

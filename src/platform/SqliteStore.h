@@ -4,6 +4,12 @@
 // index). WAL journal, synchronous NORMAL; each batch is one transaction
 // (BEGIN IMMEDIATE ... COMMIT, rolled back on any failure), so a killed
 // process or a full disk leaves the last whole step in the file.
+//
+// One running game writes a folder: the first to open it holds an OS lock on
+// tessaroo.db.lock (flock, dropped by the OS when the process ends however it
+// ends). Another process that opens the folder meanwhile reads the saved game
+// and never writes. A file that another program keeps locked does not make a
+// step wait: that step's writes join the next one.
 #include <memory>
 
 #include "platform/PreferenceStore.h"
@@ -15,23 +21,30 @@ namespace tess {
 
 class SqliteStore : public StoreBackend {
 public:
-    // Opens or creates the file. A file that cannot be opened, is damaged, or
-    // holds anything but a preference table is neither changed nor used:
-    // returns nullptr with the reason in *error. A readable file that cannot
-    // be written opens read-only: it loads, and every commit fails.
+    // Opens or creates the file. A file that cannot be opened, is damaged,
+    // holds anything but a preference table, or is no regular file (a FIFO, a
+    // device) is neither changed nor used: returns nullptr with the reason in
+    // *error. A readable file that cannot be written, or whose folder another
+    // process owns, opens read-only: it loads everything committed (its
+    // write-ahead log included, read from a copy when the folder cannot be
+    // written), and every commit fails.
     static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string* error);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     StoreContents Load() const override { return values_; }
-    bool Commit(const StoreBatch& batch, std::string* error) override;
+    CommitResult Commit(const StoreBatch& batch, StoreError* error) override;
+    CommitResult CommitWaiting(const StoreBatch& batch, StoreError* error) override;
     bool Flush(std::string* error) override;
-    std::string CannotSave() const override;
+    StoreError CannotSave() const override;
 
 private:
+    enum class Access { Write, Read, Immutable };
     SqliteStore(std::string path, sqlite3* db);
-    static std::unique_ptr<SqliteStore> OpenAs(const std::string& path, bool readOnly, std::string* error);
+    // Read-only stores read the file at once and keep no connection.
+    static std::unique_ptr<SqliteStore> OpenAs(const std::string& path, Access access, std::string* error);
+    static std::unique_ptr<SqliteStore> OpenReadOnly(const std::string& path, bool guest, std::string* error);
     bool Prepare(std::string* error);
     bool Read(std::string* error);
     bool Write(const StoreBatch& batch);
@@ -43,6 +56,8 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     StoreContents values_;  // as read at open; the game's copy lives in PreferenceStore
     bool readOnly_ = false;
+    bool guest_ = false;  // another process owns the folder
+    int lockFd_ = -1;     // the folder's lock, held while this store is open
 };
 
 }  // namespace tess

@@ -137,15 +137,6 @@ float CanvasScaler::ScaleFactor(float w, float h) const {
     return std::exp2(logW + (logH - logW) * match);
 }
 
-// ---- lookup ------------------------------------------------------------------
-
-Button* ButtonAt(const SceneObject* parent, std::string_view path, std::string_view owner) {
-    SceneObject* o = parent ? parent->Child(path) : nullptr;
-    Button* b = o ? o->Get<Button>() : nullptr;
-    if (!b) Log::Error(std::string(owner) + ": missing button " + std::string(path));
-    return b;
-}
-
 // ---- Subscriptions ----------------------------------------------------------
 
 void Subscriptions::Add(Button* button, std::function<void()> onClick) {

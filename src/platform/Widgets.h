@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Lookup.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 
@@ -114,10 +115,6 @@ private:
     bool pressed_ = false;
     Vec2 restScale_{1, 1};
 };
-
-// The Button on the object at `path` below `parent` ("Select/OkBtn"). When the
-// object or its Button is missing: nullptr and an error line naming `owner`.
-Button* ButtonAt(const SceneObject* parent, std::string_view path, std::string_view owner);
 
 // A horizontal slider. Children it drives when present: "Fill" (its width
 // follows the value) and "Handle" (moves along the width); both are anchored

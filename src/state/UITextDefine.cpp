@@ -35,6 +35,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "这个{d}填错了。",
         // The notice that progress cannot be saved.
         "无法保存游戏进度",
+        // Why saving fails.
+        "存储空间已满，无法保存进度",
+        "无法写入存储，进度不会保存",
+        "游戏已在另一个窗口打开，此窗口不保存进度",
     }},
     // English
     {{
@@ -67,6 +71,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "A digit in {u} is wrong.", "This {d} is wrong.",
         // The notice that progress cannot be saved.
         "Progress can't be saved",
+        // Why saving fails.
+        "No space left: progress can't be saved",
+        "Storage is blocked: progress can't be saved",
+        "Open in another window: this one doesn't save",
     }},
     // TraditionalChinese
     {{
@@ -95,6 +103,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "這個{d}填錯了。",
         // The notice that progress cannot be saved.
         "無法儲存遊戲進度",
+        // Why saving fails.
+        "儲存空間已滿，無法儲存進度",
+        "無法寫入儲存空間，進度不會儲存",
+        "遊戲已在另一個視窗開啟，此視窗不會儲存進度",
     }},
     // Japanese
     {{
@@ -127,6 +139,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}に間違った数字があります。", "この{d}は間違いです。",
         // The notice that progress cannot be saved.
         "進行状況を保存できません",
+        // Why saving fails.
+        "空き容量がないため、進行状況を保存できません",
+        "保存が許可されていないため、進行状況を保存できません",
+        "別のウィンドウで開いています。このウィンドウでは保存されません",
     }},
     // Korean
     {{
@@ -159,6 +175,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}에 틀린 숫자가 있습니다.", "틀린 숫자입니다: 이 칸의 {d}.",
         // The notice that progress cannot be saved.
         "진행 상황을 저장할 수 없습니다",
+        // Why saving fails.
+        "저장 공간이 부족해 진행 상황을 저장할 수 없습니다",
+        "저장이 허용되지 않아 진행 상황을 저장할 수 없습니다",
+        "다른 창에서 열려 있어 이 창에서는 저장되지 않습니다",
     }},
     // Spanish
     {{
@@ -192,6 +212,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Hay un número equivocado en la {u}.", "Este {d} está mal.",
         // The notice that progress cannot be saved.
         "No se puede guardar el progreso",
+        // Why saving fails.
+        "No queda espacio: no se puede guardar el progreso",
+        "El almacenamiento está bloqueado: no se puede guardar el progreso",
+        "Abierto en otra ventana: esta no guarda",
     }},
     // French
     {{
@@ -228,6 +252,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Un chiffre de la {u} est faux.", "Ce {d} est faux.",
         // The notice that progress cannot be saved.
         "Sauvegarde impossible",
+        // Why saving fails.
+        "Plus de place : la progression ne peut pas être sauvegardée",
+        "Stockage bloqué : la progression ne peut pas être sauvegardée",
+        "Ouvert dans une autre fenêtre : celle-ci ne sauvegarde pas",
     }},
     // Portuguese
     {{
@@ -261,6 +289,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Há um número errado na {u}.", "Este {d} está errado.",
         // The notice that progress cannot be saved.
         "O progresso não pode ser salvo",
+        // Why saving fails.
+        "Sem espaço: o progresso não pode ser salvo",
+        "Armazenamento bloqueado: o progresso não pode ser salvo",
+        "Aberto em outra janela: esta não salva o progresso",
     }},
 }};
 

@@ -84,6 +84,10 @@ enum class UITextIndex : int32_t {
     HintMistake,
     HintMistakeCell,
     SaveFailed,  // progress cannot be saved
+    // Why saving fails.
+    SaveNoRoom,     // the disk or the browser's storage is full
+    SaveRefused,    // the file or the browser's storage cannot be written
+    SaveElsewhere,  // another window has the game and saves it
     UITextMAX,   // the number of texts
 };
 

@@ -8,6 +8,7 @@
 #include "state/SaveLoad.h"
 #include "state/MenuStack.h"
 #include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
 #include "style/Contrast.h"
@@ -18,15 +19,7 @@ namespace tess {
 
 namespace {
 
-Slider* SliderAt(SceneObject* self, const char* path) {
-    SceneObject* o = self->Child(path);
-    return o ? o->Get<Slider>() : nullptr;
-}
-
-Text* TextAt(SceneObject* self, const char* path) {
-    SceneObject* o = self->Child(path);
-    return o ? o->Get<Text>() : nullptr;
-}
+constexpr std::string_view kCaller = "ColorMenu";
 
 std::string F2(float value) {
     char buf[32];
@@ -62,17 +55,16 @@ void ColorMenu::SetVValue(float value) {
 
 void ColorMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<MenuStack>();
-    SceneObject* styleObj = Find("StyleMaster");
-    styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn", "ColorMenu");
-    randomBtn = ButtonAt(self, "RandomBtn", "ColorMenu");
-    HSlider = SliderAt(self, "HSlider");
-    SSlider = SliderAt(self, "SSlider");
-    VSlider = SliderAt(self, "VSlider");
-    HTxt = TextAt(self, "HSlider/HText");
-    STxt = TextAt(self, "SSlider/SText");
-    VTxt = TextAt(self, "VSlider/VText");
+    menu = LookupAbove<MenuStack>(self, kCaller);
+    styleManager = Lookup<StyleManager>("StyleMaster", kCaller);
+    backBtn = Lookup<Button>(self, "BackBtn", kCaller);
+    randomBtn = Lookup<Button>(self, "RandomBtn", kCaller);
+    HSlider = Lookup<Slider>(self, "HSlider", kCaller);
+    SSlider = Lookup<Slider>(self, "SSlider", kCaller);
+    VSlider = Lookup<Slider>(self, "VSlider", kCaller);
+    HTxt = Lookup<Text>(self, "HSlider/HText", kCaller);
+    STxt = Lookup<Text>(self, "SSlider/SText", kCaller);
+    VTxt = Lookup<Text>(self, "VSlider/VText", kCaller);
     LoadColorData();
     // The sliders are set before the handlers are attached: opening recolours nothing.
     AddLisener();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
 #include "state/MenuStack.h"
@@ -23,18 +24,17 @@ float DrawPercent() { return static_cast<float>(Random::Range(0, 101)) / 100.0f;
 
 void CustomMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<MenuStack>();
-    SceneObject* styleObj = Find("StyleMaster");
-    styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn", "CustomMenu");
-    defaultNumColorBtn = ButtonAt(self, "DefaultNumColorBtn", "CustomMenu");
-    numColorBtn = ButtonAt(self, "NumColorBtn", "CustomMenu");
-    panelColorBtn = ButtonAt(self, "PanelColorBtn", "CustomMenu");
-    highLightBtn = ButtonAt(self, "HighLightColorBtn", "CustomMenu");
-    zoneColorBtn = ButtonAt(self, "ZoneColorBtn", "CustomMenu");
-    menuColorBtn = ButtonAt(self, "MenuColorBtn", "CustomMenu");
-    UITextBtn = ButtonAt(self, "UITextColorBtn", "CustomMenu");
-    randomAllBtn = ButtonAt(self, "RandomAllBtn", "CustomMenu");
+    menu = LookupAbove<MenuStack>(self, "CustomMenu");
+    styleManager = Lookup<StyleManager>("StyleMaster", "CustomMenu");
+    backBtn = Lookup<Button>(self, "BackBtn", "CustomMenu");
+    defaultNumColorBtn = Lookup<Button>(self, "DefaultNumColorBtn", "CustomMenu");
+    numColorBtn = Lookup<Button>(self, "NumColorBtn", "CustomMenu");
+    panelColorBtn = Lookup<Button>(self, "PanelColorBtn", "CustomMenu");
+    highLightBtn = Lookup<Button>(self, "HighLightColorBtn", "CustomMenu");
+    zoneColorBtn = Lookup<Button>(self, "ZoneColorBtn", "CustomMenu");
+    menuColorBtn = Lookup<Button>(self, "MenuColorBtn", "CustomMenu");
+    UITextBtn = Lookup<Button>(self, "UITextColorBtn", "CustomMenu");
+    randomAllBtn = Lookup<Button>(self, "RandomAllBtn", "CustomMenu");
     AddListener();
 }
 

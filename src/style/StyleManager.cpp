@@ -10,6 +10,7 @@
 #include "game/GameController.h"
 #include "state/SaveLoad.h"
 #include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
@@ -26,8 +27,7 @@ constexpr const char* kWallpaperTweenId = "WallpaperIntro";
 Color LoadCustom(std::string_view key) { return SaveLoad::LoadColor(key).WithAlpha(1); }
 
 void SetJungle(bool jungle) {
-    SceneObject* audio = Find("AudioMaster");
-    if (auto* player = audio ? audio->Get<AudioManager>() : nullptr) player->SetIsJungle(jungle);
+    if (auto* player = Lookup<AudioManager>("AudioMaster", "StyleManager")) player->SetIsJungle(jungle);
 }
 
 bool IsEmptyMarker(const std::string& text) { return text.empty() || text == "."; }
@@ -41,24 +41,18 @@ std::string StyleManager::ColorDataInfo() const {
 // ---- gathering ----------------------------------------------------------------
 
 void StyleManager::Init() {
-    SceneObject* board = Find("Game/SudokuPanel/SudokuGrid");
-    sudokuGrid = board ? board->Get<SudokuGrid>() : nullptr;
-    SceneObject* pad = Find("Game/SudokuPanel/NewMenu/DoubleNumMenu");
-    numMenu = pad ? pad->Get<DoubleNumMenu>() : nullptr;
+    sudokuGrid = Lookup<SudokuGrid>("Game/SudokuPanel/SudokuGrid", "StyleManager");
+    numMenu = Lookup<DoubleNumMenu>("Game/SudokuPanel/NewMenu/DoubleNumMenu", "StyleManager");
     if (sudokuGrid) {
         defaultNum = sudokuGrid->DefaultText();
         num = sudokuGrid->NumText();
         selectTag = sudokuGrid->SelectTag();
         numHightLight = sudokuGrid->HighLight();
-    } else {
-        Log::Error("StyleManager: no board at Game/SudokuPanel/SudokuGrid");
     }
     if (numMenu) {
         uiNumText = numMenu->numBtnText();
         uiHightLight = numMenu->numBtnHighLight();
         numTagOn = numMenu->tagBtnOn();
-    } else {
-        Log::Error("StyleManager: no number pad at Game/SudokuPanel/NewMenu/DoubleNumMenu");
     }
     lpText.clear();
     if (lpGrid && lpGrid->Object()->Parent())
@@ -335,8 +329,7 @@ void StyleManager::LoadStyle() {
 
 void StyleManager::OnCreate() {
     // The game-info line is built after this object; it is found by its fixed name.
-    if (!dataTxt)
-        if (SceneObject* info = Find("GameDataTxt")) dataTxt = info->Get<Text>();
+    if (!dataTxt) dataTxt = Lookup<Text>("GameDataTxt", "StyleManager");
     if (PreferenceStore::GetInt(SaveLoad::ShadowKey, 1) != 1) {
         if (gridShadow) gridShadow->SetActive(false);
         if (menuShadow) menuShadow->SetActive(false);

@@ -4,6 +4,7 @@
 #include "board/SudokuGrid.h"
 #include "state/SaveLoad.h"
 #include "state/MenuStack.h"
+#include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
 #include "style/StyleManager.h"
@@ -25,18 +26,16 @@ SceneObject* FirstChild(Button* b) {
 
 void StyleMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<MenuStack>();
-    SceneObject* styleObj = Find("StyleMaster");
-    styleManager = styleObj ? styleObj->Get<StyleManager>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn", "StyleMenu");
-    customBtn = ButtonAt(self, "CustomBtn", "StyleMenu");
-    lastBtn = ButtonAt(self, "StyleInfo/LastBtn", "StyleMenu");
-    nextBtn = ButtonAt(self, "StyleInfo/NextBtn", "StyleMenu");
-    shadowBtn = ButtonAt(self, "ShadowBtn", "StyleMenu");
-    gridBtn = ButtonAt(self, "GridBtn", "StyleMenu");
-    fontSizeBtn = ButtonAt(self, "FontSizeBtn", "StyleMenu");
-    SceneObject* info = self->Child("StyleInfo/StyleInfoTxt");
-    styleInfoTxt = info ? info->Get<Text>() : nullptr;
+    menu = LookupAbove<MenuStack>(self, "StyleMenu");
+    styleManager = Lookup<StyleManager>("StyleMaster", "StyleMenu");
+    backBtn = Lookup<Button>(self, "BackBtn", "StyleMenu");
+    customBtn = Lookup<Button>(self, "CustomBtn", "StyleMenu");
+    lastBtn = Lookup<Button>(self, "StyleInfo/LastBtn", "StyleMenu");
+    nextBtn = Lookup<Button>(self, "StyleInfo/NextBtn", "StyleMenu");
+    shadowBtn = Lookup<Button>(self, "ShadowBtn", "StyleMenu");
+    gridBtn = Lookup<Button>(self, "GridBtn", "StyleMenu");
+    fontSizeBtn = Lookup<Button>(self, "FontSizeBtn", "StyleMenu");
+    styleInfoTxt = Lookup<Text>(self, "StyleInfo/StyleInfoTxt", "StyleMenu");
 
     SetShadowEffect(IsOn(SaveLoad::ShadowKey));
     SetGridIcon(IsOn(SaveLoad::GriddingKey));

@@ -5,6 +5,7 @@
 #include "menus/GameDataText.h"
 #include "state/MenuStack.h"
 #include "platform/Log.h"
+#include "platform/Lookup.h"
 #include "platform/Widgets.h"
 #include "text/UITextConfig.h"
 
@@ -12,18 +13,17 @@ namespace tess {
 
 void LanguageMenu::OnShown() {
     SceneObject* self = Object();
-    menu = self->FindAbove<MenuStack>();
-    SceneObject* manager = Find("LanguageManager");
-    config = manager ? manager->Get<UITextConfig>() : nullptr;
-    backBtn = ButtonAt(self, "BackBtn", "LanguageMenu");
-    SCBtn = ButtonAt(self, "SCBtn", "LanguageMenu");
-    ENBtn = ButtonAt(self, "ENBtn", "LanguageMenu");
-    TCBtn = ButtonAt(self, "TCBtn", "LanguageMenu");
-    JPBtn = ButtonAt(self, "JPBtn", "LanguageMenu");
-    KRBtn = ButtonAt(self, "KRBtn", "LanguageMenu");
-    SPBtn = ButtonAt(self, "SPBtn", "LanguageMenu");
-    FRBtn = ButtonAt(self, "FRBtn", "LanguageMenu");
-    POBtn = ButtonAt(self, "POBtn", "LanguageMenu");
+    menu = LookupAbove<MenuStack>(self, "LanguageMenu");
+    config = Lookup<UITextConfig>("LanguageManager", "LanguageMenu");
+    backBtn = Lookup<Button>(self, "BackBtn", "LanguageMenu");
+    SCBtn = Lookup<Button>(self, "SCBtn", "LanguageMenu");
+    ENBtn = Lookup<Button>(self, "ENBtn", "LanguageMenu");
+    TCBtn = Lookup<Button>(self, "TCBtn", "LanguageMenu");
+    JPBtn = Lookup<Button>(self, "JPBtn", "LanguageMenu");
+    KRBtn = Lookup<Button>(self, "KRBtn", "LanguageMenu");
+    SPBtn = Lookup<Button>(self, "SPBtn", "LanguageMenu");
+    FRBtn = Lookup<Button>(self, "FRBtn", "LanguageMenu");
+    POBtn = Lookup<Button>(self, "POBtn", "LanguageMenu");
     AddLisener();
 }
 
@@ -53,8 +53,7 @@ void LanguageMenu::SetLanguage(UITextLanguage language) {
     if (menu) menu->ButtonSound();
     if (config) config->SetSelectLanguage(language);
     else Log::Error("LanguageMenu: no text configuration on LanguageManager");
-    SceneObject* line = Find("GameDataTxt");
-    if (GameDataText* info = line ? line->Get<GameDataText>() : nullptr) info->UpdateText();
+    if (GameDataText* info = Lookup<GameDataText>("GameDataTxt", "LanguageMenu")) info->UpdateText();
     Back();
 }
 

@@ -1,5 +1,8 @@
-// The real binary, run as a player or a script would run it.
+// The real binary, run as a player or a script would run it, also two at once
+// on one data folder.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +13,11 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "engine/Grid.h"
+#include "game/Bank.h"
+#include "support/BoardDriver.h"
+#include "support/GameSetup.h"
 
 namespace {
 
@@ -42,9 +50,12 @@ protected:
         std::ofstream(dir / name) << text;
         return dir / name;
     }
-    Outcome Tessaroo(const std::string& args) const {
-        const std::string cmd = std::string(TESS_BINARY_DIR) + "/tessaroo " + args + " >" + (dir / "out").string() +
-                                " 2>" + (dir / "err").string() + " </dev/null";
+    // env: assignments put before the command; a run longer than limitSeconds
+    // is ended (exit 124).
+    Outcome Tessaroo(const std::string& args, const std::string& env = "", int limitSeconds = 120) const {
+        const std::string cmd = env + " timeout " + std::to_string(limitSeconds) + " " + std::string(TESS_BINARY_DIR) +
+                                "/tessaroo " + args + " >" + (dir / "out").string() + " 2>" + (dir / "err").string() +
+                                " </dev/null";
         const int status = std::system(cmd.c_str());
         Outcome o;
         o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -183,6 +194,193 @@ TEST_F(AppTest, DebugLinesOnlyWhenAskedFor) {
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         EXPECT_TRUE(HasLine(Slurp(dir / "err"), "Push")) << cmd << "\n" << Slurp(dir / "err");
     }
+}
+
+TEST_F(AppTest, ScreenshotWriteFailuresExitThree) {
+    const fs::path script = Write("s.txt", "screenshot /dev/full\n");
+    Outcome o = Tessaroo("--headless --scene Demo --script " + script.string());
+    EXPECT_EQ(o.code, 3) << o.err;
+    EXPECT_TRUE(HasLine(o.err, script.string() + ":1: screenshot: cannot write the screenshot /dev/full")) << o.err;
+    o = Tessaroo("--headless --scene Demo --screenshot /dev/full");
+    EXPECT_EQ(o.code, 3) << o.err;
+}
+
+// ---- one data folder, one writer ------------------------------------------------
+
+const std::string kPad = "Game/SudokuPanel/NewMenu/DoubleNumMenu/";
+const std::string kNotice = "SaveNotice/Panel";
+
+// The first empty cells of the bank's first Easy puzzle (what a fresh folder
+// starts with) and their digits.
+struct Move {
+    int r, c, digit;
+    std::string Lines() const {
+        return "cell " + std::to_string(r) + " " + std::to_string(c) + "\ntap " + kPad + "Nums/" +
+               std::to_string(digit) + "\nwait 0.4\n";
+    }
+    std::string Shown() const {
+        return std::to_string(r) + " " + std::to_string(c) + " number=" + std::to_string(digit);
+    }
+};
+std::vector<Move> FirstMoves(int count) {
+    const Grid easy0 = tess::Bank::GetSodoku(tess::StandardLevel::Easy, 0).value();
+    const Grid solved = tess::Solve(easy0);
+    std::vector<Move> moves;
+    for (int i = 0; i < 81 && int(moves.size()) < count; ++i)
+        if (easy0[i / 9][i % 9] == 0) moves.push_back({i / 9, i % 9, solved[i / 9][i % 9]});
+    return moves;
+}
+
+// What a run shows of the moves and the notice.
+std::string Shows(const std::vector<Move>& moves) {
+    std::string s = "wait 0.5\n";
+    for (const Move& m : moves) s += "print-cell " + std::to_string(m.r) + " " + std::to_string(m.c) + "\n";
+    return s + "print-shown " + kNotice + "\nprint-text " + kNotice + "/NoticeTxt\n";
+}
+
+bool ShowsMove(const std::string& out, const Move& m) { return out.find(m.Shown() + " ") != std::string::npos; }
+
+// Every file of a folder with a hash of its bytes; not SQLite's shared-memory
+// index, where every reader marks what it reads.
+std::map<std::string, size_t> Files(const fs::path& folder) {
+    std::map<std::string, size_t> files;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().filename().string().ends_with("-shm")) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()] = std::hash<std::string>()(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return files;
+}
+
+const std::string kEnglish = "LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8";
+
+TEST_F(AppTest, ASecondProcessShowsTheGameSaysSoAndWritesNothingAndTheNextStartOwnsTheSave) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    const std::vector<Move> moves = FirstMoves(4);
+    {
+        // The first game, in this process: it owns the folder while it runs.
+        tess::PlayHarness first({.storeFile = (data / "tessaroo.db").string()});
+        tess::BoardDriver board(first);
+        first.RunFor(1.5f);
+        for (size_t i = 0; i < 2; ++i) {
+            board.TapCell(moves[i].r, moves[i].c);
+            board.PadDigit(moves[i].digit);
+            first.RunFor(0.4f);
+        }
+        const auto before = Files(data);
+
+        // A second process on the folder: the first's game, the notice, nothing written.
+        const fs::path second = Write("second.txt", Shows({moves[0], moves[1]}) + moves[2].Lines() +
+                                                        "print-cell " + std::to_string(moves[2].r) + " " +
+                                                        std::to_string(moves[2].c) + "\nwait 11\n");
+        Outcome o = Tessaroo("--data-dir " + data.string() + " --script " + second.string(), kEnglish);
+        ASSERT_EQ(o.code, 0) << o.err;
+        EXPECT_TRUE(ShowsMove(o.out, moves[0]) && ShowsMove(o.out, moves[1])) << o.out;
+        EXPECT_TRUE(HasLine(o.out, kNotice + " shown=1")) << o.out;
+        EXPECT_TRUE(HasLine(o.out, kNotice + "/NoticeTxt=Open in another window: this one doesn't save")) << o.out;
+        EXPECT_TRUE(ShowsMove(o.out, moves[2])) << "the second plays on in memory\n" << o.out;
+        EXPECT_EQ(Files(data), before) << "the second process wrote into the folder";
+
+        // The first saves on as before.
+        board.TapCell(moves[3].r, moves[3].c);
+        board.PadDigit(moves[3].digit);
+        EXPECT_FALSE(tess::PreferenceStore::SaveFailing());
+    }
+    tess::PreferenceStore::UseMemory();  // the first game ends
+
+    // The next start owns the save: every move of the first, none of the second, and it saves.
+    const fs::path third = Write("third.txt", Shows(moves) + "cell 8 8\nwait 0.4\n");
+    Outcome o = Tessaroo("--data-dir " + data.string() + " --script " + third.string(), kEnglish);
+    ASSERT_EQ(o.code, 0) << o.err;
+    for (size_t i : {0u, 1u, 3u}) EXPECT_TRUE(ShowsMove(o.out, moves[i])) << i << "\n" << o.out;
+    EXPECT_FALSE(ShowsMove(o.out, moves[2])) << o.out;
+    EXPECT_TRUE(HasLine(o.out, kNotice + " shown=0")) << o.out;
+    EXPECT_EQ(o.err, "");
+}
+
+// A game killed during its third move: the folder keeps the first two in the
+// write-ahead log and the lock file; the lock itself went with the process.
+class KilledGame : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        data = dir / "data";
+        fs::create_directories(data);
+    }
+    void TearDown() override {
+        if (mounted) ::umount2(data.c_str(), MNT_DETACH);
+        fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+        AppTest::TearDown();
+    }
+    // On a file system of its own when root, which chmod does not stop.
+    bool OwnFileSystem() {
+        if (::geteuid() != 0) return true;
+        mounted = ::mount("tmpfs", data.c_str(), "tmpfs", 0, "size=4m") == 0;
+        return mounted;
+    }
+    void MakeReadOnly() {
+        if (mounted) ASSERT_EQ(::mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        else fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+    }
+    void Kill() {
+        const std::string play = "wait 1.5\n" + moves[0].Lines() + moves[1].Lines() + "print-writes\n" + moves[2].Lines();
+        const fs::path counted = dir / "counted";
+        Outcome o = Tessaroo("--data-dir " + counted.string() + " --script " + Write("count.txt", play).string());
+        ASSERT_EQ(o.code, 0) << o.err;
+        const long long writes = std::atoll(o.out.substr(o.out.find("writes=") + 7).c_str());
+        o = Tessaroo("--data-dir " + data.string() + " --script " + Write("play.txt", play).string(),
+                     "TESSAROO_EXIT_AFTER_WRITES=" + std::to_string(writes + 1));
+        ASSERT_EQ(o.code, 137) << o.err;
+        ASSERT_GT(fs::file_size(data / "tessaroo.db-wal"), 0u) << "the commits are in the log";
+    }
+    fs::path data;
+    bool mounted = false;
+    const std::vector<Move> moves = FirstMoves(3);
+};
+
+TEST_F(KilledGame, LeavesNoStaleLock) {
+    Kill();
+    Outcome o = Tessaroo("--data-dir " + data.string() + " --script " +
+                             Write("next.txt", Shows(moves) + moves[2].Lines()).string(),
+                         kEnglish);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_TRUE(ShowsMove(o.out, moves[0]) && ShowsMove(o.out, moves[1])) << o.out;
+    EXPECT_TRUE(HasLine(o.out, kNotice + " shown=0")) << o.out;
+    o = Tessaroo("--data-dir " + data.string() + " --script " + Write("check.txt", Shows(moves)).string());
+    EXPECT_TRUE(ShowsMove(o.out, moves[2])) << "the start after the kill saves\n" << o.out;
+}
+
+TEST_F(KilledGame, InAReadOnlyFolderItsLogIsReadAndNothingChanges) {
+    if (!OwnFileSystem()) GTEST_SKIP() << "root needs a tmpfs mount to make a read-only folder; skipped";
+    Kill();
+    MakeReadOnly();
+    const auto before = Files(data);
+    Outcome o = Tessaroo("--data-dir " + data.string() + " --script " + Write("ro.txt", Shows(moves)).string(),
+                         kEnglish);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_TRUE(ShowsMove(o.out, moves[0]) && ShowsMove(o.out, moves[1])) << "the last saved game\n" << o.out;
+    EXPECT_TRUE(HasLine(o.out, kNotice + " shown=1")) << o.out;
+    EXPECT_TRUE(HasLine(o.out, kNotice + "/NoticeTxt=Storage is blocked: progress can't be saved")) << o.out;
+    EXPECT_EQ(Files(data), before);
+}
+
+// FIFOs block whoever opens them for reading until a writer comes.
+TEST_F(AppTest, AFifoAsTheDatabaseOrTheScriptNeverHangs) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    ASSERT_EQ(::mkfifo((data / "tessaroo.db").c_str(), 0600), 0);
+    Outcome o = Tessaroo("--data-dir " + data.string() + " --script " + Write("s.txt", Shows({})).string(), kEnglish, 5);
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_TRUE(HasLine(o.out, kNotice + " shown=1")) << o.out;
+    EXPECT_NE(o.err.find("is not a regular file"), std::string::npos) << o.err;
+
+    const fs::path fifo = dir / "script.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    o = Tessaroo("--headless --script " + fifo.string(), "", 5);
+    EXPECT_EQ(o.code, 2) << o.err;
+    EXPECT_TRUE(HasLine(o.err, fifo.string() + ": not a regular file (a FIFO, socket or device), not a script")) << o.err;
 }
 
 }  // namespace

@@ -242,106 +242,126 @@ protected:
         return Parse(r.out);
     }
 
+    // Kills the game at the write points of the played lines and checks what a
+    // fresh process restores; everyPoint tries each one, else a spread.
+    void CheckWritePoints(const std::vector<std::string>& lines, bool everyPoint, long long minWrites) {
+        { std::ofstream(root / "dump.txt") << DumpScript(); }
+        { std::ofstream(root / "game.txt") << Join(lines, lines.size()); }
+        // The writes after each line: writesAfter[0] is the start-up, [k] line k.
+        { std::ofstream(root / "count.txt") << "print-writes\n" << Join(lines, lines.size(), "print-writes\n"); }
+        fs::create_directories(root / "count");
+        Outcome counted = RunGame(root / "count" / "data", root / "count.txt", 0, root / "count");
+        ASSERT_EQ(counted.status, 0) << counted.out;
+        std::vector<long long> writesAfter;
+        {
+            std::istringstream in(counted.out);
+            std::string line;
+            while (std::getline(in, line))
+                if (line.rfind("writes=", 0) == 0) writesAfter.push_back(std::atoll(line.c_str() + 7));
+        }
+        ASSERT_EQ(writesAfter.size(), lines.size() + 1);
+        const long long total = writesAfter.back();
+        ASSERT_GT(total, minWrites);
+
+        // Which points: all of them for the soak, else a spread that keeps every
+        // line that writes more than once (where a step could be cut in two).
+        const bool sample = !everyPoint && std::getenv("TESS_SOAK") == nullptr;
+        std::vector<long long> points;
+        for (long long n = 1; n <= total; ++n) {
+            const size_t k = size_t(std::lower_bound(writesAfter.begin(), writesAfter.end(), n) - writesAfter.begin());
+            const long long first = k == 0 ? 1 : writesAfter[k - 1] + 1;
+            const long long last = writesAfter[k];
+            const bool edge = n == first || n == last || n == (first + last) / 2;
+            if (!sample || (edge && last > first) || n % 17 == 0) points.push_back(n);
+        }
+
+        // The state before line k is the state after line k-1 (a run of the first k-1 lines).
+        std::mutex mu;
+        std::map<long long, Dumped> after;  // by line count; -1 is a fresh install
+        auto stateAfter = [&](long long count, const fs::path& scratch) {
+            {
+                std::lock_guard<std::mutex> lock(mu);
+                if (auto it = after.find(count); it != after.end()) return it->second;
+            }
+            Dumped d;
+            if (count < 0) {
+                d = Restore(scratch / "none", scratch);
+            } else {
+                const fs::path data = scratch / ("prefix-data");
+                fs::remove_all(data);
+                const fs::path script = scratch / "prefix.txt";
+                { std::ofstream(script) << Join(lines, size_t(count)); }
+                Outcome r = RunGame(data, script, 0, scratch);
+                EXPECT_EQ(r.status, 0) << r.out;
+                d = Restore(data, scratch);
+            }
+            std::lock_guard<std::mutex> lock(mu);
+            after.emplace(count, d);
+            return d;
+        };
+
+        std::atomic<size_t> next{0};
+        std::atomic<int> mixed{0}, tried{0};
+        std::vector<std::string> failures;
+        const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 6u);
+        std::vector<std::thread> pool;
+        for (unsigned w = 0; w < workers; ++w) {
+            pool.emplace_back([&, w] {
+                const fs::path scratch = root / ("w" + std::to_string(w));
+                fs::create_directories(scratch);
+                for (size_t i; (i = next++) < points.size();) {
+                    const long long n = points[i];
+                    const long long k = std::lower_bound(writesAfter.begin(), writesAfter.end(), n) - writesAfter.begin();
+                    const fs::path data = scratch / "data";
+                    fs::remove_all(data);
+                    Outcome crashed = RunGame(data, root / "game.txt", n, scratch);
+                    ++tried;
+                    if (crashed.status != 137) {
+                        std::lock_guard<std::mutex> lock(mu);
+                        failures.push_back("write " + std::to_string(n) + ": exit " + std::to_string(crashed.status) +
+                                           " instead of the crash\n" + crashed.out);
+                        continue;
+                    }
+                    const Dumped got = Restore(data, scratch);
+                    const Dumped before = stateAfter(k - 1, scratch), later = stateAfter(k, scratch);
+                    const std::string vsBefore = Differs(got, before), vsAfter = Differs(got, later);
+                    if (!vsBefore.empty() && !vsAfter.empty()) {
+                        ++mixed;
+                        std::lock_guard<std::mutex> lock(mu);
+                        failures.push_back("write " + std::to_string(n) + " (line " + std::to_string(k) + ": " +
+                                           (k > 0 ? lines[size_t(k - 1)] : std::string("start-up")) +
+                                           "): before differs at " + vsBefore + "; after differs at " + vsAfter);
+                    }
+                }
+            });
+        }
+        for (auto& t : pool) t.join();
+        std::cout << "crash points: " << tried << " of " << total << " write points tried, " << mixed
+                  << " mixed states\n";
+        EXPECT_EQ(mixed, 0);
+        for (const std::string& f : failures) ADD_FAILURE() << f;
+    }
+
     fs::path root;
 };
 
-TEST_F(CrashPoint, EveryWritePointRestoresTheStateBeforeOrAfterItsStep) {
-    const std::vector<std::string> lines = GameScript();
-    { std::ofstream(root / "dump.txt") << DumpScript(); }
-    { std::ofstream(root / "game.txt") << Join(lines, lines.size()); }
-    // The writes after each line: writesAfter[0] is the start-up, [k] line k.
-    { std::ofstream(root / "count.txt") << "print-writes\n" << Join(lines, lines.size(), "print-writes\n"); }
-    fs::create_directories(root / "count");
-    Outcome counted = RunGame(root / "count" / "data", root / "count.txt", 0, root / "count");
-    ASSERT_EQ(counted.status, 0) << counted.out;
-    std::vector<long long> writesAfter;
-    {
-        std::istringstream in(counted.out);
-        std::string line;
-        while (std::getline(in, line))
-            if (line.rfind("writes=", 0) == 0) writesAfter.push_back(std::atoll(line.c_str() + 7));
-    }
-    ASSERT_EQ(writesAfter.size(), lines.size() + 1);
-    const long long total = writesAfter.back();
-    ASSERT_GT(total, 100);
+TEST_F(CrashPoint, EveryWritePointRestoresTheStateBeforeOrAfterItsStep) { CheckWritePoints(GameScript(), false, 100); }
 
-    // Which points: all of them for the soak, else a spread that keeps every
-    // line that writes more than once (where a step could be cut in two).
-    const bool sample = std::getenv("TESS_SOAK") == nullptr;
-    std::vector<long long> points;
-    for (long long n = 1; n <= total; ++n) {
-        const size_t k = size_t(std::lower_bound(writesAfter.begin(), writesAfter.end(), n) - writesAfter.begin());
-        const long long first = k == 0 ? 1 : writesAfter[k - 1] + 1;
-        const long long last = writesAfter[k];
-        const bool edge = n == first || n == last || n == (first + last) / 2;
-        if (!sample || (edge && last > first) || n % 17 == 0) points.push_back(n);
-    }
-
-    // The state before line k is the state after line k-1 (a run of the first k-1 lines).
-    std::mutex mu;
-    std::map<long long, Dumped> after;  // by line count; -1 is a fresh install
-    auto stateAfter = [&](long long count, const fs::path& scratch) {
-        {
-            std::lock_guard<std::mutex> lock(mu);
-            if (auto it = after.find(count); it != after.end()) return it->second;
+// The developer's load-puzzle is one step, as a new game from the menu: killed
+// at any of its writes, the game comes back as the old one or the new one.
+TEST_F(CrashPoint, LoadPuzzleIsOneStepAtEveryWritePoint) {
+    const Grid easy0 = Bank::GetSodoku(StandardLevel::Easy, 0).value();
+    const Grid solved0 = Solve(easy0);
+    std::vector<std::string> lines = {"wait 1.5"};
+    for (int i = 0, n = 0; i < 81 && n < 2; ++i)
+        if (easy0[i / 9][i % 9] == 0) {
+            lines.push_back("cell " + std::to_string(i / 9) + " " + std::to_string(i % 9));
+            lines.push_back("tap " + kPad + "Nums/" + std::to_string(solved0[i / 9][i % 9]));
+            ++n;
         }
-        Dumped d;
-        if (count < 0) {
-            d = Restore(scratch / "none", scratch);
-        } else {
-            const fs::path data = scratch / ("prefix-data");
-            fs::remove_all(data);
-            const fs::path script = scratch / "prefix.txt";
-            { std::ofstream(script) << Join(lines, size_t(count)); }
-            Outcome r = RunGame(data, script, 0, scratch);
-            EXPECT_EQ(r.status, 0) << r.out;
-            d = Restore(data, scratch);
-        }
-        std::lock_guard<std::mutex> lock(mu);
-        after.emplace(count, d);
-        return d;
-    };
-
-    std::atomic<size_t> next{0};
-    std::atomic<int> mixed{0}, tried{0};
-    std::vector<std::string> failures;
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 6u);
-    std::vector<std::thread> pool;
-    for (unsigned w = 0; w < workers; ++w) {
-        pool.emplace_back([&, w] {
-            const fs::path scratch = root / ("w" + std::to_string(w));
-            fs::create_directories(scratch);
-            for (size_t i; (i = next++) < points.size();) {
-                const long long n = points[i];
-                const long long k = std::lower_bound(writesAfter.begin(), writesAfter.end(), n) - writesAfter.begin();
-                const fs::path data = scratch / "data";
-                fs::remove_all(data);
-                Outcome crashed = RunGame(data, root / "game.txt", n, scratch);
-                ++tried;
-                if (crashed.status != 137) {
-                    std::lock_guard<std::mutex> lock(mu);
-                    failures.push_back("write " + std::to_string(n) + ": exit " + std::to_string(crashed.status) +
-                                       " instead of the crash\n" + crashed.out);
-                    continue;
-                }
-                const Dumped got = Restore(data, scratch);
-                const Dumped before = stateAfter(k - 1, scratch), later = stateAfter(k, scratch);
-                const std::string vsBefore = Differs(got, before), vsAfter = Differs(got, later);
-                if (!vsBefore.empty() && !vsAfter.empty()) {
-                    ++mixed;
-                    std::lock_guard<std::mutex> lock(mu);
-                    failures.push_back("write " + std::to_string(n) + " (line " + std::to_string(k) + ": " +
-                                       (k > 0 ? lines[size_t(k - 1)] : std::string("start-up")) +
-                                       "): before differs at " + vsBefore + "; after differs at " + vsAfter);
-                }
-            }
-        });
-    }
-    for (auto& t : pool) t.join();
-    std::cout << "crash points: " << tried << " of " << total << " write points tried, " << mixed
-              << " mixed states\n";
-    EXPECT_EQ(mixed, 0);
-    for (const std::string& f : failures) ADD_FAILURE() << f;
+    lines.push_back("load-puzzle ...8..3.1.3...457.285.37..446..9.71....78.....794.1.85651..8.92..451..3.8..6421.7");
+    lines.push_back("wait 0.5");
+    CheckWritePoints(lines, true, 10);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -141,12 +142,15 @@ TEST_F(ScriptRunnerTest, WhatIsNoScriptIsABadArgumentWithOneLine) {
     const std::string big = (dir / "big.txt").string(), longLine = (dir / "long.txt").string();
     std::ofstream(big) << std::string(ScriptRunner::kMaxScriptBytes + 1, '#');
     std::ofstream(longLine) << "wait 0\n# " << std::string(ScriptRunner::kMaxLineBytes, 'x') << "\n";
+    const std::string fifo = (dir / "fifo.txt").string();  // no writer: opening it for reading would block
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         std::string path, line;
     } cases[] = {
         {"/nonexistent/script.txt", "/nonexistent/script.txt: cannot read the script"},
         {dir.string(), dir.string() + ": a folder, not a script"},
-        {"/dev/zero", "/dev/zero: longer than 1 MB, not a script"},
+        {"/dev/zero", "/dev/zero: not a regular file (a FIFO, socket or device), not a script"},
+        {fifo, fifo + ": not a regular file (a FIFO, socket or device), not a script"},
         {big, big + ": longer than 1 MB, not a script"},
         {longLine, longLine + ":2: a line longer than 4 KB"},
     };

@@ -150,6 +150,7 @@ TEST_F(SmallFileSystem, AFullDiskIsToldOnceAndTheResumedBoardIsTheLastWholeStep)
     board.PadDigit(8);
     play.RunFrames(1);
     EXPECT_TRUE(NoticeShown(play));
+    EXPECT_EQ(NoticeText(play), "No space left: progress can't be saved");
     int errors = 0;
     for (const LogLine& l : play.Logs().Lines()) errors += l.level == LogLevel::Error;
     EXPECT_EQ(errors, 1) << "one line, not one per write";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -145,6 +146,22 @@ TEST_F(StoreFiles, AnUnusableFileFallsBackToMemoryAndIsLeftUntouched) {
              std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
          }},
         {"a folder", [](const std::string& p) { fs::create_directories(p); }},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        // Objects beside the table that the game never makes: a trigger could
+        // wipe the save at the first write, a view or a table hold another's data.
+        {"a trigger on the table", [](const std::string& p) {
+             Sql(p, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                    "INSERT INTO preferences VALUES ('DrawSudoku', 2, 'x');"
+                    "CREATE TRIGGER wipe AFTER UPDATE ON preferences BEGIN DELETE FROM preferences; END;");
+         }},
+        {"a view", [](const std::string& p) {
+             Sql(p, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                    "CREATE VIEW keys AS SELECT key FROM preferences;");
+         }},
+        {"another table beside it", [](const std::string& p) {
+             Sql(p, "CREATE TABLE preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                    "CREATE TABLE extra (x);");
+         }},
     };
     for (const Case& c : cases) {
         const std::string path = Path(c.name);
@@ -217,6 +234,35 @@ TEST_F(StoreFiles, NumbersBeyond32BitsReadAsTheNearestAndReadersClampThem) {
     EXPECT_EQ(PreferenceStore::GetIntIn("Big", 0, 0, 99), 99);
     EXPECT_EQ(PreferenceStore::GetIntIn("Small", 0, 0, 99), 0);
     EXPECT_EQ(PreferenceStore::GetIntIn("Missing", 7, 0, 99), 7);
+}
+
+// Another program holding the file's write lock: the step does not wait for
+// it, is not a failure (no notice), and its writes join the next step.
+TEST_F(StoreFiles, AStepThatFindsTheFileLockedJoinsTheNextStep) {
+    const std::string path = Path("prefs.db");
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    PreferenceStore::SetInt("Timer", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    {
+        PreferenceStore::Transaction step;
+        PreferenceStore::SetString("DrawSudoku", "moved");
+        PreferenceStore::SetInt("Timer", 2);
+    }
+    EXPECT_FALSE(PreferenceStore::SaveFailing());
+    EXPECT_EQ(PreferenceStore::GetString("DrawSudoku"), "moved") << "play goes on from memory";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    PreferenceStore::SetInt("FirstGame", 1);  // the next step
+    const StoreContents seen = MakeSqliteStore(path)->Load();
+    EXPECT_EQ(seen.at("DrawSudoku"), StoreValue(std::string("moved")));
+    EXPECT_EQ(seen.at("Timer"), StoreValue(int32_t(2)));
+    EXPECT_EQ(seen.at("FirstGame"), StoreValue(int32_t(1)));
 }
 
 }  // namespace

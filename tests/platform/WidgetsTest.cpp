@@ -75,25 +75,6 @@ TEST(SubscriptionsTest, ClearRemovesEveryHandlerAndSkipsMissingWidgets) {
     EXPECT_EQ(a.onClick.Count() + b.onClick.Count() + slider.onValueChanged.Count(), 0u);
 }
 
-TEST(ButtonAtTest, FindsTheButtonOrLogsWhatIsMissing) {
-    SceneObject panel("Panel");
-    SceneObject* row = panel.AddChild("Row");
-    Button* ok = row->AddChild("OkBtn")->Add<Button>();
-    row->AddChild("Label");
-    LogCapture log;
-    EXPECT_EQ(ButtonAt(&panel, "Row/OkBtn", "Owner"), ok);
-    EXPECT_TRUE(log.Lines().empty());
-    struct Case {
-        const SceneObject* parent;
-        const char* path;
-    };
-    for (const Case& c : {Case{&panel, "Row/Label"}, Case{&panel, "Row/Gone"}, Case{nullptr, "OkBtn"}}) {
-        log.Clear();
-        EXPECT_EQ(ButtonAt(c.parent, c.path, "Owner"), nullptr) << c.path;
-        EXPECT_TRUE(log.Contains(std::string("Owner: missing button ") + c.path, LogLevel::Error)) << c.path;
-    }
-}
-
 TEST_F(WidgetsTest, SliderFollowsThePointerAndDrivesFillAndHandle) {
     auto* slider = Find("Slider")->Get<Slider>();
     std::vector<float> changes;

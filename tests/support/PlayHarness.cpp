@@ -31,7 +31,10 @@ void PlayHarness::StartProcess(const std::map<std::string, StoreValue>& store) {
     PuzzleSupply::Seed(options_.seed);
     SystemInfo::SetLanguageOverride(options_.language);
     Audio::SetBackend(std::make_unique<NullAudioBackend>());
-    if (!options_.storeFile.empty()) PreferenceStore::OpenFile(options_.storeFile);
+    if (!options_.storeFile.empty()) {
+        PreferenceStore::UseMemory();  // the last "process" lets go of the file and its folder's lock
+        PreferenceStore::OpenFile(options_.storeFile);
+    }
     else PreferenceStore::SetBackend(MakeMemoryStore(tess::StoreContents(store.begin(), store.end())));
     runtime_ = std::make_unique<Runtime>();
     runtime_->SetWindowSize(options_.widthPx, options_.heightPx);

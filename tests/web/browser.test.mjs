@@ -2,7 +2,9 @@
 // pixels, 3x, touch), played with real touch events. One page goes through a
 // player's first visits in order: the first frame (and what the first visit
 // downloads), taps, the long-press picker, a reload that brings the game back,
-// an offline start, a reload that downloads nothing, the page at rest, rotation.
+// an offline start, a reload that downloads nothing, the page at rest,
+// rotation; then a second tab played in turn with it, and storage that throws
+// or is full.
 // TESS_SITE is the site folder; TESS_OUT gets the screenshots and sizes.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
@@ -61,32 +63,32 @@ after(async () => {
 const base = () => `http://127.0.0.1:${server.address().port}/`;
 
 // Loads (or reloads) the page and waits for the game's first frame; the time it took.
-async function start(load) {
+async function start(load, tab = page) {
   const t0 = Date.now();
   await load();
-  await page.waitForFunction(() => window.tessaroo && window.tessaroo.firstFrameAt > 0, {timeout: 30000});
+  await tab.waitForFunction(() => window.tessaroo && window.tessaroo.firstFrameAt > 0, {timeout: 30000});
   return Date.now() - t0;
 }
 
-const command = (line) => page.evaluate((l) => window.tessaroo.command(l), line);
+const command = (line, p = page) => p.evaluate((l) => window.tessaroo.command(l), line);
 
 // The object's rectangle in CSS pixels, from the game itself.
-async function rect(p) {
-  const line = (await command(`rect ${p}`)).trim();
+async function rect(p, tab = page) {
+  const line = (await command(`rect ${p}`, tab)).trim();
   const m = line.match(/ x=(\S+) y=(\S+) w=(\S+) h=(\S+)$/);
   assert.ok(m, `rect ${p}: ${line}`);
   const [x, y, w, h] = m.slice(1).map(Number);
   return {x, y, w, h, cx: x + w / 2, cy: y + h / 2};
 }
 
-async function cell(r, c) {
-  const line = (await command(`print-cell ${r} ${c}`)).trim();
+async function cell(r, c, tab = page) {
+  const line = (await command(`print-cell ${r} ${c}`, tab)).trim();
   return Object.fromEntries(line.split(' ').slice(2).map((kv) => kv.split('=')));
 }
 
-async function tap(p) {
-  const r = await rect(p);
-  await page.touchscreen.tap(r.cx, r.cy);
+async function tap(p, tab = page) {
+  const r = await rect(p, tab);
+  await tab.touchscreen.tap(r.cx, r.cy);
   await sleep(120);
 }
 
@@ -96,8 +98,8 @@ const introMs = 7000;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The board as the game shows it: 81 numbers, 0 for an empty cell.
-async function board() {
-  const lines = await page.evaluate(() => {
+async function board(tab = page) {
+  const lines = await tab.evaluate(() => {
     const all = [];
     for (let i = 0; i < 81; ++i) all.push(window.tessaroo.command(`print-cell ${Math.floor(i / 9)} ${i % 9}`));
     return all;
@@ -321,4 +323,224 @@ test('the site is small: gzip sizes of every file', () => {
   facts.gzipTotal = total;
   console.log(`site: ${total} bytes gzip`);
   assert.ok(total <= 4 * 1024 * 1024, `the first visit transfers ${total} bytes`);
+});
+
+// ---- one game, one writer -------------------------------------------------------
+
+async function openTab(context = browser, prepare = null) {
+  const tab = await context.newPage();
+  await tab.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
+  tab.on('pageerror', (e) => console.log('page error: ' + e.message));
+  if (prepare) await tab.evaluateOnNewDocument(prepare);
+  await tab.goto(base(), {waitUntil: 'load'});
+  await tab.waitForFunction(() => window.tessaroo && window.tessaroo.firstFrameAt > 0, {timeout: 30000});
+  return tab;
+}
+
+const ownerState = (tab) => tab.evaluate(() => Module.tessOwner.state);
+
+// The player brings the tab to the front: it owns the save once it has read the game again.
+async function front(tab) {
+  await tab.bringToFront();
+  await tab.waitForFunction(() => Module.tessOwner.state === 'owner', {timeout: 10000});
+  await sleep(400);  // the pencil marks of a restored board come a moment later
+}
+
+// The stored board as the browser holds it (not the game's memory).
+const storedBoard = (tab) => tab.evaluate(() => {
+  const m = (localStorage.getItem('tessaroo') || '').match(/\ns DrawSudoku\t(\d{81})/);
+  return m ? m[1] : null;
+});
+
+async function noticeShown(tab) {
+  return (await command('print-shown SaveNotice/Panel', tab)).trim().endsWith('shown=1');
+}
+const noticeText = async (tab) => (await command('print-text SaveNotice/Panel/NoticeTxt', tab)).trim().split('=')[1];
+
+// The cells of a tab's board with neither a digit nor a mark, as {r, c}.
+async function emptyCells(tab) {
+  const lines = await tab.evaluate(() => {
+    const all = [];
+    for (let i = 0; i < 81; ++i) all.push(window.tessaroo.command(`print-cell ${Math.floor(i / 9)} ${i % 9}`));
+    return all;
+  });
+  return lines.flatMap((l, i) => (/ number=0 tags=0{9} /.test(l) ? [{r: Math.floor(i / 9), c: i % 9}] : []));
+}
+
+// The solution of the givens (print-cell given=1), by plain backtracking.
+async function solution(tab) {
+  const lines = await tab.evaluate(() => {
+    const all = [];
+    for (let i = 0; i < 81; ++i) all.push(window.tessaroo.command(`print-cell ${Math.floor(i / 9)} ${i % 9}`));
+    return all;
+  });
+  const g = lines.map((l) => (/ given=1/.test(l) ? Number(l.match(/ number=(\d)/)[1]) : 0));
+  const solve = (i) => {
+    if (i === 81) return true;
+    if (g[i]) return solve(i + 1);
+    for (const d of candidates(g, Math.floor(i / 9), i % 9)) {
+      g[i] = d;
+      if (solve(i + 1)) return true;
+    }
+    g[i] = 0;
+    return false;
+  };
+  assert.ok(solve(0), 'the puzzle has a solution');
+  return {grid: g, given: lines.map((l) => / given=1/.test(l))};
+}
+
+let tabB;
+
+test('two tabs played in turn keep every move made in the tab in front', async () => {
+  tabB = await openTab();
+  await front(tabB);
+  assert.equal(await ownerState(page), 'lost', 'the tab behind gave the save up');
+  for (const e of empties.slice(0, 2)) assert.equal((await cell(e.r, e.c, tabB)).number, String(e.digit));
+  const [m1, m2] = await emptyCells(tabB);
+  await tap(cellPath(m1.r, m1.c), tabB);
+  await tap(`${PAD}/Tags/3`, tabB);
+  assert.equal((await cell(m1.r, m1.c, tabB)).tags, '001000000');
+
+  await front(page);  // reads the game again: the mark made in the other tab is there
+  assert.equal((await cell(m1.r, m1.c)).tags, '001000000');
+  await tap(cellPath(m2.r, m2.c));
+  await tap(`${PAD}/Tags/5`);
+  assert.equal(await ownerState(tabB), 'lost');
+
+  await front(tabB);
+  assert.equal((await cell(m1.r, m1.c, tabB)).tags, '001000000');
+  assert.equal((await cell(m2.r, m2.c, tabB)).tags, '000010000');
+  for (const e of empties.slice(0, 2)) assert.equal((await cell(e.r, e.c, tabB)).number, String(e.digit));
+});
+
+test('a win in one tab survives moves in the other', async () => {
+  await front(page);
+  const {grid, given} = await solution(page);
+  await page.evaluate((g, gv, pad) => {
+    for (let i = 0; i < 81; ++i)
+      if (!gv[i]) {
+        window.tessaroo.command(`cell ${Math.floor(i / 9)} ${i % 9}`);
+        window.tessaroo.command(`tap ${pad}/Nums/${g[i]}`);
+        window.tessaroo.command('wait 0.4');
+      }
+  }, grid, given, PAD);
+  await page.waitForFunction(() => /=1$/.test(window.tessaroo.command('print-store CompletedCount1').trim()),
+                             {timeout: 10000, polling: 200});
+  await sleep(500);
+
+  await front(tabB);  // the tab opened before the win
+  await sleep(1500);  // it reads the game again: the next puzzle, which grows in
+  assert.equal((await command('print-store CompletedCount1', tabB)).trim(), 'CompletedCount1=1');
+  const [m] = await emptyCells(tabB);
+  await tap(cellPath(m.r, m.c), tabB);
+  await tap(`${PAD}/Tags/7`, tabB);
+  assert.equal((await cell(m.r, m.c, tabB)).tags, '000000100');
+  const stored = await tabB.evaluate(() => localStorage.getItem('tessaroo'));
+  assert.match(stored, /CompletedCount1\t1\n/, 'the win, the statistics and the progress are still saved');
+  assert.match(stored, /MaxBankIndex1\t1\n/);
+
+  await front(page);
+  await sleep(1500);
+  assert.equal((await command('print-store CompletedCount1')).trim(), 'CompletedCount1=1');
+  assert.equal((await cell(m.r, m.c)).tags, '000000100');
+});
+
+test('once the tab in front closes, the other one saves', async () => {
+  await front(page);
+  await page.close();
+  if ((await tabB.evaluate(() => document.visibilityState)) !== 'visible') await tabB.bringToFront();
+  await tabB.waitForFunction(() => Module.tessOwner.state === 'owner', {timeout: 10000});
+  await sleep(400);
+  const [m] = await emptyCells(tabB);
+  const before = await storedBoard(tabB);
+  await tap(cellPath(m.r, m.c), tabB);
+  await tap(`${PAD}/Nums/${candidates(await board(tabB), m.r, m.c)[0]}`, tabB);
+  const after = await storedBoard(tabB);
+  assert.notEqual(after, before);
+  assert.equal(after[m.r * 9 + m.c], String((await cell(m.r, m.c, tabB)).number));
+  assert.equal(await noticeShown(tabB), false);
+});
+
+test('without Web Locks the storage event hands the save to the tab in front', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const noLocks = () => Object.defineProperty(Navigator.prototype, 'locks', {get: () => undefined});
+    const one = await openTab(context, noLocks);
+    await front(one);
+    const two = await openTab(context, noLocks);
+    await front(two);
+    await one.waitForFunction(() => Module.tessOwner.state === 'lost', {timeout: 5000});
+    const [m] = await emptyCells(two);
+    await tap(cellPath(m.r, m.c), two);
+    await tap(`${PAD}/Tags/4`, two);
+    await front(one);
+    assert.equal((await cell(m.r, m.c, one)).tags, '000100000', 'the stale tab read the game again');
+    await two.waitForFunction(() => Module.tessOwner.state === 'lost', {timeout: 5000});
+  } finally {
+    await context.close();
+  }
+});
+
+test('storage that throws on reading: the game starts, plays in memory and says why', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const tab = await openTab(context, () => {
+      Storage.prototype.getItem = () => {
+        throw new DOMException('the storage is damaged', 'UnknownError');
+      };
+    });
+    await sleep(2500);
+    assert.equal(await noticeShown(tab), true);
+    assert.equal(await noticeText(tab), 'Storage is blocked: progress can\'t be saved');
+    const [m] = await emptyCells(tab);
+    await tap(cellPath(m.r, m.c), tab);
+    await tap(`${PAD}/Tags/2`, tab);
+    assert.equal((await cell(m.r, m.c, tab)).tags, '010000000');
+  } finally {
+    await context.close();
+  }
+});
+
+test('full storage at start shows the saved game; the first save that works ends the notice', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    // The store is full while the item "tess-full" is there.
+    const tab = await openTab(context, () => {
+      const set = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (key !== 'tess-full' && this === window.localStorage && window.localStorage.getItem('tess-full'))
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        return set.call(this, key, value);
+      };
+    });
+    await sleep(2500);
+    const [a, b] = await emptyCells(tab);
+    const digit = (p, numbers) => candidates(numbers, p.r, p.c)[0];
+    await tap(cellPath(a.r, a.c), tab);
+    await tap(`${PAD}/Nums/${digit(a, await board(tab))}`, tab);
+    const saved = await storedBoard(tab);
+    assert.notEqual(saved[a.r * 9 + a.c], '0');
+
+    await tab.evaluate(() => localStorage.setItem('tess-full', '1'));
+    await start(() => tab.reload({waitUntil: 'load'}), tab);
+    await sleep(800);
+    assert.equal((await cell(a.r, a.c, tab)).number, saved[a.r * 9 + a.c], 'the saved game, not a fresh one');
+    await tap(cellPath(b.r, b.c), tab);
+    await tap(`${PAD}/Nums/${digit(b, await board(tab))}`, tab);
+    await sleep(200);
+    assert.equal(await noticeShown(tab), true);
+    assert.equal(await noticeText(tab), 'No space left: progress can\'t be saved');
+    assert.equal(await storedBoard(tab), saved, 'nothing could be saved');
+
+    await tab.evaluate(() => localStorage.removeItem('tess-full'));  // room again
+    const [c] = await emptyCells(tab);
+    await tap(cellPath(c.r, c.c), tab);
+    await tap(`${PAD}/Tags/6`, tab);
+    await sleep(600);
+    const now = await storedBoard(tab);
+    assert.equal(now[b.r * 9 + b.c], String((await cell(b.r, b.c, tab)).number), 'the next step saved everything');
+    assert.equal(await noticeShown(tab), false);
+  } finally {
+    await context.close();
+  }
 });

@@ -33,7 +33,20 @@ void SdlPlatform::OpenStore(const std::string& dataDir) {
     PreferenceStore::OpenFile((std::filesystem::path(dir) / "tessaroo.db").string());
 }
 
-bool WritePngFile(SDL_Surface* surface, const std::string& path) { return IMG_SavePNG(surface, path.c_str()) == 0; }
+// Checked to the close: a full disk often fails only when the last buffer is
+// written. A half-written regular file is removed.
+bool WritePngFile(SDL_Surface* surface, const std::string& path) {
+    SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+    if (!out) return false;
+    const bool written = IMG_SavePNG_RW(surface, out, 0) == 0;
+    const std::string writeError = written ? "" : SDL_GetError();
+    const bool closed = SDL_RWclose(out) == 0;
+    if (written && closed) return true;
+    if (!written) SDL_SetError("%s", writeError.c_str());
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    return false;
+}
 
 std::string SdlPlatform::ScreenshotDir(const std::string& dataDir) { return dataDir.empty() ? PrefPath() : dataDir; }
 

@@ -167,14 +167,15 @@ int SdlWindow::Run(Runtime& runtime) {
 }
 
 void SdlPlatform::OpenStore(const std::string&) {
-    std::string error;
+    StoreError error;
     if (auto store = WebStore::Open(&error)) {
         PreferenceStore::SetBackend(std::move(store));
-        return;
+    } else {
+        Log::Error("store: " + error.text + "; play goes on in memory, unsaved");
+        // The reason makes the game tell the player that progress is not kept.
+        PreferenceStore::SetBackend(std::make_unique<MemoryStore>(StoreContents{}, error));
     }
-    Log::Error("store: " + error + "; play goes on in memory, unsaved");
-    // The reason makes the game tell the player that progress is not kept.
-    PreferenceStore::SetBackend(std::make_unique<MemoryStore>(StoreContents{}, error));
+    WebStore::WatchOwnership();
 }
 
 std::string SdlPlatform::ScreenshotDir(const std::string&) { return "/tmp"; }
@@ -187,6 +188,28 @@ bool WritePngFile(SDL_Surface*, const std::string&) {
 }  // namespace tess
 
 extern "C" {
+
+// This copy has just taken the save. When another copy saved since this one
+// last read, the game is read again (the scene reloads, so every manager
+// reads the store) before the page lets a move through.
+EMSCRIPTEN_KEEPALIVE void tess_store_owned() {
+    using namespace tess;
+    auto* store = dynamic_cast<WebStore*>(&PreferenceStore::Backend());
+    if (!store || !store->ChangedElsewhere()) return;
+    Log::Info("store: another window saved the game since; it is read again");
+    StoreError error;
+    if (auto fresh = WebStore::Open(&error)) {
+        PreferenceStore::SetBackend(std::move(fresh));
+    } else {
+        Log::Error("store: " + error.text + "; play goes on in memory, unsaved");
+        PreferenceStore::SetBackend(std::make_unique<MemoryStore>(StoreContents{}, error));
+    }
+    if (Scene* scene = SceneManager::Current(); scene && gLoop.runtime) {
+        const std::string name = scene->Name();  // a copy: the load drops the scene
+        gLoop.runtime->LoadScene(name);
+    }
+    Wake();  // the new scene's frames, also after a rest
+}
 
 // Escape, as the back gesture of a phone.
 EMSCRIPTEN_KEEPALIVE void tess_back() {

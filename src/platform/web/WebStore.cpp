@@ -13,68 +13,185 @@ namespace {
 
 constexpr const char* kItem = "tessaroo";
 
-// 1 when localStorage takes a write, 0 when the browser refuses it.
-EM_JS(int, tess_storage_usable, (), {
+// 1 with *out a malloc'd UTF-8 copy of the item, 0 when there is none, -1
+// when the browser throws (storage blocked or damaged; the reason goes to the
+// console).
+EM_JS(int, tess_storage_read, (const char* item, char** out), {
     try {
-        var probe = 'tessaroo-probe';
-        window.localStorage.setItem(probe, '1');
-        window.localStorage.removeItem(probe);
+        var v = window.localStorage.getItem(UTF8ToString(item));
+        if (v === null) return 0;
+        var n = lengthBytesUTF8(v) + 1;
+        var p = _malloc(n);
+        stringToUTF8(v, p, n);
+        HEAP32[out >> 2] = p;
         return 1;
     } catch (e) {
-        return 0;
+        console.warn('tessaroo: the browser storage cannot be read: ' + e);
+        return -1;
     }
 });
 
-// The item as a malloc'd UTF-8 string, or null when there is none.
-EM_JS(char*, tess_storage_read, (const char* item), {
-    var v = window.localStorage.getItem(UTF8ToString(item));
-    if (v === null) return 0;
-    var n = lengthBytesUTF8(v) + 1;
-    var p = _malloc(n);
-    stringToUTF8(v, p, n);
-    return p;
-});
-
-// 1 when stored; 0 when the browser refused (quota exceeded, storage blocked).
+// 1 stored; 0 the storage is full; -1 the browser refused; 2 this copy does
+// not own the save yet (the write waits); 3 another copy took it.
 EM_JS(int, tess_storage_write, (const char* item, const char* text), {
+    var st = Module.tessOwner;
+    if (st && st.state !== 'owner') return st.state === 'lost' ? 3 : 2;
     try {
+        if (st) {
+            // A copy thawed from the background may run before it hears that
+            // another copy took the save: the owner mark is checked at each write.
+            var mark = window.localStorage.getItem(st.markKey);
+            if (mark !== st.token) {
+                if (mark !== null) {
+                    st.lose('another window took the save');
+                    return 3;
+                }
+                window.localStorage.setItem(st.markKey, st.token);
+            }
+        }
         window.localStorage.setItem(UTF8ToString(item), UTF8ToString(text));
         return 1;
     } catch (e) {
-        return 0;
+        console.warn('tessaroo: the browser storage refused a save: ' + e);
+        var full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' ||
+                         e.code === 22 || e.code === 1014);
+        return full ? 0 : -1;
     }
 });
 
+// The owner dance; Module.tessOwner.state is 'waiting' (not owned yet),
+// 'owner' or 'lost'. Module._tess_store_owned runs each time this copy takes
+// the save.
+EM_JS(void, tess_store_watch, (), {
+    var st = Module.tessOwner = {
+        state: 'waiting',
+        token: Date.now().toString(36) + '-' + Math.random().toString(36).slice(2),
+        markKey: 'tessaroo-owner',
+        claiming: false,
+    };
+    st.lose = function(why) {
+        if (st.state !== 'owner') return;
+        st.state = 'lost';
+        console.info('tessaroo: ' + why + '; this window stops saving until it is shown again');
+    };
+    function own() {
+        try {
+            window.localStorage.setItem(st.markKey, st.token);
+        } catch (e) {
+            // No room even for the mark: none is better than another copy's.
+            try { window.localStorage.removeItem(st.markKey); } catch (e2) {}
+        }
+        st.state = 'owner';
+        st.claiming = false;
+        Module._tess_store_owned();
+    }
+    st.claim = function() {
+        if (st.state === 'owner' || st.claiming || document.visibilityState !== 'visible') return;
+        st.claiming = true;
+        if (navigator.locks && navigator.locks.request) {
+            // steal: a frozen background copy cannot keep the lock from the visible one.
+            navigator.locks.request('tessaroo-save', {steal: true}, function() {
+                own();
+                return new Promise(function() {});  // held until another copy steals it
+            }).catch(function() {
+                st.claiming = false;
+                st.lose('another window took the save');
+            });
+        } else {
+            own();
+        }
+    };
+    document.addEventListener('visibilitychange', st.claim);
+    window.addEventListener('focus', st.claim);
+    window.addEventListener('pageshow', st.claim);
+    // Without Web Locks this is how a copy hears of another: it goes stale
+    // and reads the game again before it may write.
+    window.addEventListener('storage', function(e) {
+        if (e.key === st.markKey ? e.newValue !== st.token : (e.key === null || e.key === 'tessaroo'))
+            st.lose('another window saved the game');
+    });
+    // Moves only where the save is ours: a touch, click or key on a copy that
+    // does not own it takes the save (reading the game again) and is dropped.
+    function gate(e) {
+        if (st.state === 'owner') return;
+        e.stopImmediatePropagation();
+        st.claim();
+    }
+    ['pointerdown', 'pointerup', 'pointermove', 'mousedown', 'mouseup', 'mousemove', 'touchstart', 'touchend',
+     'touchmove', 'touchcancel', 'keydown', 'keyup', 'keypress', 'wheel'].forEach(function(type) {
+        window.addEventListener(type, gate, {capture: true});
+    });
+    // A phone may evict a site's storage when it runs short, unless asked to keep it.
+    try {
+        if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function() {});
+    } catch (e) {}
+    st.claim();
+});
+
+// The item now: 1 with *text, 0 none, -1 unreadable.
+int ReadItem(std::string* text) {
+    char* raw = nullptr;
+    const int status = tess_storage_read(kItem, &raw);
+    if (status == 1) {
+        *text = raw;
+        std::free(raw);
+    }
+    return status;
+}
+
 }  // namespace
 
-std::unique_ptr<WebStore> WebStore::Open(std::string* error) {
-    if (!tess_storage_usable()) {
-        *error = "the browser refuses local storage (private browsing or blocked site data)";
+std::unique_ptr<WebStore> WebStore::Open(StoreError* error) {
+    std::unique_ptr<WebStore> store(new WebStore());
+    std::string text;
+    const int status = ReadItem(&text);
+    if (status < 0) {
+        *error = {SaveProblem::Refused, "the browser's storage cannot be read"};
         return nullptr;
     }
-    std::unique_ptr<WebStore> store(new WebStore());
-    if (char* text = tess_storage_read(kItem)) {
+    if (status == 1) {
         std::string why;
         auto values = DecodeStore(text, &why);
-        std::free(text);
         if (!values) {
-            *error = "the saved game cannot be read: " + why;
+            *error = {SaveProblem::Failed, "the saved game cannot be read: " + why};
             return nullptr;
         }
         store->values_ = std::move(*values);
+        store->text_ = std::move(text);
+        store->hadItem_ = true;
     }
     return store;
 }
 
-bool WebStore::Commit(const StoreBatch& batch, std::string* error) {
+void WebStore::WatchOwnership() { tess_store_watch(); }
+
+bool WebStore::ChangedElsewhere() const {
+    std::string text;
+    const int status = ReadItem(&text);
+    if (status < 0) return false;  // cannot tell; the next write says more
+    return status == 1 ? !hadItem_ || text != text_ : hadItem_;
+}
+
+CommitResult WebStore::Commit(const StoreBatch& batch, StoreError* error) {
     StoreContents next = values_;
     batch.ApplyTo(next);
-    if (!tess_storage_write(kItem, EncodeStore(next).c_str())) {
-        if (error) *error = "the browser's storage is full or refused";
-        return false;
+    std::string text = EncodeStore(next);
+    StoreError why;
+    switch (tess_storage_write(kItem, text.c_str())) {
+        case 1:
+            values_ = std::move(next);
+            text_ = std::move(text);
+            hadItem_ = true;
+            return CommitResult::Done;
+        case 2:
+            if (error) *error = {SaveProblem::None, "this window is taking the save over"};
+            return CommitResult::Later;
+        case 3: why = {SaveProblem::Elsewhere, "the game is open in another window, which saves it"}; break;
+        case 0: why = {SaveProblem::NoRoom, "the browser's storage is full"}; break;
+        default: why = {SaveProblem::Refused, "the browser refuses storage"}; break;
     }
-    values_ = std::move(next);
-    return true;
+    if (error) *error = why;
+    return CommitResult::Failed;
 }
 
 }  // namespace tess
