@@ -28,7 +28,8 @@ cleanup() {
 trap cleanup EXIT
 
 display=""
-for n in $(seq 91 190); do
+# Numbers of its own: e2e_window may start its display at the same moment.
+for n in $(seq 291 390); do
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || { echo "e2e renderer: no free X display number"; exit 1; }
