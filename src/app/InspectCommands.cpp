@@ -1,5 +1,5 @@
 // Script commands that look at what is not text: the sounds played, whether an
-// object is shown, and labels that do not fit their box.
+// object is shown, labels that do not fit their box and the size labels are drawn at.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "app/ScriptRunner.h"
 #include "platform/Audio.h"
+#include "platform/Number.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 
@@ -71,6 +72,21 @@ ScriptResult PrintOverflow(ScriptContext& s, const Args&) {
     return ScriptResult::Ok();
 }
 
+// Each label a player can see (not faded out), at its font size as drawn
+// after any shrinking, in window points.
+ScriptResult PrintTextSizes(ScriptContext& s, const Args&) {
+    RenderBackend* renderer = s.Renderer();
+    Scene* scene = SceneManager::Current();
+    if (!renderer || !scene) return ScriptResult::Broken("there is no renderer to measure the labels with");
+    Runtime& runtime = s.GetRuntime();
+    for (const LabelLayout& l : LayOutLabels(*scene, *renderer, runtime.WidthPx(), runtime.HeightPx())) {
+        if (l.text->color.a <= 0) continue;
+        s.Out() << "textsize " << l.text->Object()->Path() << " px=" << OneDecimal(l.layout.pixelSize / s.PixelsPerPoint())
+                << '\n';
+    }
+    return ScriptResult::Ok();
+}
+
 const bool registered = [] {
     bool ok = ScriptRunner::RegisterCommand("print-sounds", {0, 0, false, "print-sounds", PrintSounds});
     ok &= ScriptRunner::RegisterCommand(
@@ -93,6 +109,7 @@ const bool registered = [] {
                              return ScriptResult::Ok();
                          }});
     ok &= ScriptRunner::RegisterCommand("print-overflow", {0, 0, false, "print-overflow", PrintOverflow});
+    ok &= ScriptRunner::RegisterCommand("print-text-sizes", {0, 0, false, "print-text-sizes", PrintTextSizes});
     return ok;
 }();
 

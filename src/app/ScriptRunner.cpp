@@ -166,8 +166,8 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                      if (!o) return ScriptContext::UnknownPath(a[0]);
                      if (!o->ActiveInHierarchy()) return ScriptResult::Fail(a[0] + " is not shown");
                      const PixelRect r = s.GetRuntime().Mapping().ToPixels(o->WorldRect());
-                     // Tenths of a point: enough to aim a finger, stable across runs.
-                     auto points = [&](float px) { return FloatText(std::round(px / s.PixelsPerPoint() * 10) / 10 + 0.0f); };
+                     // Tenths of a point, as plain decimals: enough to aim a finger, stable across runs.
+                     auto points = [&](float px) { return OneDecimal(px / s.PixelsPerPoint()); };
                      s.Out() << a[0] << " x=" << points(r.x) << " y=" << points(r.y) << " w=" << points(r.w)
                              << " h=" << points(r.h) << '\n';
                      return ScriptResult::Ok();

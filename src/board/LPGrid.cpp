@@ -28,6 +28,7 @@ void LPGrid::InitData() {
 void LPGrid::SetNum(int num) {
     number = num;
     if (fingerStill) return;
+    Light(num);
     if (num >= 1 && num <= 9) {
         if (selectText) selectText->text = std::to_string(num);
         if (canSendNum && sound) sound->PlaySound(sound->lpSelectClip);
@@ -56,6 +57,7 @@ void LPGrid::SetDestroy() {
     SendNum();
     canSendNum = false;
     fingerStill = false;
+    Light(-1);
     numBtn = nullptr;
     number = -1;
     Tween::Stop("LPGridScaleIn");
@@ -67,5 +69,13 @@ void LPGrid::SetDestroy() {
 }
 
 void LPGrid::OnPointerExit(const PointerEvent&) { SetNum(-1); }
+
+void LPGrid::Light(int num) {
+    SceneObject* next = num >= 1 && num <= 9 ? Object()->Child(std::to_string(num)) : nullptr;
+    if (next == lit_) return;
+    if (lit_) lit_->scale = {1, 1};
+    lit_ = next;
+    if (lit_) lit_->scale = {LitScale, LitScale};
+}
 
 }  // namespace tess

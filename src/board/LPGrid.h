@@ -43,6 +43,13 @@ public:
     void OnCreate() override;
     bool ReceivesPointer() const override { return true; }
     void OnPointerExit(const PointerEvent& e) override;
+
+    // The digit under the finger stands out while it is the choice.
+    static constexpr float LitScale = 1.3f;
+
+private:
+    void Light(int num);  // 1..9 lights that digit; anything else none
+    SceneObject* lit_ = nullptr;
 };
 
 }  // namespace tess

@@ -7,6 +7,7 @@
 #include "board/LPGrid.h"
 #include "board/SudokuGrid.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "state/StyleColors.h"
@@ -48,7 +49,7 @@ SceneObject* NumButton::Zone() const {
 
 void NumButton::OnPointerDown(const PointerEvent& e) {
     isDown = true;
-    pressTime = 0;
+    downTime = e.time;
     downAt = e.position;
     slidAway = false;
     ++downCount;
@@ -65,14 +66,11 @@ void NumButton::OnPointerDown(const PointerEvent& e) {
 }
 
 void NumButton::OnFrame(float dt) {
-    if (isDown) {
-        if (pressTime >= intervalTime) {
-            isDown = false;
-            isLongPress = true;
-            if (sudokugrid) sudokugrid->LongPress(this, Row, Column);
-            if (slidAway) FingerMovedOnPicker();
-        }
-        pressTime += dt;
+    if (isDown && Time::realtime - downTime >= kLongPressSeconds) {
+        isDown = false;
+        isLongPress = true;
+        if (sudokugrid) sudokugrid->LongPress(this, Row, Column);
+        if (slidAway) FingerMovedOnPicker();
     }
     if (downCount >= 1) {
         timer += dt;

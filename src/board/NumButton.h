@@ -1,7 +1,8 @@
 #pragma once
 // One square of the 9x9 board, a view of its cell in the game model. It turns
-// pointer presses into three gestures (press, double press within 0.2 s, long
-// press after 0.1 s; both clocks count frame time) and those into moves on
+// pointer presses into three gestures (press, double press within 0.2 s of
+// frame time, long press once kLongPressSeconds have passed since the down
+// event) and those into moves on
 // the board; it draws the digit, the pencil marks and the conflict marker the
 // model holds, and its own selection and highlights.
 //
@@ -28,8 +29,9 @@ public:
 
     int Row = 0, Column = 0;
     SudokuGrid* sudokugrid = nullptr;
-    float pressTime = 0;
-    float intervalTime = 0.1f;
+    // A tap on glass lasts up to about 0.2 s; only a press held longer opens the picker.
+    static constexpr double kLongPressSeconds = 0.35;
+    double downTime = 0;  // the down event's own time, on Time::realtime's clock
     bool isDown = false;
     bool isLongPress = false;
     // A finger that lifts within this distance (canvas units) of where it went

@@ -43,18 +43,22 @@ void GameDataText::UpdateText() {
     else DrawGenerate();
 }
 
+std::string GameDataText::Describe() {
+    if (GameData::mode == GameMode::Standard)
+        return UILanguage::Fill(UILanguage::GetText(UITextIndex::StatusStandard),
+                                {{"{s}", GameData::StandardToString(GameData::standardLevel)},
+                                 {"{n}", std::to_string(GameData::currentBankIndex + 1)}});
+    return UILanguage::Fill(UILanguage::GetText(UITextIndex::StatusGenerate),
+                            {{"{s}", GameData::GenerateToString(GameData::generateLevel)}});
+}
+
 void GameDataText::DrawStandard() {
-    if (!dataTxt) return;
-    dataTxt->text = UILanguage::GetText(UITextIndex::StandardMode) + "-" +
-                    GameData::StandardToString(GameData::standardLevel) + "-" +
-                    UILanguage::Counted(std::to_string(GameData::currentBankIndex + 1), UITextIndex::Level);
+    if (dataTxt) dataTxt->text = Describe();
 }
 
 void GameDataText::DrawGenerate() {
     Log::Debug(std::string("模式：") + ModeName(GameData::mode) + " 难度：" + GenerateName(GameData::generateLevel));
-    if (!dataTxt) return;
-    dataTxt->text = UILanguage::GetText(UITextIndex::GenerateMode) + "-" +
-                    GameData::GenerateToString(GameData::generateLevel);
+    if (dataTxt) dataTxt->text = Describe();
 }
 
 void GameDataText::Draw() {

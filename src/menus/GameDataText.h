@@ -1,6 +1,8 @@
 #pragma once
 // The game-info line on "GameDataTxt": mode, level and puzzle number. Fades
 // in and out at the start of each game.
+#include <string>
+
 #include "platform/Scene.h"
 
 namespace tess {
@@ -14,6 +16,9 @@ public:
     static constexpr float FadeTime = 1.5f;
 
     void OnStart() override;
+
+    // Mode, level and puzzle number as the language says them ("Standard · 1 star · Level 12").
+    static std::string Describe();
 
     void UpdateText();
     void DrawStandard();

@@ -26,4 +26,12 @@ std::string FloatText(float v) {
     return buf;
 }
 
+std::string OneDecimal(float v) {
+    if (!std::isfinite(v)) return FloatText(v);
+    const double tenths = std::round(double(v) * 10.0) / 10.0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f", tenths == 0 ? 0.0 : tenths);
+    return buf;
+}
+
 }  // namespace tess

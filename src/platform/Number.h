@@ -12,5 +12,7 @@ namespace tess {
 std::optional<float> ParseFloat(std::string_view word);
 // The shortest text that ParseFloat reads back as exactly v ("0.25", "1e+10").
 std::string FloatText(float v);
+// Plain decimal with one place ("10.0", "340.5", never "1e+01"; no "-0.0").
+std::string OneDecimal(float v);
 
 }  // namespace tess

@@ -130,6 +130,7 @@ void Runtime::Frame(float dt) {
     PreferenceStore::Transaction step;
     Time::deltaTime = dt;
     Time::time += dt;
+    Time::realtime = clock_ ? clock_() : Time::realtime + dt;
     ++Time::frameCount;
     BackgroundWork::RunSlices(workStepsPerFrame, workBudgetMs);
     {
@@ -142,6 +143,7 @@ void Runtime::Frame(float dt) {
     if (Scene* s = SceneManager::Current()) s->RunInvokes(dt);
     Audio::Backend().Advance(dt);
     // A pressed pointer that stands still still enters what appears under it.
+    eventTime_ = Time::realtime;
     for (size_t i = 0; i < pointers_.size(); ++i)
         if (pointers_[i]->pressed && !pointers_[i]->ignored) UpdateHover(pointers_[i]->id, pointers_[i]->at);
     if (Scene* s = SceneManager::Current()) s->FlushDestroyed();
@@ -220,16 +222,17 @@ std::string Runtime::FrameStatsLine(bool sinceLastCall) {
     return line;
 }
 
-void Runtime::PointerDown(int id, float px, float py) { PointerDownAt(id, Mapping().ToCanvas(px, py)); }
-void Runtime::PointerMove(int id, float px, float py) { PointerMoveAt(id, Mapping().ToCanvas(px, py)); }
-void Runtime::PointerUp(int id, float px, float py) { PointerUpAt(id, Mapping().ToCanvas(px, py)); }
+void Runtime::PointerDown(int id, float px, float py, double time) { Event(id, Mapping().ToCanvas(px, py), kDown, time); }
+void Runtime::PointerMove(int id, float px, float py, double time) { Event(id, Mapping().ToCanvas(px, py), kMove, time); }
+void Runtime::PointerUp(int id, float px, float py, double time) { Event(id, Mapping().ToCanvas(px, py), kUp, time); }
 void Runtime::PointerDownAt(int id, Vec2 world) { Event(id, world, kDown); }
 void Runtime::PointerMoveAt(int id, Vec2 world) { Event(id, world, kMove); }
 void Runtime::PointerUpAt(int id, Vec2 world) { Event(id, world, kUp); }
 
 // A handler that loads a scene gets it at the end of the next frame.
-void Runtime::Event(int id, Vec2 world, int kind) {
+void Runtime::Event(int id, Vec2 world, int kind, double time) {
     inputSinceFrame_ = true;
+    eventTime_ = time >= 0 ? time : Now();
     PreferenceStore::Transaction step;
     SceneManager::Busy busy;
     Route(id, world, kind);
@@ -241,7 +244,7 @@ SceneObject* Runtime::HitTest(Vec2 world) const { return ReceiverAbove(TopmostAt
 void Runtime::Route(int id, Vec2 world, int kind) {
     auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](auto& p) { return p->id == id; });
     PointerState* p = it == pointers_.end() ? nullptr : it->get();
-    const PointerEvent ev{id, world};
+    const PointerEvent ev{id, world, eventTime_};
 
     if (kind == kDown) {
         if (p && p->pressed && !p->ignored) {  // a lost up: finish the old press first
@@ -318,7 +321,7 @@ void Runtime::UpdateHover(int id, Vec2 world) {
     std::reverse(chain.begin(), chain.end());
     std::vector<ObjectRef> old = std::move(p->hovered);
     p->hovered = chain;
-    const PointerEvent ev{id, world};
+    const PointerEvent ev{id, world, eventTime_};
     auto contains = [](const std::vector<ObjectRef>& list, SceneObject* o) {
         return std::any_of(list.begin(), list.end(), [&](const ObjectRef& r) { return r.Get() == o; });
     };

@@ -47,6 +47,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 
 namespace tess {
 
@@ -59,6 +60,11 @@ public:
     int WidthPx() const { return width_; }
     int HeightPx() const { return height_; }
     CanvasMapping Mapping() const;
+
+    // The host's monotonic clock in seconds (the window's); without one
+    // Time::realtime is the sum of frame times (fixed-step runs).
+    void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    double Now() const { return clock_ ? clock_() : Time::realtime; }
 
     void LoadScene(const std::string& name);  // at once (start-up)
     void Frame(float dt);
@@ -88,10 +94,11 @@ public:
     int workStepsPerFrame = 4;
     double workBudgetMs = 1e9;
 
-    // Pointers in window pixels.
-    void PointerDown(int id, float px, float py);
-    void PointerMove(int id, float px, float py);
-    void PointerUp(int id, float px, float py);
+    // Pointers in window pixels; `time` is when the event happened on the
+    // clock (< 0: now).
+    void PointerDown(int id, float px, float py, double time = -1);
+    void PointerMove(int id, float px, float py, double time = -1);
+    void PointerUp(int id, float px, float py, double time = -1);
     // Pointers in canvas world units (tests and scripts).
     void PointerDownAt(int id, Vec2 world);
     void PointerMoveAt(int id, Vec2 world);
@@ -115,12 +122,14 @@ public:
 
 private:
     struct PointerState;
-    void Event(int id, Vec2 world, int kind);
+    void Event(int id, Vec2 world, int kind, double time = -1);
     void Route(int id, Vec2 world, int kind);
     void UpdateHover(int id, Vec2 world);
     uint64_t SceneSignature();
     void CloseFrameRecord();
     void HoldStepForLoad();
+    std::function<double()> clock_;
+    double eventTime_ = 0;  // of the event being routed
     std::unique_ptr<PreferenceStore::Transaction> loadStep_;  // open from an event to its scene load
     int width_ = 540, height_ = 960;
     // Pacing.

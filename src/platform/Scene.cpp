@@ -557,12 +557,15 @@ void ResetProcessState() {
     Tween::Clear();
     Time::deltaTime = 0;
     Time::time = 0;
+    Time::realtime = 0;
     Time::frameCount = 0;
     Time::requestedIn = -1;
     Application::ClearQuit();
     Application::targetFrameRate = 60;
     Screen::neverSleep = false;
     InputSettings::multiTouchEnabled = true;
+    Device::pageColors.clear();
+    Device::vibrations.clear();
     for (auto& reset : Resets()) reset();
 }
 

@@ -52,6 +52,7 @@ using Template = std::function<SceneObject*(SceneObject* parent)>;
 struct PointerEvent {
     int pointerId = 0;
     Vec2 position;  // canvas units, world space
+    double time = 0;  // when it happened, on Time::realtime's clock
 };
 
 enum class Key {

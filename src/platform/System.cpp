@@ -9,6 +9,7 @@ namespace {
 bool quitRequested = false;
 std::string languageOverride;
 std::string (*languageProvider)() = nullptr;
+Device::Host deviceHost;
 
 // "pt_BR.UTF-8" -> "pt-br", "zh_CN" -> "zh-cn", "C"/"POSIX"/"" -> "".
 std::string NormaliseLocale(std::string_view raw) {
@@ -46,5 +47,22 @@ std::string SystemInfo::Language() {
 void SystemInfo::SetLanguageOverride(std::string tag) { languageOverride = std::move(tag); }
 
 void SystemInfo::SetLanguageProvider(std::string (*provider)()) { languageProvider = provider; }
+
+// A colour asked before the host came (the scene starts before the loop) is handed on.
+void Device::SetHost(Host host) {
+    deviceHost = host;
+    if (deviceHost.pageColor && !pageColors.empty()) deviceHost.pageColor(pageColors.back());
+}
+
+void Device::SetPageColor(Color color) {
+    pageColors.push_back(color);
+    if (deviceHost.pageColor) deviceHost.pageColor(color);
+}
+
+void Device::Vibrate(int milliseconds) {
+    if (milliseconds <= 0) return;
+    vibrations.push_back(milliseconds);
+    if (deviceHost.vibrate) deviceHost.vibrate(milliseconds);
+}
 
 }  // namespace tess

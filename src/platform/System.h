@@ -1,6 +1,9 @@
 #pragma once
 // Screen, input and device settings the game reads or asks for.
 #include <string>
+#include <vector>
+
+#include "platform/Math.h"
 
 namespace tess {
 
@@ -28,6 +31,22 @@ struct SystemInfo {
     static std::string Language();
     static void SetLanguageOverride(std::string tag);  // "" clears
     static void SetLanguageProvider(std::string (*provider)());  // the SDL backend installs one
+};
+
+// What the device around the game offers: the colour of the page around it
+// (the browser's theme-color and background) and a short vibration. Without
+// a host (the desktop, headless runs) they do nothing; every request is also
+// kept, for tests.
+struct Device {
+    struct Host {
+        void (*pageColor)(Color) = nullptr;
+        void (*vibrate)(int milliseconds) = nullptr;
+    };
+    static void SetHost(Host host);
+    static void SetPageColor(Color color);
+    static void Vibrate(int milliseconds);
+    static inline std::vector<Color> pageColors;  // asked so far
+    static inline std::vector<int> vibrations;    // milliseconds asked so far
 };
 
 }  // namespace tess

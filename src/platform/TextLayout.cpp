@@ -28,29 +28,42 @@ char32_t Next(const std::string& s, size_t& i) {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-// Scripts written without spaces between words (and Hangul, which may break
-// between syllables).
+// Scripts written without spaces between words: a line may break between
+// any two of their characters. Korean is written with spaces and, like Latin,
+// breaks only there.
 bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+bool IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
+}
+
+// Never at the start of a line: closing punctuation, small kana, the long-vowel mark.
 bool IsClosing(char32_t c) {
-    static constexpr char32_t kClosing[] = {U')', U']', U'}', U'!', U'?', U',', U'.', U':', U';', U'\'', U'"',
-                                            0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF01, 0xFF1F,
-                                            0xFF09, 0x300D, 0x300F, 0x3011, 0x3009, 0x300B, 0x30FC};
+    static constexpr char32_t kClosing[] = {
+        U')', U']', U'}', U'!', U'?', U',', U'.', U':', U';', U'\'', U'"', U'%', 0xBB /* » */, 0x2019, 0x201D,
+        0x3001, 0x3002, 0x3009, 0x300B, 0x300D, 0x300F, 0x3011, 0x3015, 0x3017, 0x3019, 0x301F, 0x30FB, 0x30FC,
+        0xFF01, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF3D, 0xFF5D, 0xFF61, 0xFF64,
+        // small kana
+        0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087, 0x308E, 0x30A1, 0x30A3, 0x30A5,
+        0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7, 0x30EE, 0x30F5, 0x30F6};
     return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
 }
 
+// Never at the end of a line.
 bool IsOpening(char32_t c) {
-    return c == U'(' || c == U'[' || c == U'{' || c == 0xFF08 || c == 0x300C || c == 0x300E || c == 0x3010 ||
-           c == 0x3008 || c == 0x300A || c == 0xBF /* ¿ */ || c == 0xA1 /* ¡ */;
+    static constexpr char32_t kOpening[] = {U'(', U'[', U'{', 0xAB /* « */, 0xBF /* ¿ */, 0xA1 /* ¡ */, 0x2018,
+                                            0x201C, 0x3008, 0x300A, 0x300C, 0x300E, 0x3010, 0x3014, 0x3016,
+                                            0x3018, 0x301D, 0xFF08, 0xFF3B, 0xFF5B};
+    return std::find(std::begin(kOpening), std::end(kOpening), c) != std::end(kOpening);
 }
 
 bool CanBreakBefore(char32_t prev, char32_t c) {
     if (!prev || IsSpace(c) || IsClosing(c)) return false;
     if (IsSpace(prev)) return true;
     if (IsOpening(prev)) return false;
+    if (IsHangul(c) || IsHangul(prev)) return false;
     if (prev == U'-') return true;
     return IsCjk(c) || IsCjk(prev);
 }

@@ -2,8 +2,10 @@
 // How a label goes into its box. A text that is wider than its box shrinks,
 // down to a floor size; where the box is tall enough it is broken into two
 // lines instead (a label that wraps takes as many lines as the box holds).
-// Lines break after spaces and between CJK characters, never before closing
-// punctuation. Everything is measured through RenderBackend::MeasureText, so
+// Lines break by each script's rule, here and only here for every label:
+// Latin and Korean at spaces (and after a hyphen), Chinese and Japanese
+// between characters; never before closing punctuation (。、」）, small kana)
+// nor after opening punctuation (「（). Everything is measured through RenderBackend::MeasureText, so
 // the result is what the backend will draw.
 #include <string>
 

@@ -127,7 +127,7 @@ SceneObject* BuildCell(SceneObject* parent) {
     AddImage(select, FrameOutlineSprite(), StyleColors::NumColor);
     select->SetActive(false);
 
-    const float markPitch = kCellSize * 0.29f;
+    const float markPitch = kCellSize * 0.31f;
     SceneObject* tagOn = cell->AddChild("TagOn");
     tagOn->size = {markPitch * 0.98f, markPitch * 0.98f};
     AddImage(tagOn, sprites::Circle(), StyleColors::HighLightColor);
@@ -141,7 +141,7 @@ SceneObject* BuildCell(SceneObject* parent) {
         SceneObject* mark = tags->AddChild(std::to_string(d));
         mark->size = {markPitch, markPitch};
         mark->position = Slot(d - 1, markPitch);
-        Text* t = AddText(mark, std::to_string(d), 28, StyleColors::TagColor(), Font::Bold());
+        Text* t = AddText(mark, std::to_string(d), 34, StyleColors::TagColor(), Font::Bold());
         t->SetEnabled(false);
         tagTexts[size_t(d - 1)] = t;
     }

@@ -24,6 +24,7 @@
 #include "menus/Menu.h"
 #include "menus/SettingManager.h"
 #include "menus/SaveNotice.h"
+#include "menus/StatusLine.h"
 #include "menus/Tips.h"
 #include "menus/WinMenu.h"
 #include "platform/Icons.h"
@@ -32,8 +33,10 @@
 #include "platform/Widgets.h"
 #include "scene/BoardTemplates.h"
 #include "scene/Clips.h"
+#include "scene/HintBackdrop.h"
 #include "scene/MenuPanels.h"
 #include "scene/SceneKit.h"
+#include "scene/ScreenLayout.h"
 #include "scene/Sprites.h"
 #include "sound/AudioManager.h"
 #include "sound/SoundEffectManager.h"
@@ -148,6 +151,10 @@ DoubleNumMenu* BuildPad(SceneObject* menuObj) {
 
 // The band above the board where the next-step hint explains itself.
 HintGuide* BuildHintBand(SceneObject* panel, SudokuGrid* board, DoubleNumMenu* pad) {
+    // Its card, drawn first; it fills the band wherever the layout puts it.
+    SceneObject* ground = Child(panel, "HintBackdrop", {0, kHintY}, kHintSize);
+    auto* backdrop = ground->Add<HintBackdrop>();
+    backdrop->card = AddImage(ground, sprites::Card(), Color(0, 0, 0, 0));
     SceneObject* band = Child(panel, "HintBand", {0, kHintY}, kHintSize);
     Text* text = AddText(band, "", 40, StyleColors::ZoneColor.WithAlpha(0));
     text->wrap = true;
@@ -156,7 +163,47 @@ HintGuide* BuildHintBand(SceneObject* panel, SudokuGrid* board, DoubleNumMenu* p
     guide->sudokuGrid = board;
     guide->pad = pad;
     pad->guide = guide;
+    backdrop->text = text;
     return guide;
+}
+
+// ---- the status line and the pause cover ------------------------------------------
+
+// Over the board while paused, in the board's own colour so that no digit
+// shows; a tap anywhere on it resumes.
+SceneObject* BuildPauseMask(SceneObject* panel, SudokuGrid* board, std::vector<Text*>& labels) {
+    SceneObject* mask = Child(panel, "PauseMask", board->Object()->position, board->Object()->size);
+    AddImage(mask, sprites::Card(), Tint{ColorTypeEnum::ZoneColor}, true);
+    mask->Add<Button>()->pressedScale = 1.0f;
+    SceneObject* icon = Child(mask, "Icon", {0, 90}, {200, 200});
+    AddText(icon, icons::PlayArrow, 180, Tint{ColorTypeEnum::NumColor}, Font::Icons());
+    SceneObject* txt = Child(mask, "PauseTxt", {0, -80}, {900, 120});
+    Label(labels, UITextIndex::Paused, AddText(txt, Chinese(UITextIndex::Paused), 52, Tint{ColorTypeEnum::UITextColor}));
+    mask->SetActive(false);
+    return mask;
+}
+
+// Mode, level and time, small and quiet, with the pause button at its end.
+SceneObject* BuildStatusLine(SceneObject* panel, SceneObject* pauseMask, TimerManager* clock) {
+    constexpr float kWidth = 1020, kHeight = 64, kButtonW = 132, kButtonH = 80;
+    SceneObject* line = Child(panel, "StatusLine", {0, 0}, {kWidth, kHeight});
+    auto* status = line->Add<StatusLine>();
+    SceneObject* txt = Child(line, "StatusTxt", {-kButtonW / 2 - 10, 0}, {kWidth - kButtonW - 40, kHeight});
+    status->statusTxt = AddText(txt, "", 36, Tint{ColorTypeEnum::ZoneColor, StatusLine::TextAlpha});
+    // The button takes touches over more than its pill (the layout gives it
+    // the height from the screen's top to the board).
+    SceneObject* btn = Child(line, "PauseBtn", {kWidth / 2 - kButtonW / 2, 0}, {kButtonW, kButtonH});
+    AddImage(btn, nullptr, Color(0, 0, 0, 0), true);
+    status->pauseBtn = btn->Add<Button>();
+    SceneObject* pill = Child(btn, "Pill", {0, 0}, {kButtonW, kButtonH});
+    AddImage(pill, sprites::Pill(), Tint{ColorTypeEnum::ZoneColor, 0.22f});
+    SceneObject* glyph = Child(pill, "Icon", {0, 0}, {kButtonW, kButtonH});
+    status->pauseIcon = AddText(glyph, icons::Pause, 50, Tint{ColorTypeEnum::ZoneColor}, Font::Icons());
+    status->pauseGlyph = icons::Pause;
+    status->resumeGlyph = icons::PlayArrow;
+    status->pauseMask = pauseMask;
+    status->clock = clock;
+    return line;
 }
 
 // ---- the other panels of the menu container ------------------------------------
@@ -281,7 +328,7 @@ void BuildMainScene(Scene& scene) {
     SceneObject* gameObj = scene.AddRoot("Game");
     gameObj->fillParent = true;
     gameObj->size = {0, 0};
-    gameObj->Add<CanvasScaler>();
+    auto* scaler = gameObj->Add<CanvasScaler>();
     auto* keys = gameObj->Add<KeyboardInput>();
     auto* clock = gameObj->Add<TimerManager>();
 
@@ -311,6 +358,9 @@ void BuildMainScene(Scene& scene) {
     SceneObject* winMask = Child(panel, "WinMask", board->Object()->position, board->Object()->size);
     AddImage(winMask, sprites::Card(), Tint{ColorTypeEnum::ZoneColor, 0.12f}, true);
     winMask->SetActive(false);
+
+    SceneObject* pauseMask = BuildPauseMask(panel, board, labels);
+    SceneObject* statusLine = BuildStatusLine(panel, pauseMask, clock);
 
     LPGrid* picker = BuildLongPressPicker(panel, board);
     HintGuide* guide = BuildHintBand(panel, board, pad);
@@ -358,6 +408,22 @@ void BuildMainScene(Scene& scene) {
     SceneObject* settingsObj = scene.AddRoot("SettingManager");
     auto* settings = settingsObj->Add<SettingManager>();
     settings->tips = BuildTips(scene, labels);
+
+    // Worked out for the window's shape, at start and on every change.
+    auto* layout = gameObj->Add<ScreenLayout>();
+    layout->scaler = scaler;
+    layout->board = board->Object();
+    layout->winMask = winMask;
+    layout->pauseMask = pauseMask;
+    layout->statusLine = statusLine;
+    layout->menuObj = menuObj;
+    layout->menu = menu;
+    layout->pad = pad->Object();
+    layout->hintBand = panel->Child("HintBand");
+    layout->hintBackdrop = panel->Child("HintBackdrop");
+    layout->info = info;
+    layout->saveNotice = scene.Find("SaveNotice");
+    layout->tips = settings->tips;
 
     // The full-screen cover, above everything.
     SceneObject* maskObj = scene.AddRoot("Mask");

@@ -61,7 +61,7 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
     const std::array<const char*, 3> columnNames{"CompletedCountHead", "AverageTimeHead", "ShortestTimeHead"};
     for (size_t c = 0; c < 3; ++c) {
         SceneObject* h = Child(header, columnNames[c], {kColX[c], 0}, {kColW, 96});
-        Text* t = AddText(h, Chinese(columns[c]), 28, ink);
+        Text* t = AddText(h, Chinese(columns[c]), 34, ink);
         t->wrap = true;
         Label(labels, columns[c], t);
     }
@@ -100,7 +100,7 @@ SceneObject* BuildAboutField(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* icon = Child(field, "Icon", {-430, 215}, {80, 80});
     AddText(icon, icons::Info, 56, Tint{ColorTypeEnum::NumColor}, Font::Icons());
     SceneObject* text = Child(field, "AboutTxt", {30, -10}, {kFieldSize.x - 150, kFieldSize.y - 60});
-    Text* t = AddText(text, Chinese(UITextIndex::About), 30, Tint{ColorTypeEnum::DefaultNumColor});
+    Text* t = AddText(text, Chinese(UITextIndex::About), 34, Tint{ColorTypeEnum::DefaultNumColor});
     t->wrap = true;
     t->alignment = TextAlign::Left;
     t->lineSpacing = 1.15f;
@@ -159,8 +159,11 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     mm->statisticField = BuildStatisticField(panel, labels);
     mm->aboutField = BuildAboutField(panel, labels);
     // Built last so that it draws above the fields.
-    SceneObject* yes = RoundButton(panel, "YesBtn", {-kBackX, 322}, icons::Check, "Icon", 120);
-    yes->SetActive(false);
+    // The restart confirmation says what it confirms, beside its check mark.
+    Text* yes = PillButton(panel, "YesBtn", {230, 322}, {560, 130}, icons::Check, Chinese(UITextIndex::RestartConfirm),
+                           true, 42, kPill);
+    Label(labels, UITextIndex::RestartConfirm, yes);
+    yes->Object()->Parent()->SetActive(false);
     return panel;
 }
 
@@ -242,6 +245,12 @@ SceneObject* BuildLanguageMenu(SceneObject* panel) {
         SceneObject* t = Child(b, "Text", {0, 0}, {200, 110});
         AddText(t, UITextDefine::LanguageName[i], 42, Tint{ColorTypeEnum::UITextColor},
                 UITextConfig::FontFor(static_cast<UITextLanguage>(i)));
+        // The check mark of the language in use (the menu shows it).
+        SceneObject* current = Child(b, "Current", {82, 40}, {56, 56});
+        AddImage(current, sprites::Circle(), Tint{ColorTypeEnum::NumColor});
+        SceneObject* check = Child(current, "Icon", {0, 0}, {56, 56});
+        AddText(check, icons::Check, 40, Tint{ColorTypeEnum::ZoneColor}, Font::Icons());
+        current->SetActive(false);
     }
     return panel;
 }

@@ -75,10 +75,11 @@ SceneObject* RoundButton(SceneObject* parent, const char* name, Vec2 position, c
 }
 
 SceneObject* StepButton(SceneObject* parent, const char* name, Vec2 position, const char* icon) {
-    SceneObject* o = Child(parent, name, position, {104, 104});
+    constexpr float kSide = 132;  // a thumb's target at a phone's scale
+    SceneObject* o = Child(parent, name, position, {kSide, kSide});
     AddImage(o, sprites::Circle(), Tint{ColorTypeEnum::ZoneColor, 0.85f}, true);
     o->Add<Button>()->pressedScale = 0.88f;
-    SceneObject* glyph = Child(o, "Icon", {0, 0}, {104, 104});
+    SceneObject* glyph = Child(o, "Icon", {0, 0}, {kSide, kSide});
     AddText(glyph, icon, 66, Tint{ColorTypeEnum::NumColor}, Font::Icons());
     return o;
 }

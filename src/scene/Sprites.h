@@ -6,7 +6,7 @@
 
 namespace tess::sprites {
 
-inline constexpr float kRoundButtonSize = 116;  // diameter of the round function buttons
+inline constexpr float kRoundButtonSize = 132;  // diameter of the round function buttons
 inline constexpr float kCardRadius = 44;        // corners of Card(), e.g. for a shadow that follows a panel
 
 SpriteRef Card();        // panels and menus: large rounded corners

@@ -66,7 +66,8 @@ SpriteRef HueTrack() {
 // One HSV slider, "XSlider" with the value label "XSlider/XText": a track, a
 // fill (not on the hue track, whose colours say enough) and a handle.
 void HsvSlider(SceneObject* panel, const char* name, const char* letter, const char* textName, float y, bool hue) {
-    constexpr float kWidth = 640, kHeight = 84, kTrack = 28, kHandle = 64;
+    // The row's full height takes the finger: the handle is drawn smaller than its grab area.
+    constexpr float kWidth = 640, kHeight = 128, kTrack = 28, kHandle = 64;
     SceneObject* caption = Child(panel, (std::string(name) + "Letter").c_str(), {-390, y}, {80, 80});
     AddText(caption, letter, 46, Tint{ColorTypeEnum::UITextColor}, Font::Bold());
 
@@ -161,7 +162,7 @@ SceneObject* BuildCustomMenu(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* titleIcon = Child(panel, "Icon", {-110, kTopRowY}, {100, 100});
     AddText(titleIcon, icons::Palette, 64, Tint{ColorTypeEnum::UITextColor}, Font::Icons());
     Label(labels, UITextIndex::RandomAll,
-          PillButton(panel, "RandomAllBtn", {290, kTopRowY}, {380, 120}, icons::Casino,
+          PillButton(panel, "RandomAllBtn", {290, kTopRowY}, {380, 132}, icons::Casino,
                      Chinese(UITextIndex::RandomAll), false, 38, kPill));
 
     // Seven role buttons, four and three, each with a swatch of its colour.
@@ -174,12 +175,13 @@ SceneObject* BuildCustomMenu(SceneObject* panel, std::vector<Text*>& labels) {
         SceneObject* o = Child(panel, kRoleButtons[i].name, {x, y}, kSize);
         AddImage(o, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.55f}, true);
         o->Add<Button>();
-        SceneObject* swatch = Child(o, "Swatch", {-76, 0}, {56, 56});
+        // A small swatch leaves the caption room to stay large in every language.
+        SceneObject* swatch = Child(o, "Swatch", {-88, 0}, {40, 40});
         AddImage(swatch, sprites::Circle(), Tint{kRoleButtons[i].role});
-        SceneObject* ring = Child(swatch, "Ring", {0, 0}, {60, 60});
+        SceneObject* ring = Child(swatch, "Ring", {0, 0}, {44, 44});
         AddImage(ring, SwatchRing(), Color(0, 0, 0, 0.22f));
-        SceneObject* text = Child(o, "Text", {30, 0}, {150, 110});
-        Text* t = AddText(text, Chinese(kRoleButtons[i].caption), 26, Tint{ColorTypeEnum::UITextColor});
+        SceneObject* text = Child(o, "Text", {20, 0}, {176, 120});
+        Text* t = AddText(text, Chinese(kRoleButtons[i].caption), 34, Tint{ColorTypeEnum::UITextColor});
         t->wrap = true;
         Label(labels, kRoleButtons[i].caption, t);
     }
@@ -194,11 +196,11 @@ SceneObject* BuildColorMenu(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* tune = Child(panel, "Icon", {-110, kTopRowY}, {100, 100});
     AddText(tune, icons::Tune, 64, Tint{ColorTypeEnum::UITextColor}, Font::Icons());
     Label(labels, UITextIndex::Random,
-          PillButton(panel, "RandomBtn", {290, kTopRowY}, {380, 120}, icons::Casino, Chinese(UITextIndex::Random),
+          PillButton(panel, "RandomBtn", {290, kTopRowY}, {380, 132}, icons::Casino, Chinese(UITextIndex::Random),
                      false, 44, kPill));
-    HsvSlider(panel, "HSlider", "H", "HText", 40, true);
+    HsvSlider(panel, "HSlider", "H", "HText", 50, true);
     HsvSlider(panel, "SSlider", "S", "SText", -80, false);
-    HsvSlider(panel, "VSlider", "V", "VText", -200, false);
+    HsvSlider(panel, "VSlider", "V", "VText", -210, false);
     return panel;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "sound/SoundEffectManager.h"
 #include "state/SaveLoad.h"
 
 namespace tess {
@@ -78,6 +79,8 @@ void AudioManager::StopAudio() {
 }
 
 void AudioManager::WinAudio() {
+    if (SceneObject* o = Find("SoundEffectManager"))
+        if (auto* effects = o->Get<SoundEffectManager>()) effects->Buzz(SoundEffectManager::WinBuzzMs);
     isCanPlay = false;
     drawn_ = -1;
     waiting_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/System.h"
 #include "state/SaveLoad.h"
 
 namespace tess {
@@ -19,6 +20,11 @@ void SoundEffectManager::PlaySound(const ClipRef& clip) {
         return;
     }
     audioSource->PlayOneShot(clip);
+    if (clip == errorClip) Buzz(ErrorBuzzMs);
+}
+
+void SoundEffectManager::Buzz(int milliseconds) const {
+    if (!Mute()) Device::Vibrate(milliseconds);
 }
 
 void SoundEffectManager::PlayDisSelectSound() { PlaySound(disSelectClip); }

@@ -17,6 +17,10 @@ public:
     // Plays once; never cuts off a clip that is still sounding.
     void PlaySound(const ClipRef& clip);
     void PlayDisSelectSound();
+    // A short buzz where the device vibrates: an error entry, a win. Silent
+    // with the effects muted; a plain entry never buzzes.
+    static constexpr int ErrorBuzzMs = 40, WinBuzzMs = 180;
+    void Buzz(int milliseconds) const;
 
     void OnCreate() override;
     void OnStart() override;

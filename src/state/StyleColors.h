@@ -36,7 +36,7 @@ public:
 
     // The pencil marks' colour: the interface text colour at 180 of 255, so
     // that marks stay readable on dark boards too.
-    static constexpr float TagAlpha = 0.7058824f;
+    static constexpr float TagAlpha = 1.0f;  // marks are small: full ink to read at 4.5:1
     static Color TagColor() { return UITextColor.WithAlpha(TagAlpha); }
 
     static int Index() { return index; }

@@ -1,5 +1,7 @@
 #include "state/UILanguage.h"
 
+#include <string_view>
+
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "state/UITextDefine.h"
@@ -16,6 +18,15 @@ std::string UILanguage::Counted(const std::string& count, UITextIndex unit) {
     const bool spaced = lang != UITextLanguage::SimpleChinese && lang != UITextLanguage::TraditionalChinese &&
                         lang != UITextLanguage::Japanese;
     return count + (spaced ? " " : "") + GetText(unit);
+}
+
+std::string UILanguage::Fill(std::string text, std::initializer_list<std::pair<const char*, std::string>> values) {
+    for (const auto& [key, value] : values) {
+        const std::string_view k(key);
+        for (size_t at = text.find(k); at != std::string::npos; at = text.find(k, at + value.size()))
+            text.replace(at, k.size(), value);
+    }
+    return text;
 }
 
 const std::string& UILanguage::GetText(UITextIndex textIndex) {

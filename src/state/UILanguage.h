@@ -2,7 +2,9 @@
 // The chosen interface language and the lookup of single texts in it. The
 // language is process-wide and recomputed at every scene load by the text
 // configuration (text/UITextConfig), which is the only part that chooses it.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "state/UITextIndex.h"
 #include "state/UITextLanguage.h"
@@ -24,6 +26,8 @@ public:
     static const std::string& GetText(UITextIndex textIndex);
     // A count and its unit as the chosen language writes them: "12关", "12 Level".
     static std::string Counted(const std::string& count, UITextIndex unit);
+    // A text with its placeholders ("{n}") replaced by their values.
+    static std::string Fill(std::string text, std::initializer_list<std::pair<const char*, std::string>> values);
 };
 
 }  // namespace tess

@@ -39,6 +39,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "存储空间已满，无法保存进度",
         "无法写入存储，进度不会保存",
         "游戏已在另一个窗口打开，此窗口不保存进度",
+        // Status line, pause and restart confirmation.
+        "关卡 · {s} · 第{n}关", "随机 · {s}",
+        "已暂停，轻触继续", "重新开始本局",
     }},
     // English
     {{
@@ -75,6 +78,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "No space left: progress can't be saved",
         "Storage is blocked: progress can't be saved",
         "Open in another window: this one doesn't save",
+        // Status line, pause and restart confirmation.
+        "Standard · {s} · Level {n}", "Random · {s}",
+        "Paused · tap to resume", "Restart this puzzle",
     }},
     // TraditionalChinese
     {{
@@ -107,6 +113,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "儲存空間已滿，無法儲存進度",
         "無法寫入儲存空間，進度不會儲存",
         "遊戲已在另一個視窗開啟，此視窗不會儲存進度",
+        // Status line, pause and restart confirmation.
+        "關卡 · {s} · 第{n}關", "隨機 · {s}",
+        "已暫停，輕觸繼續", "重新開始本局",
     }},
     // Japanese
     {{
@@ -143,6 +152,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "空き容量がないため、進行状況を保存できません",
         "保存が許可されていないため、進行状況を保存できません",
         "別のウィンドウで開いています。このウィンドウでは保存されません",
+        // Status line, pause and restart confirmation.
+        "ステージ · {s} · 第{n}問", "ランダム · {s}",
+        "一時停止中。タップで再開", "この問題を最初から",
     }},
     // Korean
     {{
@@ -179,6 +191,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "저장 공간이 부족해 진행 상황을 저장할 수 없습니다",
         "저장이 허용되지 않아 진행 상황을 저장할 수 없습니다",
         "다른 창에서 열려 있어 이 창에서는 저장되지 않습니다",
+        // Status line, pause and restart confirmation.
+        "단계 모드 · {s} · {n}번", "랜덤 · {s}",
+        "일시정지됨 · 탭하여 계속", "이 퍼즐 다시 시작",
     }},
     // Spanish
     {{
@@ -216,6 +231,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "No queda espacio: no se puede guardar el progreso",
         "El almacenamiento está bloqueado: no se puede guardar el progreso",
         "Abierto en otra ventana: esta no guarda",
+        // Status line, pause and restart confirmation.
+        "Estándar · {s} · Nivel {n}", "Aleatorio · {s}",
+        "En pausa · toca para seguir", "Reiniciar este sudoku",
     }},
     // French
     {{
@@ -256,6 +274,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Plus de place : la progression ne peut pas être sauvegardée",
         "Stockage bloqué : la progression ne peut pas être sauvegardée",
         "Ouvert dans une autre fenêtre : celle-ci ne sauvegarde pas",
+        // Status line, pause and restart confirmation.
+        "Standard · {s} · Niveau {n}", "Aléatoire · {s}",
+        "En pause · touchez pour reprendre", "Recommencer cette grille",
     }},
     // Portuguese
     {{
@@ -293,6 +314,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Sem espaço: o progresso não pode ser salvo",
         "Armazenamento bloqueado: o progresso não pode ser salvo",
         "Aberto em outra janela: esta não salva o progresso",
+        // Status line, pause and restart confirmation.
+        "Padrão · {s} · Nível {n}", "Aleatório · {s}",
+        "Em pausa · toque para continuar", "Reiniciar este sudoku",
     }},
 }};
 

@@ -88,6 +88,11 @@ enum class UITextIndex : int32_t {
     SaveNoRoom,     // the disk or the browser's storage is full
     SaveRefused,    // the file or the browser's storage cannot be written
     SaveElsewhere,  // another window has the game and saves it
+    // Status line, pause and restart confirmation.
+    StatusStandard,  // the mode, {s} the level's name, {n} the puzzle's number
+    StatusGenerate,  // the mode, {s} the level's name
+    Paused,          // over the board while the game is paused
+    RestartConfirm,  // beside the ✓ that restarts the puzzle
     UITextMAX,   // the number of texts
 };
 

@@ -57,9 +57,11 @@ std::vector<Contrast::Check> Contrast::Checks(const ColorData& s, Color infoBack
         {"entered digit on a conflict", Ratio(s.numColor, conflict), Text},
         {"entered digit on a highlighted conflict", Ratio(s.numColor, conflictHigh), Text},
         {"game-info line", Ratio(zone, infoBackdrop.WithAlpha(1)), Text},
-        {"pencil mark on the zone", Ratio(Over(mark, zone), zone), Marks},
-        // The highlighted pencil mark sits on a disc of the highlight colour.
-        {"highlighted pencil mark", Ratio(Over(mark, high), high), Marks},
+        // Marks are the smallest text on the board: they need what text needs,
+        // on the zone and on the highlight (a related or selected cell, and
+        // the disc under the mark of the highlighted digit).
+        {"pencil mark on the zone", Ratio(Over(mark, zone), zone), Text},
+        {"pencil mark on the highlight", Ratio(Over(mark, high), high), Text},
         {"conflict marker", Ratio(s.defaultNumColor, conflict), Marks},
         {"selection frame on the zone", Ratio(s.numColor, zone), Marks},
         {"selection frame on the highlight", Ratio(s.numColor, high), Marks},

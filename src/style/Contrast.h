@@ -1,8 +1,8 @@
 #pragma once
 // Whether a set of style colours can be read: the contrast ratio (the WCAG
 // formula over relative luminance, 1 to 21) of what the board and the
-// game-info line draw against what they are drawn on. Digits and the info
-// line need 4.5:1; pencil marks, conflict markers and the selection frame 3:1.
+// game-info line draw against what they are drawn on. Digits, pencil marks
+// and the info line need 4.5:1; conflict markers and the selection frame 3:1.
 // The built-in styles are tested against it and the custom editor's random
 // colours are drawn again until they pass.
 #include <string>

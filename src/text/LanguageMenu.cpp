@@ -1,5 +1,6 @@
 #include "text/LanguageMenu.h"
 
+#include <iterator>
 #include <string>
 
 #include "menus/GameDataText.h"
@@ -24,6 +25,11 @@ void LanguageMenu::OnShown() {
     SPBtn = Lookup<Button>(self, "SPBtn", "LanguageMenu");
     FRBtn = Lookup<Button>(self, "FRBtn", "LanguageMenu");
     POBtn = Lookup<Button>(self, "POBtn", "LanguageMenu");
+    // The language in use carries a check mark.
+    const Button* buttons[] = {SCBtn, ENBtn, TCBtn, JPBtn, KRBtn, SPBtn, FRBtn, POBtn};
+    for (int i = 0; i < int(std::size(buttons)); ++i)
+        if (SceneObject* mark = buttons[i] ? buttons[i]->Object()->Child("Current") : nullptr)
+            mark->SetActive(i == UITextConfig::SelectLanguage());
     AddLisener();
 }
 

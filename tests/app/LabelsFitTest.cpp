@@ -1,7 +1,8 @@
-// Every label fits its box in every language: each panel of the menu
-// container is opened, with every part of it that shows on demand, and the
-// texts composed in code are set at their longest; each shown label is laid
-// out by the real font backend. Also print-overflow, which reports the same.
+// Every label fits its box in every language, and none is drawn under 11
+// points on the smallest phone (360 x 640): each panel of the menu container
+// is opened, with every part of it that shows on demand, and the texts
+// composed in code are set at their longest; each shown label is laid out by
+// the real font backend. Also print-overflow, which reports the same.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@
 namespace tess {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
+constexpr int kWidth = 360, kHeight = 640;
+constexpr float kLeastPoints = 11;  // one point is one pixel here
 const std::string kMenu = "Game/SudokuPanel/NewMenu";
 
 // An SDL backend drawing into memory: it measures text as the game draws it.
@@ -51,6 +53,9 @@ protected:
     // One line for each shown label that leaves its box.
     void Check(PlayHarness& play, const std::string& where) {
         for (const LabelLayout& l : LayOutLabels(*play.CurrentScene(), *backend, kWidth, kHeight)) {
+            if (l.text->color.a > 0 && l.layout.pixelSize < kLeastPoints)
+                small.push_back("language " + std::to_string(UITextConfig::SelectLanguage()) + ", " + where + ": " +
+                                l.text->Object()->Path() + " at " + std::to_string(l.layout.pixelSize));
             if (l.layout.fits) continue;
             std::ostringstream line;
             line << "language " << UITextConfig::SelectLanguage() << ", " << where << ": "
@@ -82,13 +87,17 @@ protected:
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderBackend> backend;
     std::vector<std::string> overflows;
+    std::vector<std::string> small;
 };
 
 TEST_F(LabelsFitTest, EveryPanelInEveryLanguage) {
     for (int language = 0; language < UITextDefine::LanguageCount; ++language) {
         // A first start: the tip shows.
-        PlayHarness play({.store = {{"Language", language}}});
+        PlayHarness play({.store = {{"Language", language}}, .widthPx = kWidth, .heightPx = kHeight});
         play.RunFor(3.6f);
+        // A cell showing all nine pencil marks.
+        for (Text* mark : play.Find("Game/SudokuPanel/SudokuGrid/Zone0/base/Cell00/Tags")->GetAllBelow<Text>(true))
+            mark->SetEnabled(true);
         Check(play, "the board with the tip");
 
         Menu* menu = play.Get<Menu>(kMenu);
@@ -127,10 +136,11 @@ TEST_F(LabelsFitTest, EveryPanelInEveryLanguage) {
         Check(play, "generated game info");
     }
     EXPECT_TRUE(overflows.empty()) << ::testing::PrintToString(overflows);
+    EXPECT_TRUE(small.empty()) << ::testing::PrintToString(small);
 }
 
 TEST_F(LabelsFitTest, PrintOverflowNamesWhatDoesNotFitAndNothingElse) {
-    PlayHarness play({.store = {{"FirstGame", 1}}});
+    PlayHarness play({.store = {{"FirstGame", 1}}, .widthPx = kWidth, .heightPx = kHeight});
     std::ostringstream out, err;
     ScriptRunner runner(play.GetRuntime(), out, err);
     runner.SetRenderer(backend.get());

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "platform/System.h"
@@ -190,6 +191,9 @@ TEST_F(ScriptRunnerTest, RectIsWhereTheObjectIsOnTheScreen) {
         float x = 0, y = 0, w = 0, h = 0;
         const std::string prefix = path + " x=%f y=%f w=%f h=%f";
         EXPECT_EQ(std::sscanf(out.str().c_str(), prefix.c_str(), &x, &y, &w, &h), 4) << out.str();
+        // Plain decimals with one place, never an exponent.
+        EXPECT_TRUE(std::regex_search(out.str(), std::regex(R"( x=-?\d+\.\d y=-?\d+\.\d w=\d+\.\d h=\d+\.\d\n$)")))
+            << out.str();
         return PixelRect{x, y, w, h};
     };
     for (const std::string path : {"Game/PlayButton", "Game/Board/Zone2/Cell08"}) {

@@ -75,12 +75,18 @@ TEST_F(LPGridTest, OpensOverTheCellAndOneCellInwardAtTheEdgeColumns) {
 TEST_F(LPGridTest, SlidingOntoADigitAndLiftingEntersIt) {
     board.LongPressCell(0, 3);
     play.ClearPlayed();
+    // The digit under the finger stands out, one at a time.
+    auto lit = [&](int d) { return Picker().Object()->Child(std::to_string(d))->scale.x == LPGrid::LitScale; };
     board.SlideToPickerDigit(6);
     EXPECT_EQ(Shown(), "6");
+    EXPECT_TRUE(lit(6));
     EXPECT_EQ(Count("lpSelectClip"), 1);
     board.SlideToPickerDigit(2);
     EXPECT_EQ(Shown(), "2");
+    EXPECT_TRUE(lit(2));
+    EXPECT_FALSE(lit(6));
     board.Lift();
+    EXPECT_FALSE(lit(2));
     EXPECT_EQ(board.State(0, 3).number, 2);
     EXPECT_TRUE(board.State(0, 3).selected);
     EXPECT_EQ(play.PlayedNames().back(), "numClip");
@@ -164,7 +170,7 @@ TEST_F(LPGridTest, TheClearFieldClearsADigitOrMarksInOneStep) {
 
 TEST_F(LPGridTest, ReleasingWhileItOpensSendsNothing) {
     board.PressCell(0, 2);
-    play.RunFrames(9);  // the long press has begun; the picker is still scaling in
+    play.RunFor(float(NumButton::kLongPressSeconds) + 0.05f);  // the long press has begun; the picker is still scaling in
     ASSERT_EQ(Picker().numBtn, board.Cell(0, 2));
     ASSERT_FALSE(Picker().canSendNum);
     play.ClearPlayed();

@@ -1,4 +1,4 @@
-// The cell: its three gestures with their frame-counted timing, its content
+// The cell: its three gestures with their timing, its content
 // operations with their undo steps and saved marks, and what it displays.
 #include <gtest/gtest.h>
 
@@ -39,16 +39,33 @@ TEST_F(NumButtonTest, ATapSelectsAndPlaysTheSelectSoundOnRelease) {
     EXPECT_EQ(Count("selectClip"), 1);
 }
 
-TEST_F(NumButtonTest, ALongPressBeginsOnceATenthOfASecondIsCounted) {
+TEST_F(NumButtonTest, ALongPressBeginsOnceItsTimeHasPassedSinceTheDownEvent) {
     board.PressCell(0, 2);
-    play.RunFrames(5);  // 4/60 s counted at the check of the fifth frame
+    play.RunFrames(20);  // 20/60 s: still a tap
     EXPECT_EQ(board.Board()->lpgrid->numBtn, nullptr);
-    play.RunFrames(3);
+    play.RunFrames(2);
     EXPECT_EQ(board.Board()->lpgrid->numBtn, board.Cell(0, 2));
     play.RunFor(0.3f);
     board.Lift();
     EXPECT_TRUE(board.State(0, 2).selected) << "the cell stays selected after a long press";
     EXPECT_EQ(Count("selectClip"), 0) << "a release that ends a long press plays no select sound";
+}
+
+// A frame that carries a long gap (the first one after a rest) is no press
+// time: a tap of 0.15 s stays a tap, and a still finger still gets its long press.
+TEST_F(NumButtonTest, AFrameCarryingARestDoesNotTurnATapIntoALongPress) {
+    play.RunFrames(1, 3.0f);
+    board.PressCell(0, 2);
+    play.RunFrames(1, 0.15f);
+    board.Lift();
+    EXPECT_EQ(board.Board()->lpgrid->numBtn, nullptr);
+    EXPECT_TRUE(board.State(0, 2).selected);
+    EXPECT_EQ(Count("selectClip"), 1);
+    play.RunFor(0.5f);
+    board.PressCell(0, 2);
+    play.RunFrames(1, 0.4f);
+    EXPECT_EQ(board.Board()->lpgrid->numBtn, board.Cell(0, 2));
+    board.Lift();
 }
 
 TEST_F(NumButtonTest, DoublePressEntersTheOnlyMark) {

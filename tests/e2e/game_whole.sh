@@ -32,7 +32,7 @@ pad=Game/SudokuPanel/NewMenu/DoubleNumMenu/Nums
   echo "wait 0.5"
   echo "expect-store Sudoku $easy1"
   echo "expect-store DrawSudoku $easy1"
-  echo "expect-text GameDataTxt Standard mode-1 star-2 Level"
+  echo "expect-text GameDataTxt Standard · 1 star · Level 2"
 } >"$work/game.txt"
 
 out=$("$BIN" --verbose --data-dir "$work/data" --script "$work/game.txt" 2>"$work/err.txt") || {

@@ -21,7 +21,7 @@ expect-cell $r $c number 0
 print-sounds
 wait 0.5
 down-cell $r $c
-wait 0.3
+wait 0.5
 move $picker/3
 up
 expect-cell $r $c number 3

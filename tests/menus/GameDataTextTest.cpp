@@ -18,10 +18,10 @@ TEST(GameDataText, NamesModeLevelAndPuzzleInTheChosenLanguage) {
         std::map<std::string, StoreValue> store;
         std::string language, want;
     } cases[] = {
-        {{{"StandardLevel", 3}, {"CurrentBankIndex3", 11}, {"MaxBankIndex3", 11}}, "en", "Standard mode-3 stars-12 Level"},
-        {{{"StandardLevel", 3}, {"CurrentBankIndex3", 11}, {"MaxBankIndex3", 11}}, "es", "Modo estándar-3 estrellas-12 Nivel"},
-        {{{"StandardLevel", 3}, {"CurrentBankIndex3", 11}, {"MaxBankIndex3", 11}}, "zh-hans", "关卡模式-3星-12关"},
-        {{{"Mode", 1}, {"GenerateLevel", 1}}, "en", "Random mode-1 star"},
+        {{{"StandardLevel", 3}, {"CurrentBankIndex3", 11}, {"MaxBankIndex3", 11}}, "en", "Standard · 3 stars · Level 12"},
+        {{{"StandardLevel", 3}, {"CurrentBankIndex3", 11}, {"MaxBankIndex3", 11}}, "es", "Estándar · 3 estrellas · Nivel 12"},
+        {{{"StandardLevel", 3}, {"CurrentBankIndex3", 11}, {"MaxBankIndex3", 11}}, "zh-hans", "关卡 · 3星 · 第12关"},
+        {{{"Mode", 1}, {"GenerateLevel", 1}}, "en", "Random · 1 star"},
     };
     for (const Case& c : cases) {
         auto store = c.store;

@@ -19,13 +19,14 @@ TEST(SettingManager, FixesInputFrameRateAndScreenSleep) {
 }
 
 TEST(SettingManager, TheWholeLayoutFitsEveryScreen) {
-    // Height fits where the screen is wider than 9:16 (1080 x 1782 too, which
-    // the older 1.65 rule left cut off), width where it is narrower.
+    // Portrait: the board's width fits (1030 units), or the least height of
+    // the column (1744) on squarer screens; landscape: the board's height
+    // (1060), or the board and the pad side by side (2120) on narrower ones.
     const struct {
         int w, h;
         float scale;
-    } cases[] = {{1080, 1782, 1782.0f / 1920}, {1080, 1620, 1620.0f / 1920}, {900, 1200, 1200.0f / 1920},
-                 {540, 960, 0.5f}, {720, 1600, 720.0f / 1080}, {2400, 1080, 1080.0f / 1920}};
+    } cases[] = {{540, 960, 540.0f / 1030}, {390, 844, 390.0f / 1030}, {900, 1200, 1200.0f / 1744},
+                 {1080, 1782, 1782.0f / 1744}, {2400, 1080, 1080.0f / 1060}, {1200, 700, 1200.0f / 2120}};
     for (const auto& c : cases) {
         PlayHarness play({.widthPx = c.w, .heightPx = c.h});
         EXPECT_TRUE(play.Get<CanvasScaler>("Game")->fitWhole);

@@ -168,11 +168,19 @@ TEST(FramePacingMain, TheGameAtRestDrawsNothing) {
         runtime.Frame(1.0f / 60);
         if (runtime.NeedsRedraw()) runtime.Render(backend);
     }
-    for (int i = 0; i < 60; ++i) {
+    // At rest only the status line's clock changes: one drawing a second,
+    // and the loop may sleep until the next second is due.
+    int drawn = 0;
+    for (int i = 0; i < 120; ++i) {
         runtime.Frame(1.0f / 60);
-        ASSERT_FALSE(runtime.NeedsRedraw()) << "frame " << i;
-        ASSERT_GT(runtime.NextFrameDue(), 0.5) << "frame " << i;
+        if (runtime.NeedsRedraw()) {
+            ++drawn;
+            runtime.Render(backend);
+            continue;
+        }
+        ASSERT_GT(runtime.NextFrameDue(), 0.0) << "frame " << i;
     }
+    EXPECT_LE(drawn, 2);
     // The menu button opens the main menu.
     play.Tap("Game/SudokuPanel/NewMenu/DoubleNumMenu/Buttons/MenuBtn");
     EXPECT_TRUE(runtime.NeedsRedraw());

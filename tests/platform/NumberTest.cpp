@@ -23,6 +23,15 @@ TEST(Number, FloatTextIsShortAndReadsBackExactly) {
     }
 }
 
+TEST(Number, OneDecimalIsPlain) {
+    EXPECT_EQ(OneDecimal(10.0f), "10.0");
+    EXPECT_EQ(OneDecimal(340.04f), "340.0");
+    EXPECT_EQ(OneDecimal(12345678.0f), "12345678.0");
+    EXPECT_EQ(OneDecimal(0.25f), "0.3");
+    EXPECT_EQ(OneDecimal(-0.01f), "0.0");
+    EXPECT_EQ(OneDecimal(-2.46f), "-2.5");
+}
+
 TEST(Number, ParseFloatTakesOnlyAWholeFiniteNumber) {
     EXPECT_EQ(ParseFloat("2.5"), 2.5f);
     EXPECT_EQ(ParseFloat("-3"), -3.0f);

@@ -1,5 +1,6 @@
 // Every window shape shows the whole game: the board and every pad button lie
-// inside the window and apart, at start and after the window changes shape.
+// inside the window and apart, at start and after the window changes shape,
+// and at a phone's sizes every button is a thumb's target.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,10 +60,65 @@ TEST(ScreenShapes, TheBoardAndThePadFitEveryWindow) {
         PlayHarness play({.store = {{"FirstGame", 1}}, .widthPx = s.w, .heightPx = s.h});
         play.RunFor(3);  // the pad has slid in
         ExpectWholeGameShown(play, s);
-        // Wider than 9:16 the layout fits the height and stands in the middle;
-        // narrower, it fits the width.
-        const float scale = play.GetRuntime().Mapping().scale;
-        EXPECT_FLOAT_EQ(scale, std::min(float(s.w) / 1080, float(s.h) / 1920));
+        // Wider than 4:3 the board stands beside the pad, else above it.
+        const CanvasMapping map = play.GetRuntime().Mapping();
+        const PixelRect board = map.ToPixels(play.Find("Game/SudokuPanel/SudokuGrid")->WorldRect());
+        const PixelRect pad = map.ToPixels(play.Find("Game/SudokuPanel/NewMenu")->WorldRect());
+        if (s.w * 3 > s.h * 4) EXPECT_LE(board.x + board.w, pad.x);
+        else EXPECT_LE(board.y + board.h, pad.y);
+    }
+}
+
+// Targets a thumb can hit, in window points (CSS pixels in the browser): the
+// least side of each kind of button at the phones' sizes, and the cells.
+TEST(ScreenShapes, TargetsAreLargeEnoughForAThumb) {
+    struct Case { int w, h; float target, cell; };
+    const Case cases[] = {{390, 844, 48, 38}, {412, 915, 48, 38}, {360, 640, 44, 38}, {844, 390, 44, 38}};
+    const std::string menu = "Game/SudokuPanel/NewMenu/";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
+        PlayHarness play({.store = {{"FirstGame", 1}}, .widthPx = k.w, .heightPx = k.h});
+        play.RunFor(3);
+        auto least = [&](const std::string& path) {
+            SceneObject* o = play.Find(path);
+            EXPECT_TRUE(o && o->ActiveInHierarchy()) << path;
+            if (!o) return 0.0f;
+            const PixelRect r = play.GetRuntime().Mapping().ToPixels(o->WorldRect());
+            return std::min(r.w, r.h);
+        };
+        for (const std::string& path : PadButtons(play)) EXPECT_GE(least(path), k.target) << path;
+        EXPECT_GE(least("Game/SudokuPanel/SudokuGrid/Zone0/base/Cell00"), k.cell);
+
+        play.Click(menu + "DoubleNumMenu/Buttons/MenuBtn");
+        play.RunFor(1);
+        for (const char* b : {"BackBtn", "RestartBtn", "StyleBtn", "LanguageBtn", "BgmMuteBtn", "SoundMuteBtn",
+                              "ChangeNumTagBtn", "StatisticBtn", "AboutBtn", "HintBtn", "NewGameBtn"})
+            EXPECT_GE(least(menu + "MainMenu/" + b), k.target) << b;
+        play.Click(menu + "MainMenu/NewGameBtn");
+        play.RunFor(1);
+        // The steppers that are shown (at the first level and puzzle only the forward one).
+        EXPECT_GE(least(menu + "NewGameMenu/StandardSelect/LevelImg/NextLevelBtn"), k.target);
+        for (const char* b : {"LevelImg/LastLevelBtn", "IndexImg/LastIndexBtn", "IndexImg/NextIndexBtn"}) {
+            const std::string path = menu + "NewGameMenu/StandardSelect/" + b;
+            if (play.Find(path)->ActiveInHierarchy()) {
+                EXPECT_GE(least(path), k.target) << b;
+            }
+        }
+        // The colour sliders: each row takes the finger over its full height.
+        play.Click(menu + "NewGameMenu/BackBtn");
+        play.RunFor(1);
+        play.Click(menu + "MainMenu/StyleBtn");
+        play.RunFor(1);
+        for (const char* b : {"BackBtn", "StyleInfo/NextBtn", "CustomBtn", "ShadowBtn", "GridBtn", "FontSizeBtn"})
+            EXPECT_GE(least(menu + "StyleMenu/" + b), k.target) << b;
+        play.Click(menu + "StyleMenu/CustomBtn");
+        play.RunFor(1);
+        for (const char* b : {"BackBtn", "RandomAllBtn", "NumColorBtn", "UITextColorBtn"})
+            EXPECT_GE(least(menu + "CustomMenu/" + b), k.target) << b;
+        play.Click(menu + "CustomMenu/NumColorBtn");
+        play.RunFor(1);
+        for (const char* b : {"HSlider", "SSlider", "VSlider", "BackBtn", "RandomBtn"})
+            EXPECT_GE(least(menu + "ColorMenu/" + b), k.target) << b;
     }
 }
 

@@ -42,7 +42,7 @@ TEST_F(StyleManagerTest, InitialColoursAreTheDefaultStyle) {
     const Color dimmed = StyleManager::UITextColor.WithAlpha(40 / 255.0f);
     EXPECT_NEAR(dimmed.a, 0.15686275f, 1e-6);
     EXPECT_NEAR(StyleManager::TagColor().r, 95 / 255.0f, 1e-6);
-    EXPECT_NEAR(StyleManager::TagColor().a, 180 / 255.0f, 1e-6);
+    EXPECT_EQ(StyleManager::TagColor().a, 1.0f) << "pencil marks in full ink";
 }
 
 TEST_F(StyleManagerTest, WritingIndexStoresItAtOnce) {

@@ -55,7 +55,7 @@ void BoardDriver::PressCell(int r, int c) { play_.Press(CellPath(r, c)); }
 
 void BoardDriver::LongPressCell(int r, int c) {
     PressCell(r, c);
-    play_.RunFor(0.5f);  // 0.1 s to the long press, 0.2 s of opening
+    play_.RunFor(float(NumButton::kLongPressSeconds) + 0.3f);  // to the long press, then 0.2 s of opening
     SudokuGrid* b = Board();
     EXPECT_TRUE(b && b->lpgrid && b->lpgrid->canSendNum) << "the picker did not open over cell " << r << " " << c;
 }

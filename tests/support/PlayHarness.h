@@ -68,7 +68,7 @@ public:
     void PressKey(Key key, bool shift = false, bool ctrl = false);
 
     void RunFor(float seconds) { runtime_->RunFor(seconds); }
-    void RunFrames(int frames) { runtime_->RunFrames(frames); }
+    void RunFrames(int frames, float step = 1.0f / 60.0f) { runtime_->RunFrames(frames, step); }
 
     // Clips started since the harness began (or ClearPlayed), oldest first.
     const std::vector<PlayedClip>& Played() const;

@@ -52,6 +52,13 @@ TEST_P(LanguageMenuChoice, RelabelsStoresAndReturnsToTheMainMenu) {
     EXPECT_EQ(play_->StoreInt("Language", -1), p.language);
     EXPECT_EQ(UITextConfig::SelectLanguage(), p.language);
     EXPECT_EQ(menu_->Top(), menu_->MainMenu);
+    // Opened again, the menu marks the chosen language, and only it.
+    play_->Tap(kMain + "LanguageBtn");
+    for (const char* b : {"SCBtn", "ENBtn", "TCBtn", "JPBtn", "KRBtn", "SPBtn", "FRBtn", "POBtn"})
+        EXPECT_EQ(play_->Find(kMenu + "LanguageMenu/" + b + "/Current")->ActiveInHierarchy(),
+                  std::string(b) == p.button)
+            << b;
+    play_->Tap(kMenu + "LanguageMenu/BackBtn");
     EXPECT_EQ(Label(kHint)->text, p.hint);
     EXPECT_EQ(Label(kHint)->font, p.chineseFont ? Font::Chinese() : Font::Default());
     EXPECT_EQ(Label(kMenu + "WinMenu/GameModeBtn/Text")->text, p.newGame);
@@ -65,10 +72,10 @@ TEST_P(LanguageMenuChoice, RelabelsStoresAndReturnsToTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageMenuChoice,
-    ::testing::Values(ChoiceCase{"FRBtn", 6, "Indices", "Nouvelle partie", "Mode standard-1 étoile-1 Niveau", false},
-                      ChoiceCase{"KRBtn", 4, "도움", "새 게임", "단계 모드-1성-1 단계", false},
-                      ChoiceCase{"SCBtn", 0, "辅助", "新的 游戏", "关卡模式-1星-1关", true},
-                      ChoiceCase{"POBtn", 7, "Dicas", "Novo jogo", "Modo padrão-1 estrela-1 Nível", false}),
+    ::testing::Values(ChoiceCase{"FRBtn", 6, "Indices", "Nouvelle partie", "Standard · 1 étoile · Niveau 1", false},
+                      ChoiceCase{"KRBtn", 4, "도움", "새 게임", "단계 모드 · 1성 · 1번", false},
+                      ChoiceCase{"SCBtn", 0, "辅助", "新的 游戏", "关卡 · 1星 · 第1关", true},
+                      ChoiceCase{"POBtn", 7, "Dicas", "Novo jogo", "Padrão · 1 estrela · Nível 1", false}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(LanguageMenuTest, TheLanguageInUseIsStoredAgainWithoutRelabellingButTheInfoLineIsRewritten) {
@@ -78,7 +85,7 @@ TEST_F(LanguageMenuTest, TheLanguageInUseIsStoredAgainWithoutRelabellingButTheIn
     play_->Tap(kMenu + "LanguageMenu/ENBtn");
     EXPECT_EQ(play_->StoreInt("Language", -1), 1);
     EXPECT_EQ(Label(kHint)->text, "unchanged");
-    EXPECT_EQ(Label(kInfo)->text, "Standard mode-1 star-1 Level");
+    EXPECT_EQ(Label(kInfo)->text, "Standard · 1 star · Level 1");
     EXPECT_EQ(menu_->Top(), menu_->MainMenu);
 }
 

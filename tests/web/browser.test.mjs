@@ -313,6 +313,215 @@ test('rotating to landscape keeps the board and the pad inside the viewport', as
   await page.setViewport(PHONE);
 });
 
+// ---- made for the hand: taps, targets, text, the hidden page, the page colour, vibration ----
+
+const VIEWPORTS = [
+  {width: 360, height: 640, target: 44, cell: 38},
+  {width: 390, height: 844, target: 48, cell: 0},
+  {width: 412, height: 915, target: 48, cell: 0},
+  {width: 844, height: 390, target: 44, cell: 38, isLandscape: true},
+];
+const LPPANEL = 'Game/SudokuPanel/NewMenu/ClearNumField';
+const MAIN = 'Game/SudokuPanel/NewMenu/MainMenu';
+const shown = async (p) => (await command(`print-shown ${p}`)).includes('shown=1');
+
+// A touch held for `ms`; whether the picker's panel showed at any look while it was down.
+async function hold(p, ms) {
+  const r = await rect(p);
+  await page.touchscreen.touchStart(r.cx, r.cy);
+  let picker = false;
+  const t0 = Date.now();
+  while (Date.now() - t0 < ms - 30) {
+    picker = picker || await shown(LPPANEL);
+    await sleep(20);
+  }
+  await sleep(Math.max(0, ms - (Date.now() - t0)));
+  picker = picker || await shown(LPPANEL);
+  await page.touchscreen.touchEnd();
+  await sleep(250);
+  return picker || await shown(LPPANEL);
+}
+
+const facts19 = {};
+
+for (const vp of VIEWPORTS) {
+  test(`at ${vp.width} x ${vp.height}: taps read as taps, targets fit a thumb, all inside the viewport`, async () => {
+    await page.setViewport({...PHONE, width: vp.width, height: vp.height, isLandscape: !!vp.isLandscape});
+    await sleep(800);
+    const sizes = {};
+    const least = async (p) => {
+      const r = await rect(p);
+      return Math.min(r.w, r.h);
+    };
+    for (const p of ['Game/SudokuPanel/SudokuGrid', PAD]) {
+      const r = await rect(p);
+      assert.ok(r.x >= -0.5 && r.y >= -0.5 && r.x + r.w <= vp.width + 0.5 && r.y + r.h <= vp.height + 0.5,
+                `${p} at ${JSON.stringify(r)} leaves the viewport`);
+    }
+    const keys = [];
+    for (const g of ['Nums', 'Tags']) for (let d = 1; d <= 9; ++d) keys.push(`${PAD}/${g}/${d}`);
+    const buttons = ['MenuBtn', 'TagAllBtn', 'HintBtn', 'DeleteBtn', 'UndoBtn', 'RedoBtn'].map((b) => `${PAD}/Buttons/${b}`);
+    sizes.key = Math.min(...await Promise.all(keys.map(least)));
+    sizes.button = Math.min(...await Promise.all(buttons.map(least)));
+    sizes.cell = await least(cellPath(0, 0));
+    assert.ok(sizes.key >= vp.target, `a pad key is ${sizes.key} px`);
+    assert.ok(sizes.button >= vp.target, `a function button is ${sizes.button} px`);
+    assert.ok(sizes.cell >= vp.cell, `a cell is ${sizes.cell} px`);
+
+    const cells = await emptyCells(page);
+    assert.ok(cells.length >= 3, 'empty cells to tap');
+    // A 150 ms tap selects the cell and never opens the picker.
+    assert.equal(await hold(cellPath(cells[0].r, cells[0].c), 150), false, 'a 150 ms tap opened the picker');
+    assert.equal((await cell(cells[0].r, cells[0].c)).selected, '1');
+    // Also as the first touch after 3 s without input.
+    await sleep(3000);
+    assert.equal(await hold(cellPath(cells[1].r, cells[1].c), 150), false, 'a tap after a rest opened the picker');
+    assert.equal((await cell(cells[1].r, cells[1].c)).selected, '1');
+    // A 0.5 s press opens it (and, lifted where it went down, enters nothing).
+    await sleep(500);
+    const r = await rect(cellPath(cells[2].r, cells[2].c));
+    await page.touchscreen.touchStart(r.cx, r.cy);
+    let opened = false;
+    try {
+      await sleep(500);
+      // On a loaded machine the frame that notices may come a little later.
+      for (let i = 0; i < 20 && !opened; ++i) {
+        opened = await shown(LPPANEL);
+        if (!opened) await sleep(50);
+      }
+    } finally {
+      await page.touchscreen.touchEnd();
+    }
+    assert.ok(opened, 'a 0.5 s press did not open the picker');
+    await sleep(400);
+    assert.equal((await cell(cells[2].r, cells[2].c)).number, '0');
+
+    if (vp.width === 360) {
+      // No label under 11 px, on the board and in the main menu.
+      const lines = [(await command('print-text-sizes')).trim()];
+      await tap(`${PAD}/Buttons/MenuBtn`);
+      await sleep(800);
+      lines.push((await command('print-text-sizes')).trim());
+      const menuButtons = ['BackBtn', 'RestartBtn', 'StyleBtn', 'LanguageBtn', 'BgmMuteBtn', 'SoundMuteBtn',
+                           'ChangeNumTagBtn', 'StatisticBtn', 'AboutBtn', 'HintBtn', 'NewGameBtn'];
+      sizes.menuButton = Math.min(...await Promise.all(menuButtons.map((b) => least(`${MAIN}/${b}`))));
+      assert.ok(sizes.menuButton >= vp.target, `a menu button is ${sizes.menuButton} px`);
+      await tap(`${MAIN}/BackBtn`);
+      await sleep(800);
+      const small = lines.join('\n').split('\n').filter((l) => Number((l.match(/ px=(\S+)$/) || [])[1]) < 11);
+      sizes.leastText = Math.min(...lines.join('\n').split('\n').map((l) => Number((l.match(/ px=(\S+)$/) || [])[1])));
+      assert.deepEqual(small, [], 'labels under 11 px');
+    }
+    facts19[`${vp.width}x${vp.height}`] = sizes;
+    await page.screenshot({path: path.join(out, `hand-${vp.width}x${vp.height}.png`)});
+  });
+}
+
+// "1:2'5\"" or "2'5\"" or "5\"" at the end of the status line, in seconds.
+async function shownSeconds() {
+  const line = (await command('print-text Game/SudokuPanel/StatusLine/StatusTxt')).trim();
+  const time = line.split(' · ').pop();
+  const parts = time.split(/[:'"]/).filter((x) => x !== '').map(Number);
+  return parts.reduce((total, n) => total * 60 + n, 0);
+}
+
+test('ten seconds on another tab move the timer by at most one', async () => {
+  await page.setViewport(PHONE);
+  await sleep(1500);
+  const other = await browser.newPage();
+  const before = await shownSeconds();
+  const t0 = Date.now();
+  await other.bringToFront();
+  const hiddenAt = Date.now();
+  facts19.hiddenState = await page.evaluate(() => document.visibilityState);
+  assert.equal(facts19.hiddenState, 'hidden', 'the game tab is hidden behind the other');
+  await sleep(10000);
+  await page.bringToFront();
+  const backAt = Date.now();
+  await sleep(2000);  // frames come back and the line shows the time again
+  const after = await shownSeconds();
+  const seen = (hiddenAt - t0 + Date.now() - backAt) / 1000;
+  await other.close();
+  facts19.timerAcrossHiddenTab = {moved: after - before, seenSeconds: seen, hiddenSeconds: (backAt - hiddenAt) / 1000};
+  assert.ok(after - before - seen <= 1, `the timer moved ${after - before} s in ${seen.toFixed(1)} s on view`);
+});
+
+// The colour of one CSS pixel of the page as drawn (a 1 x 1 PNG: inflate the
+// image data; for one pixel every PNG filter leaves the bytes as they are).
+async function pixel(x, y) {
+  const png = Buffer.from(await page.screenshot({clip: {x, y, width: 1, height: 1}, encoding: 'base64'}), 'base64');
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const len = png.readUInt32BE(at);
+    const type = png.toString('ascii', at + 4, at + 8);
+    if (type === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + len));
+    at += 12 + len;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(chunks));
+  return [raw[1], raw[2], raw[3]];
+}
+
+test('theme-color and the page background follow the style', async () => {
+  const meta = () => page.evaluate(() => document.querySelector('meta[name="theme-color"]').content);
+  const hex = (rgb) => '#' + rgb.map((v) => v.toString(16).padStart(2, '0')).join('');
+  const close = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 2);
+  const parse = (h) => [1, 3, 5].map((i) => parseInt(h.slice(i, i + 2), 16));
+  // The game's own background, drawn in the corner above the status line.
+  const backdrop = async () => pixel(1, 1);
+  assert.ok(close(parse(await meta()), await backdrop()),
+            `theme-color ${await meta()} at start, the game's background ${hex(await backdrop())}`);
+  const before = await meta();
+  await tap(`${PAD}/Buttons/MenuBtn`);
+  await sleep(700);
+  await tap(`${MAIN}/StyleBtn`);
+  await sleep(700);
+  await tap('Game/SudokuPanel/NewMenu/StyleMenu/StyleInfo/NextBtn');
+  await sleep(700);
+  const after = await meta();
+  facts19.themeColor = {before, after, drawn: hex(await backdrop())};
+  assert.notEqual(after, before, 'the style changed the page colour');
+  assert.ok(close(parse(after), await backdrop()), `theme-color ${after}, the game's background ${hex(await backdrop())}`);
+  const body = await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+  assert.equal(body, `rgb(${parse(after).join(', ')})`);
+  // Back to the first style and the board.
+  await tap('Game/SudokuPanel/NewMenu/StyleMenu/StyleInfo/LastBtn');
+  await sleep(500);
+  await tap('Game/SudokuPanel/NewMenu/StyleMenu/BackBtn');
+  await sleep(700);
+  await tap(`${MAIN}/BackBtn`);
+  await sleep(700);
+});
+
+test('an error entry vibrates, and not with the effects muted', async () => {
+  await page.evaluate(() => {
+    window.vibrations = [];
+    navigator.vibrate = (ms) => { window.vibrations.push(ms); return true; };
+  });
+  const numbers = await board();
+  // An empty cell and a digit its row already holds.
+  const entry = async () => {
+    const cells = await emptyCells(page);
+    const {r, c} = cells[cells.length - 1];
+    const taken = numbers.slice(r * 9, r * 9 + 9).find((d) => d > 0);
+    await tap(cellPath(r, c));
+    await tap(`${PAD}/Nums/${taken}`);
+    assert.equal((await cell(r, c)).error, '1', 'the entry conflicts');
+    await tap(`${PAD}/Buttons/DeleteBtn`);
+  };
+  await entry();
+  const sounding = await page.evaluate(() => window.vibrations.slice());
+  assert.ok(sounding.length === 1 && sounding[0] > 0, `vibrations ${JSON.stringify(sounding)}`);
+  await tap(`${PAD}/Buttons/MenuBtn`);
+  await sleep(700);
+  await tap(`${MAIN}/SoundMuteBtn`);
+  await tap(`${MAIN}/BackBtn`);
+  await sleep(700);
+  await entry();
+  assert.deepEqual(await page.evaluate(() => window.vibrations), sounding, 'a muted error entry vibrated');
+  facts19.vibrations = sounding;
+  fs.writeFileSync(path.join(out, 'hand-facts.json'), JSON.stringify(facts19, null, 2) + '\n');
+});
+
 test('the site is small: gzip sizes of every file', () => {
   let total = 0;
   for (const f of fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f))) {

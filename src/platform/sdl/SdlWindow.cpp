@@ -20,6 +20,13 @@ namespace {
 // The share of a frame that sliced background work may take in real time.
 constexpr double kWorkBudgetMs = 4;
 
+// The loop never rests longer than the runtime's idle wake, so a longer gap
+// between frames is time the game did not run (a stalled or hidden page, a
+// suspended process): a frame hands on at most this much, and the play timer
+// does not count the rest.
+constexpr double kLongestFrameSeconds = 2 * Runtime::kIdleWakeSeconds;
+float FrameTime(double seconds) { return float(std::clamp(seconds, 0.0, kLongestFrameSeconds)); }
+
 // Digits by their physical key, so they work on layouts where the number row
 // needs Shift (Shift+digit is the pencil-mark gesture).
 Key DigitOf(SDL_Scancode s) {
@@ -59,6 +66,16 @@ bool Ignored(const SDL_Event& e, bool mouseDown) {
             }
         default: return false;
     }
+}
+
+// The input clock: SDL's ticks, which stamp every event when it is queued
+// (in the browser, inside the page's own event), however late the frame
+// that handles it runs.
+double Clock() { return double(SDL_GetTicks64()) / 1000.0; }
+double EventTime(const SDL_Event& e) {
+    const Uint64 now = SDL_GetTicks64();
+    const Uint32 age = Uint32(now) - e.common.timestamp;  // the stamp is 32-bit: its age is right across a wrap
+    return double(now - std::min<Uint64>(age, now)) / 1000.0;
 }
 
 bool Repeats(Key k) {
@@ -211,6 +228,11 @@ void SdlWindow::Pause(bool paused) {
     if (paused) {
         Log::Debug("window: in the background, frames stop");
         SaveState();
+    } else {
+        // Hidden time is not frame time: the first frame back starts from now
+        // (the play timer counts only what was seen).
+        last_ = SDL_GetPerformanceCounter();
+        resting_ = false;
     }
 }
 
@@ -264,26 +286,26 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
-            runtime.PointerDown(0, float(e.button.x) * PointScaleX(), float(e.button.y) * PointScaleY());
+            runtime.PointerDown(0, float(e.button.x) * PointScaleX(), float(e.button.y) * PointScaleY(), EventTime(e));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            runtime.PointerMove(0, float(e.motion.x) * PointScaleX(), float(e.motion.y) * PointScaleY());
+            runtime.PointerMove(0, float(e.motion.x) * PointScaleX(), float(e.motion.y) * PointScaleY(), EventTime(e));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
-            runtime.PointerUp(0, float(e.button.x) * PointScaleX(), float(e.button.y) * PointScaleY());
+            runtime.PointerUp(0, float(e.button.x) * PointScaleX(), float(e.button.y) * PointScaleY(), EventTime(e));
             break;
         case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
             const int id = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             // Finger positions are fractions of the window.
             const float x = e.tfinger.x * float(WidthPx()), y = e.tfinger.y * float(HeightPx());
-            if (e.type == SDL_FINGERDOWN) runtime.PointerDown(id, x, y);
-            if (e.type == SDL_FINGERMOTION) runtime.PointerMove(id, x, y);
+            if (e.type == SDL_FINGERDOWN) runtime.PointerDown(id, x, y, EventTime(e));
+            if (e.type == SDL_FINGERMOTION) runtime.PointerMove(id, x, y, EventTime(e));
             if (e.type == SDL_FINGERUP) {
-                runtime.PointerUp(id, x, y);
+                runtime.PointerUp(id, x, y, EventTime(e));
                 fingers_.erase(e.tfinger.fingerId);
             }
             break;
@@ -309,6 +331,7 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
 
 void SdlWindow::BeginLoop(Runtime& runtime) {
     runtime.SetWindowSize(WidthPx(), HeightPx());
+    runtime.SetClock(Clock);
     // Real time: sliced background work gets a few milliseconds of each frame
     // (work on the worker thread, where there is one, needs none).
     runtime.workStepsPerFrame = std::numeric_limits<int>::max();
@@ -348,7 +371,7 @@ bool SdlWindow::Step(Runtime& runtime) {
     // Input after a rest: first bring the clock up to now, so that what
     // counts time (a double tap's window, the timer) sees the rest first.
     if (input && resting_ && !paused_) {
-        FrameAndDraw(runtime, float(double(now - last_) / frequency));
+        FrameAndDraw(runtime, FrameTime(double(now - last_) / frequency));
         last_ = now;
     }
     SDL_Event e;
@@ -366,7 +389,7 @@ bool SdlWindow::Step(Runtime& runtime) {
     if (resting_) return true;
     // After a rest nothing was moving, so the whole time counts (the timer);
     // while animating a long stall is not allowed to jump every animation.
-    float dt = float(elapsed);
+    float dt = FrameTime(elapsed);
     if (due <= FramePeriod()) dt = std::min(dt, 0.1f);
     last_ = now;
     FrameAndDraw(runtime, dt);
@@ -419,7 +442,7 @@ int SdlWindow::RunBlocking(Runtime& runtime) {
                 // that what counts time (a double tap's window, the timer)
                 // sees the sleep before the input.
                 if (idle) {
-                    runtime.Frame(float(seconds(last, woke)));
+                    runtime.Frame(FrameTime(seconds(last, woke)));
                     last = woke;
                 }
                 Handle(e, runtime);
@@ -437,7 +460,7 @@ int SdlWindow::RunBlocking(Runtime& runtime) {
         // After a sleep nothing was moving, so the whole time counts (the
         // timer); while animating a long stall (a debugger, a slow disk) is
         // not allowed to jump every animation.
-        float dt = float(seconds(last, now));
+        float dt = FrameTime(seconds(last, now));
         if (!idle) dt = std::min(dt, 0.1f);
         last = now;
         FrameAndDraw(runtime, dt);

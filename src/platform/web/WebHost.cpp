@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/web/WebDevice.h"
 #include "platform/web/WebStore.h"
 
 namespace tess {
@@ -157,6 +158,7 @@ std::string gPrinted;
 int SdlWindow::Run(Runtime& runtime) {
     BeginLoop(runtime);
     gLoop = {this, &runtime};
+    InstallWebDevice();
     SDL_AddEventWatch(PageEvent, nullptr);
     tess_watch_back();
     // Frames at the page's animation rate while something moves (RestIfIdle);

@@ -1,0 +1,57 @@
+#include "menus/StatusLine.h"
+
+#include <cmath>
+
+#include "game/TimerManager.h"
+#include "menus/GameDataText.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/Widgets.h"
+
+namespace tess {
+
+namespace {
+double PlaySeconds(const TimerManager* clock) { return clock && clock->model ? clock->model->Seconds() : 0; }
+}  // namespace
+
+std::string StatusLine::Compose() const {
+    const int whole = clock && clock->model ? clock->model->WholeSeconds() : 0;
+    return GameDataText::Describe() + " · " + TimerManager::FormatSeconds(whole);
+}
+
+void StatusLine::OnStart() {
+    if (!statusTxt || !pauseBtn || !pauseMask) Log::Error("StatusLine: missing its label, button or cover");
+    if (pauseBtn) pauseBtn->onClick.Add([this] { paused_ ? Resume() : Pause(); });
+    if (Button* cover = pauseMask ? pauseMask->Get<Button>() : nullptr) cover->onClick.Add([this] { Resume(); });
+    if (pauseMask) pauseMask->SetActive(false);
+    OnFrame(0);
+}
+
+void StatusLine::OnFrame(float) {
+    if (!statusTxt) return;
+    std::string text = Compose();
+    if (text != statusTxt->text) statusTxt->text = std::move(text);
+    const float alpha = TextAlpha * (givesWayTo ? 1 - givesWayTo->color.a : 1.0f);
+    if (statusTxt->color.a != alpha) statusTxt->color.a = alpha;
+    // The shown second changes on time even while the loop rests.
+    const double t = PlaySeconds(clock);
+    if (!paused_) Time::RequestFrame(std::ceil(t + 1e-6) - t);
+}
+
+void StatusLine::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    if (clock) clock->SetEnabled(false);  // no frames, no counted time
+    if (pauseMask) pauseMask->SetActive(true);
+    if (pauseIcon) pauseIcon->text = resumeGlyph;
+}
+
+void StatusLine::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (clock) clock->SetEnabled(true);
+    if (pauseMask) pauseMask->SetActive(false);
+    if (pauseIcon) pauseIcon->text = pauseGlyph;
+}
+
+}  // namespace tess
