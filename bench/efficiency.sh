@@ -65,7 +65,8 @@ sleep_until() { local left=$(( $1 - $(now_ns) )); [ "$left" -gt 0 ] && sleep "$(
 
 # A saved game for Tessaroo: the window then opens on the board. The centre
 # cell, where typing starts, from the game itself after its opening.
-"$BIN" --headless --data-dir "$work/data" --script /dev/null >/dev/null 2>&1
+: >"$work/empty.txt"
+"$BIN" --headless --data-dir "$work/data" --script "$work/empty.txt" >/dev/null 2>&1
 printf 'wait 3\nrect Game/SudokuPanel/SudokuGrid/Zone4/base/Cell44\n' >"$work/rect.txt"
 read -r cx cy < <("$BIN" --headless --size 540x960 --data-dir "$work/data" --script "$work/rect.txt" |
                   awk '{for (i = 2; i <= NF; ++i) {split($i, kv, "="); v[kv[1]] = kv[2]}

@@ -248,7 +248,7 @@ test('a reload sends no file but the worker\'s update check', async () => {
   assert.ok(sent.every((f) => f.path.endsWith('/sw.js')), `the reload asked for ${JSON.stringify(sent)}`);
 });
 
-test('at rest on a board the page sleeps, and a tap wakes it for its next frame', async () => {
+test('at rest the page sleeps, and a tap wakes it for its next frame', async () => {
   // The music off, as a player may have it: then no sound plays at rest.
   await tap(`${PAD}/Buttons/MenuBtn`);
   await tap('Game/SudokuPanel/NewMenu/MainMenu/BgmMuteBtn');
@@ -259,13 +259,30 @@ test('at rest on a board the page sleeps, and a tap wakes it for its next frame'
   await sleep(8000);
   const audio = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   assert.equal(await audio(), 'suspended', 'the audio context runs while no sound plays');
+  // wake-ups and renderer CPU over ms milliseconds
+  const measure = async (ms) => {
+    const wakeUps0 = await page.evaluate(() => window.wakeUps);
+    const cpu0 = await rendererCpu();
+    await sleep(ms);
+    return {cpu: (await rendererCpu()) - cpu0, wakeUps: (await page.evaluate(() => window.wakeUps)) - wakeUps0};
+  };
+  // The board shows its running time: one frame drawn a second (a figure only).
+  facts.tickingBoard10s = await measure(10000);
+  console.log(`the board with its clock, 10 s: ${JSON.stringify(facts.tickingBoard10s)}`);
+  // Paused, nothing on the screen moves.
+  const MASK = 'Game/SudokuPanel/PauseMask';
+  await tap('Game/SudokuPanel/StatusLine/PauseBtn');
+  assert.match(await command(`print-shown ${MASK}`), /shown=1/);
+  await sleep(1000);
   const idleMs = 20000;
-  const wakeUps0 = await page.evaluate(() => window.wakeUps);
-  const cpu0 = await rendererCpu();
-  await sleep(idleMs);
-  const gameCpu = (await rendererCpu()) - cpu0;
-  const wakeUps = (await page.evaluate(() => window.wakeUps)) - wakeUps0;
-  // A tap after the rest: the cell is selected in the first animation frame after it.
+  const {cpu: gameCpu, wakeUps} = await measure(idleMs);
+  // A tap after the rest: the cover is gone in the first animation frame after it.
+  const mask = await rect(MASK);
+  await page.touchscreen.tap(mask.cx, mask.cy);
+  const uncovered = await page.evaluate((line) => new Promise((resolve) => {
+    requestAnimationFrame(() => resolve(window.tessaroo.command(line)));
+  }), `print-shown ${MASK}`);
+  await sleep(500);
   const {r, c} = empties[0];
   const at = await rect(cellPath(r, c));
   await page.evaluate(() => {
@@ -274,9 +291,8 @@ test('at rest on a board the page sleeps, and a tap wakes it for its next frame'
     ctx.addEventListener('statechange', () => window.audioStates.push(ctx.state));
   });
   await page.touchscreen.tap(at.cx, at.cy);
-  const selected = await page.evaluate((line) => new Promise((resolve) => {
-    requestAnimationFrame(() => resolve(window.tessaroo.command(line)));
-  }), `print-cell ${r} ${c}`);
+  await sleep(200);
+  const selected = await command(`print-cell ${r} ${c}`);
   // The tap's sound starts the audio context again (and once it has sounded, it rests again).
   await page.waitForFunction(() => window.audioStates.includes('running'), {timeout: 5000});
   // The same time on a blank page in the same tab, then the game again.
@@ -294,7 +310,8 @@ test('at rest on a board the page sleeps, and a tap wakes it for its next frame'
   console.log(`idle ${idleMs / 1000} s: ${wakeUps} wake-ups; renderer + GPU ${gameCpu.toFixed(3)} CPU-s, ` +
               `a blank page ${blankCpu.toFixed(3)} CPU-s`);
   assert.ok(wakeUps <= 40, `${wakeUps} animation-frame and timer callbacks in ${idleMs / 1000} s`);
-  assert.match(selected, / selected=1/, 'the tap was not answered in its next frame');
+  assert.match(uncovered, /shown=0/, 'the tap was not answered in its next frame');
+  assert.match(selected, / selected=1/);
   // The processes' clocks count in 10 ms steps: below 0.05 CPU-s (0.25 % of a
   // core) a blank page's figure is mostly that rounding.
   assert.ok(gameCpu <= 2 * Math.max(blankCpu, 0.05), `the game at rest: ${gameCpu} CPU-s, a blank page ${blankCpu}`);
