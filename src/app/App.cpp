@@ -114,6 +114,7 @@ int App::RunWindow(const CommandLine& options, std::ostream& out) {
     auto platform = SdlPlatform::Start(SdlPlatform::Video::Window);
     if (!platform) return kRunFailed;
     platform->StartAudio();
+    SdlPlatform::StartAccess();
     SdlPlatform::OpenStore(options.dataDir);
     Seed(options);
 

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/KeyNames.h"
 #include "platform/Number.h"
 #include "platform/MemoryStore.h"
 #include "platform/PreferenceStore.h"
@@ -32,34 +33,6 @@ std::string_view Trim(std::string_view s) {
     if (a == std::string_view::npos) return {};
     size_t b = s.find_last_not_of(ws);
     return s.substr(a, b - a + 1);
-}
-
-std::optional<KeyEvent> KeyNamed(std::string_view name) {
-    KeyEvent e;
-    for (;;) {
-        if (name.starts_with("shift+")) {
-            e.shift = true;
-            name.remove_prefix(6);
-        } else if (name.starts_with("ctrl+")) {
-            e.ctrl = true;
-            name.remove_prefix(5);
-        } else {
-            break;
-        }
-    }
-    static const std::map<std::string_view, Key> keys = {
-        {"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left}, {"right", Key::Right},
-        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"escape", Key::Escape},
-        {"enter", Key::Return}, {"z", Key::Z}, {"y", Key::Y}, {"h", Key::H},
-    };
-    if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
-        e.key = Key(int(Key::Digit1) + (name[0] - '1'));
-        return e;
-    }
-    auto it = keys.find(name);
-    if (it == keys.end()) return std::nullopt;
-    e.key = it->second;
-    return e;
 }
 
 std::string StoreText(const StoreValue& v) {
@@ -124,7 +97,7 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                     if (!k)
                         return ScriptResult::Malformed("unknown key '" + a[0] +
                                                        "' (1-9, shift+1..9, up, down, left, right, backspace, "
-                                                       "delete, escape, enter, ctrl+z, ctrl+y, h)");
+                                                       "delete, escape, enter, ctrl+z, ctrl+y, h, alt+r, alt+c, alt+b, alt+n)");
                     s.GetRuntime().Key(*k);
                     s.GetRuntime().RunFrames(1);
                     return ScriptResult::Ok();

@@ -1,5 +1,6 @@
 #include "board/DoubleNumMenu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/HintGuide.h"
@@ -76,6 +77,9 @@ void DoubleNumMenu::OnStart() {
     if (slideIn && menu) menu->PushAnim();
     if (PreferenceStore::GetInt(SaveLoad::TagRightKey, 1) != 1) ChangeTagRight(false);
     hint = PreferenceStore::GetInt(SaveLoad::HintOnKey, 1) == 1;
+    digitFirst = SaveLoad::LoadBool(SaveLoad::DigitFirstKey, false);
+    digitsLeft = SaveLoad::LoadBool(SaveLoad::DigitsLeftKey, false);
+    if (sudokuGrid && sudokuGrid->model) ShowDigitsLeft(sudokuGrid->model->Board());
     if (tagAllBtn) tagAllBtn->interactable = hint;
     if (hintBtn) hintBtn->interactable = hint;
     DisShowAble();
@@ -104,7 +108,10 @@ std::vector<Image*> DoubleNumMenu::tagBtnOn() const {
     return out;
 }
 
-void DoubleNumMenu::ClickNum(int /*index*/, int num) { EnterDigit(num, MoveKind::Enter); }
+void DoubleNumMenu::ClickNum(int /*index*/, int num) {
+    if (digitFirst) Hold(num, false);
+    else EnterDigit(num, MoveKind::Enter);
+}
 
 void DoubleNumMenu::EnterDigit(int num, MoveKind kind) {
     if (!sudokuGrid) return;
@@ -120,6 +127,11 @@ void DoubleNumMenu::EnterDigit(int num, MoveKind kind) {
 }
 
 void DoubleNumMenu::ClickTag(int /*index*/, int num) {
+    if (digitFirst) Hold(num, true);
+    else MarkDigit(num);
+}
+
+void DoubleNumMenu::MarkDigit(int num) {
     if (!sudokuGrid) return;
     if (NumButton* cell = sudokuGrid->TheSelectNum()) {
         cell->SetTag(num);
@@ -128,6 +140,83 @@ void DoubleNumMenu::ClickTag(int /*index*/, int num) {
         sudokuGrid->HighLights(num);
     }
     if (sound) sound->PlaySound(sound->tagClip);
+}
+
+// ---- digit first -------------------------------------------------------------------
+
+void DoubleNumMenu::SetDigitFirst(bool on) {
+    digitFirst = on;
+    if (!on && held_ != 0) {
+        held_ = 0;
+        ShowHeld();
+    }
+}
+
+void DoubleNumMenu::SetDigitsLeft(bool on) {
+    digitsLeft = on;
+    left_.fill(-1);  // recounted and redrawn in full
+    if (sudokuGrid && sudokuGrid->model) ShowDigitsLeft(sudokuGrid->model->Board());
+}
+
+void DoubleNumMenu::Hold(int num, bool mark) {
+    const bool release = held_ == num && heldMark_ == mark;
+    held_ = release ? 0 : num;
+    heldMark_ = mark;
+    ShowHeld();
+    if (sudokuGrid) {
+        sudokuGrid->DisTagHightLight();
+        if (release) sudokuGrid->DisHighLights();
+        else sudokuGrid->HighLights(num);
+    }
+    if (sound) sound->PlaySound(mark ? sound->tagClip : sound->numClip);
+}
+
+bool DoubleNumMenu::ApplyHeld(NumButton& cell) {
+    if (!digitFirst || held_ == 0 || !sudokuGrid || cell.IsGiven()) return false;
+    if (heldMark_) {
+        cell.SetTag(held_);
+        if (sound) sound->PlaySound(sound->tagClip);
+    } else {
+        const bool ok = cell.SetNum(cell.Num() == held_ ? 0 : held_);
+        if (sound) sound->PlaySound(ok ? sound->numClip : sound->errorClip);
+    }
+    // The held digit stays the one highlighted, whatever the cell held before.
+    if (sudokuGrid->model && !sudokuGrid->model->Won()) {
+        sudokuGrid->DisTagHightLight();
+        sudokuGrid->HighLights(held_);
+    }
+    return true;
+}
+
+void DoubleNumMenu::ShowHeld() {
+    for (size_t i = 0; i < 9; ++i) {
+        for (auto* keys : {&numBtnArr, &tagBtnArr}) {
+            Button* b = (*keys)[i];
+            SceneObject* o = b ? b->Object()->Child("Held") : nullptr;
+            if (o) o->SetActive(held_ == int(i) + 1 && heldMark_ == (keys == &tagBtnArr));
+        }
+    }
+}
+
+// ---- digits left --------------------------------------------------------------------
+
+void DoubleNumMenu::ShowDigitsLeft(const Grid& board) {
+    std::array<int, 9> left{9, 9, 9, 9, 9, 9, 9, 9, 9};
+    for (const auto& row : board)
+        for (int d : row)
+            if (d >= 1 && d <= 9) --left[size_t(d - 1)];
+    const bool changed = left != left_;
+    left_ = left;
+    for (size_t i = 0; i < 9; ++i) {
+        SceneObject* o = numBtnArr[i] ? numBtnArr[i]->Object()->Child("Left") : nullptr;
+        if (!o) continue;
+        o->SetActive(digitsLeft);
+        if (Text* t = o->Get<Text>()) t->text = std::to_string(std::max(0, left_[i]));
+    }
+    if (!changed) return;
+    NumButton* cell = sudokuGrid ? sudokuGrid->TheSelectNum() : nullptr;
+    if (cell && hint) ShowAbleNum(sudokuGrid->AbleNum(cell->Row, cell->Column));
+    else DisShowAble();
 }
 
 void DoubleNumMenu::Delete() {
@@ -181,8 +270,7 @@ void DoubleNumMenu::SetHint(bool value) {
         ShowAbleNum(sudokuGrid->AbleNum(cell->Row, cell->Column));
         ShowAbleTag(cell->IsTag() ? std::optional<std::array<int, 9>>(cell->TagArr()) : std::nullopt);
     } else {
-        for (Text* t : numBtnText())
-            if (t) t->color = StyleColors::UITextColor;
+        ShowFull();
     }
 }
 
@@ -191,7 +279,7 @@ void DoubleNumMenu::ShowAbleNum(const std::optional<std::array<int, 9>>& num) {
     const Color full = StyleColors::UITextColor;
     const Color dim = full.WithAlpha(kDimAlpha);
     for (size_t i = 0; i < 9; ++i) {
-        const Color c = (*num)[i] == 1 ? full : dim;
+        const Color c = (*num)[i] == 1 && !Done(i) ? full : dim;
         if (Text* t = Label(numBtnArr[i])) t->color = c;
         if (Text* t = Label(tagBtnArr[i])) t->color = c;
     }
@@ -224,9 +312,16 @@ void DoubleNumMenu::DisShowTagAble() {
 
 void DoubleNumMenu::DisShowAble() {
     DisShowTagAble();
-    if (!hint) return;
-    for (Text* t : numBtnText())
-        if (t) t->color = StyleColors::UITextColor;
+    ShowFull();
+}
+
+void DoubleNumMenu::ShowFull() {
+    const Color full = StyleColors::UITextColor;
+    const Color dim = full.WithAlpha(kDimAlpha);
+    for (size_t i = 0; i < 9; ++i) {
+        if (Text* t = Label(numBtnArr[i])) t->color = Done(i) ? dim : full;
+        if (Text* t = Label(tagBtnArr[i])) t->color = Done(i) ? dim : full;
+    }
 }
 
 void DoubleNumMenu::ClearSelect() { DisShowAble(); }

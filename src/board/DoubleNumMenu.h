@@ -3,6 +3,9 @@
 // side by side, and six function buttons (menu, mark-all, next step, delete,
 // undo, redo). The bottom panel of the menu stack. The hint setting switches
 // its three aids together: dimmed impossible digits, mark-all and next step.
+// Two options of its own: digit first (a tapped digit is held and each tapped
+// cell takes it) and digits left (each digit key counts what is left of its
+// digit, a finished digit is dimmed).
 #include <array>
 #include <optional>
 #include <vector>
@@ -17,6 +20,7 @@ class Button;
 class HintGuide;
 class Image;
 class MenuStack;
+class NumButton;
 class SoundEffectManager;
 class SudokuGrid;
 class Text;
@@ -62,6 +66,25 @@ public:
     // without a selection, the digit's cells are highlighted.
     void EnterDigit(int num, MoveKind kind);
     void ClickTag(int index, int num);
+    // A mark toggled in the selected cell, with its sound; without a
+    // selection, the digit's cells are highlighted.
+    void MarkDigit(int num);
+
+    // Digit first: the held digit (0 none) and whether it toggles marks.
+    bool digitFirst = false;
+    int HeldDigit() const { return held_; }
+    bool HeldIsMark() const { return heldMark_; }
+    void SetDigitFirst(bool on);  // off releases the held digit
+    void Hold(int num, bool mark);  // the same digit and kind again releases it
+    // The held digit into this cell (a cell holding it is cleared); false
+    // when no digit is held.
+    bool ApplyHeld(NumButton& cell);
+
+    // Digits left: each digit key's count of 9 minus that digit on the board.
+    bool digitsLeft = false;
+    void SetDigitsLeft(bool on);
+    void ShowDigitsLeft(const Grid& board);
+    int DigitsLeftOf(int num) const { return left_[size_t(num - 1)]; }
     void Delete();
     void TagAllOnClick();
     void HintBtnOnClick();  // the button and the key H
@@ -77,6 +100,17 @@ public:
     void DisShowAble();
     void ClearSelect();
     void ChangeTagRight(bool isTagRight);
+
+private:
+    // A finished digit, with the digits-left option on.
+    bool Done(size_t i) const { return digitsLeft && left_[i] <= 0; }
+    void ShowHeld();
+    // Every key's label in full colour, but finished digits.
+    void ShowFull();
+
+    int held_ = 0;
+    bool heldMark_ = false;
+    std::array<int, 9> left_{9, 9, 9, 9, 9, 9, 9, 9, 9};
 };
 
 }  // namespace tess

@@ -9,6 +9,7 @@
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "engine/SudokuCore.h"
+#include "platform/Access.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
@@ -33,10 +34,7 @@ UITextIndex Offset(UITextIndex base, int by) {
 }
 
 std::string Fill(std::string text, std::initializer_list<std::pair<const char*, std::string>> values) {
-    for (const auto& [key, value] : values)
-        for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-            text.replace(at, std::string_view(key).size(), value);
-    return text;
+    return UILanguage::Fill(std::move(text), values);
 }
 
 // "2, 5 and 8" in the language's words.
@@ -261,6 +259,7 @@ void HintGuide::Show(const std::string& text) {
     bandTxt->text = text;
     bandTxt->fontSize = FitSize(text, bandTxt->Object()->size);
     bandTxt->color = StyleColors::ZoneColor;
+    Access::Say(text);
 }
 
 void HintGuide::Dismiss() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/DefaultNumButton.h"
+#include "board/DoubleNumMenu.h"
 #include "board/LPGrid.h"
 #include "board/SudokuGrid.h"
 #include "platform/Log.h"
@@ -48,6 +49,12 @@ SceneObject* NumButton::Zone() const {
 // ---- gestures ------------------------------------------------------------------
 
 void NumButton::OnPointerDown(const PointerEvent& e) {
+    // A digit held on the pad goes in at each tap: no double press, no picker.
+    if (sudokugrid && sudokugrid->doubleNumMenu && sudokugrid->doubleNumMenu->HeldDigit() != 0) {
+        sudokugrid->SetTheSelectNum(this);
+        heldTap_ = sudokugrid->doubleNumMenu->ApplyHeld(*this);
+        if (heldTap_) return;
+    }
     isDown = true;
     downTime = e.time;
     downAt = e.position;
@@ -100,7 +107,9 @@ void NumButton::OnPointerUp(const PointerEvent&) {
         return;
     }
     isDown = false;
-    if (!doubleing && sudokugrid) sudokugrid->PlaySelectNumSound();
+    // The held digit's entry played its own sound.
+    if (!doubleing && !heldTap_ && sudokugrid) sudokugrid->PlaySelectNumSound();
+    heldTap_ = false;
     doubleing = false;
 }
 

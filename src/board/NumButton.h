@@ -103,6 +103,7 @@ private:
 
     bool isHighLight = false;
     bool shownError_ = false;
+    bool heldTap_ = false;  // this press entered the pad's held digit
     int highlightedTag_ = 0;
     Marks shownMarks_ = 0;
 };

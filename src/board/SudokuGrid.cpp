@@ -120,6 +120,7 @@ void SudokuGrid::OnModelChange(const ModelChange& change) {
         }
     }
     if (theSelectNum && doubleNumMenu) ShowPadFor(theSelectNum);
+    if (doubleNumMenu) doubleNumMenu->ShowDigitsLeft(model->Board());
 }
 
 void SudokuGrid::ShowPadFor(const NumButton* cell) {

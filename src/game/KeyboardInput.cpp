@@ -4,6 +4,7 @@
 #include "board/DoubleNumMenu.h"
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
+#include "game/BoardAccess.h"
 #include "game/GameController.h"
 #include "state/MenuStack.h"
 #include "platform/Tween.h"
@@ -33,9 +34,11 @@ bool KeyboardInput::OnKey(const KeyEvent& e) {
 }
 
 bool KeyboardInput::BoardKey(const KeyEvent& e) {
+    if (e.alt) return ReadKey(e.key);
     if (const int d = DigitOf(e.key)) {
-        if (e.shift) pad->ClickTag(d - 1, d);
-        else pad->ClickNum(d - 1, d);
+        // Straight into the selected cell, digit-first input or not.
+        if (e.shift) pad->MarkDigit(d);
+        else pad->EnterDigit(d, MoveKind::Enter);
         return true;
     }
     switch (e.key) {
@@ -58,18 +61,41 @@ bool KeyboardInput::BoardKey(const KeyEvent& e) {
     }
 }
 
-void KeyboardInput::MoveSelection(int dr, int dc) {
+bool KeyboardInput::ReadKey(Key key) {
+    if (!access) return false;
+    FollowSelection();
+    // Without a cursor yet, the centre, where the first arrow press starts.
+    const int cell = cursorRow_ < 0 ? 40 : 9 * cursorRow_ + cursorCol_;
+    switch (key) {
+        case Key::R: access->Read(BoardAccess::Unit::Row, cell); return true;
+        case Key::C: access->Read(BoardAccess::Unit::Column, cell); return true;
+        case Key::B: access->Read(BoardAccess::Unit::Box, cell); return true;
+        case Key::N: access->ReadPlaced(); return true;
+        default: return false;
+    }
+}
+
+void KeyboardInput::FollowSelection() {
     if (NumButton* sel = sudokuGrid->TheSelectNum()) {
         cursorRow_ = sel->Row;
         cursorCol_ = sel->Column;
     }
+}
+
+void KeyboardInput::MoveSelection(int dr, int dc) {
+    FollowSelection();
     if (cursorRow_ < 0) {
         // The first arrow press starts in the centre.
-        cursorRow_ = cursorCol_ = 4;
+        SelectCell(4, 4);
     } else {
-        cursorRow_ = (cursorRow_ + dr + 9) % 9;
-        cursorCol_ = (cursorCol_ + dc + 9) % 9;
+        SelectCell((cursorRow_ + dr + 9) % 9, (cursorCol_ + dc + 9) % 9);
     }
+}
+
+void KeyboardInput::SelectCell(int r, int c) {
+    if (!sudokuGrid || !game || r < 0 || r > 8 || c < 0 || c > 8) return;
+    cursorRow_ = r;
+    cursorCol_ = c;
     NumButton* cell = sudokuGrid->numBtn[static_cast<size_t>(cursorRow_)][static_cast<size_t>(cursorCol_)];
     if (!cell) return;
     if (!cell->IsGiven()) {

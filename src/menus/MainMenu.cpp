@@ -55,9 +55,9 @@ template <class S> void PrepareStyle(S* s) {
 
 }  // namespace
 
-Toggle* MainMenu::HintToggle() const {
-    if (!hintBtn) return nullptr;
-    auto toggles = hintBtn->Object()->GetAllBelow<Toggle>();
+Toggle* MainMenu::ToggleOf(Button* button) {
+    if (!button) return nullptr;
+    auto toggles = button->Object()->GetAllBelow<Toggle>();
     return toggles.empty() ? nullptr : toggles.front();
 }
 
@@ -82,6 +82,8 @@ void MainMenu::OnShown() {
     yesBtn = Lookup<Button>(self, "YesBtn", kCaller);
     changeTagNumBtn = Lookup<Button>(self, "ChangeNumTagBtn", kCaller);
     hintBtn = Lookup<Button>(self, "HintBtn", kCaller);
+    digitFirstBtn = Lookup<Button>(self, "DigitFirstBtn", kCaller);
+    digitsLeftBtn = Lookup<Button>(self, "DigitsLeftBtn", kCaller);
     BgmMuteImg = TextAt(BgmMuteBtn, "BgmMuteBtnImg");
     SoundMuteImg = TextAt(SoundMuteBtn, "SoundMuteBtnImg");
 
@@ -90,7 +92,9 @@ void MainMenu::OnShown() {
 
     SetGlyph(BgmMuteImg, Flag(SaveLoad::BgmMuteKey, 0) ? BGMOnMuteImg : BGMDisMuteImg);
     SetGlyph(SoundMuteImg, Flag(SaveLoad::SoundMuteKey, 0) ? SoundOnMuteImg : SoundDisMuteImg);
-    if (Toggle* t = HintToggle()) t->SetIsOnWithoutNotify(Flag(SaveLoad::HintOnKey, 1));
+    if (Toggle* t = ToggleOf(hintBtn)) t->SetIsOnWithoutNotify(Flag(SaveLoad::HintOnKey, 1));
+    if (Toggle* t = ToggleOf(digitFirstBtn)) t->SetIsOnWithoutNotify(Flag(SaveLoad::DigitFirstKey, 0));
+    if (Toggle* t = ToggleOf(digitsLeftBtn)) t->SetIsOnWithoutNotify(Flag(SaveLoad::DigitsLeftKey, 0));
     SetGlyph(TagSideImg(), Flag(SaveLoad::TagRightKey, 1) ? tagRightImg : tagLeftImg);
     AddLisener();
 }
@@ -104,6 +108,7 @@ void MainMenu::OnHidden() {
     styleManager = nullptr;
     backBtn = newGameBtn = BgmMuteBtn = SoundMuteBtn = languageBtn = aboutBtn = nullptr;
     styleBtn = restartBtn = statisticBtn = yesBtn = changeTagNumBtn = hintBtn = nullptr;
+    digitFirstBtn = digitsLeftBtn = nullptr;
     BgmMuteImg = SoundMuteImg = nullptr;
 }
 
@@ -115,6 +120,7 @@ void MainMenu::AddLisener() {
         {restartBtn, &MainMenu::Restart},     {languageBtn, &MainMenu::Language},
         {statisticBtn, &MainMenu::Statistic}, {yesBtn, &MainMenu::YesRestart},
         {changeTagNumBtn, &MainMenu::ChangeTagNum}, {hintBtn, &MainMenu::HintOnClick},
+        {digitFirstBtn, &MainMenu::DigitFirstOnClick}, {digitsLeftBtn, &MainMenu::DigitsLeftOnClick},
     };
     RemoveLisener();
     for (auto [button, handler] : table)
@@ -202,8 +208,22 @@ void MainMenu::HintOnClick() {
     if (menu) menu->ButtonSound();
     const bool on = !Flag(SaveLoad::HintOnKey, 1);
     PreferenceStore::SetInt(SaveLoad::HintOnKey, on ? 1 : 0);
-    if (Toggle* t = HintToggle()) t->SetIsOnWithoutNotify(on);
+    if (Toggle* t = ToggleOf(hintBtn)) t->SetIsOnWithoutNotify(on);
     if (DoubleNumMenu* pad = Pad(menu)) pad->SetHint(on);
+}
+
+void MainMenu::DigitFirstOnClick() {
+    if (menu) menu->ButtonSound();
+    const bool on = !ToggleFlag(SaveLoad::DigitFirstKey, 0);
+    if (Toggle* t = ToggleOf(digitFirstBtn)) t->SetIsOnWithoutNotify(on);
+    if (DoubleNumMenu* pad = Pad(menu)) pad->SetDigitFirst(on);
+}
+
+void MainMenu::DigitsLeftOnClick() {
+    if (menu) menu->ButtonSound();
+    const bool on = !ToggleFlag(SaveLoad::DigitsLeftKey, 0);
+    if (Toggle* t = ToggleOf(digitsLeftBtn)) t->SetIsOnWithoutNotify(on);
+    if (DoubleNumMenu* pad = Pad(menu)) pad->SetDigitsLeft(on);
 }
 
 void MainMenu::ChangeTagRight(bool isTagRight) {

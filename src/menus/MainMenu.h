@@ -2,7 +2,7 @@
 // The main menu, pushed by the pad's menu button: the way to the new-game,
 // style and language menus, the music and effect mutes, restarting the
 // puzzle (after a confirmation), the side of the pencil-mark group, the hint
-// aid, and two fields of its own (statistics, about). Settings are read from
+// aid, digit-first input, the digits-left counts, and two fields of its own (statistics, about). Settings are read from
 // the store when shown and written at each toggle.
 //
 // Pictures are icon glyphs (platform/Icons.h) drawn by the buttons' Text
@@ -44,6 +44,8 @@ public:
     Button* yesBtn = nullptr;
     Button* changeTagNumBtn = nullptr;
     Button* hintBtn = nullptr;
+    Button* digitFirstBtn = nullptr;
+    Button* digitsLeftBtn = nullptr;
     Text* BgmMuteImg = nullptr;
     Text* SoundMuteImg = nullptr;
 
@@ -66,10 +68,13 @@ public:
     void About();
     void ChangeTagNum();
     void HintOnClick();
+    void DigitFirstOnClick();
+    void DigitsLeftOnClick();
     void ChangeTagRight(bool isTagRight);
 
 private:
-    Toggle* HintToggle() const;
+    // The switch of a toggle button (hint, digit first, digits left).
+    static Toggle* ToggleOf(Button* button);
     Text* TagSideImg() const;
     Subscriptions subscriptions_;
 };

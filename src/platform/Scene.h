@@ -57,13 +57,15 @@ struct PointerEvent {
 
 enum class Key {
     Unknown, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Up, Down, Left, Right, Backspace, Delete, Escape, Return, Z, Y, H
+    Up, Down, Left, Right, Backspace, Delete, Escape, Return, Z, Y, H,
+    R, C, B, N  // with Alt: read the row, column, box, digit counts aloud
 };
 
 struct KeyEvent {
     Key key = Key::Unknown;
     bool shift = false;
     bool ctrl = false;
+    bool alt = false;
 };
 
 class Component {

@@ -104,6 +104,9 @@ void Write(Entry& e, SceneObject* o, Vec2 v) {
     }
 }
 
+// A system setting, not scene state: it survives scene loads.
+bool gReducedMotion = false;
+
 TweenRef Make(Kind kind, SceneObject* target, Vec2 to, float duration) {
     auto e = std::make_unique<Entry>();
     e->handle = M().next++;
@@ -111,7 +114,7 @@ TweenRef Make(Kind kind, SceneObject* target, Vec2 to, float duration) {
     e->target = target;
     e->bound = target != nullptr;
     e->to = to;
-    e->duration = std::max(0.0f, duration);
+    e->duration = kind != Kind::Value && gReducedMotion ? 0.0f : std::max(0.0f, duration);
     TweenRef ref(e->handle);
     if (kind != Kind::Value && !target) e->dead = true;  // nothing to animate
     M().entries.push_back(std::move(e));
@@ -119,6 +122,12 @@ TweenRef Make(Kind kind, SceneObject* target, Vec2 to, float duration) {
 }
 
 }  // namespace
+
+void Tween::SetReducedMotion(bool on) { gReducedMotion = on; }
+namespace {
+const bool registeredReset = OnProcessReset([] { gReducedMotion = false; });
+}  // namespace
+bool Tween::ReducedMotion() { return gReducedMotion; }
 
 TweenRef Tween::Move(SceneObject* target, Vec2 to, float duration) { return Make(Kind::Move, target, to, duration); }
 

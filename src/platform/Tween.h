@@ -55,6 +55,12 @@ public:
     // The Runtime advances tweens once per frame; scene unload drops them all.
     static void Advance(float dt);
     static void Clear();
+
+    // The system asks for reduced motion: moves, scales and fades made from
+    // now on jump to their end (after their delay, with their callbacks);
+    // plain values keep their time.
+    static void SetReducedMotion(bool on);
+    static bool ReducedMotion();
 };
 
 // Returned by the factory functions; configures the tween just made.

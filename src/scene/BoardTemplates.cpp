@@ -77,6 +77,24 @@ SpriteRef FrameOutlineSprite() {
     return s;
 }
 
+// The conflict's corner mark: a triangle pointing down, a shape no other mark
+// of the board has, so a conflict reads without its colour.
+SpriteRef ConflictMarkSprite() {
+    static const SpriteRef s = Sprite::Custom("board:conflict-mark", [](uint32_t* px, int w, int h) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                // Coverage from the distance to the slanted sides (v: depth from the top edge).
+                const float v = (float(y) + 0.5f) / float(h);
+                const float half = (1.0f - v) * float(w) * 0.5f;
+                const float d = std::min(half - std::fabs(float(x) + 0.5f - float(w) * 0.5f), float(y) + 0.5f);
+                const float coverage = std::clamp(d + 0.5f, 0.0f, 1.0f);
+                px[y * w + x] = (uint32_t(std::lround(coverage * 255.0f)) << 24) | 0x00FFFFFFu;
+            }
+        }
+    });
+    return s;
+}
+
 // Colours of things no style role covers.
 constexpr Color kGridLine = Color::Bytes(0, 0, 0, 22);
 constexpr Color kFrame = Color::Bytes(0, 40, 52, 46);
@@ -105,7 +123,8 @@ SceneObject* BuildCell(SceneObject* parent) {
     Image* hintImage = AddImage(hintMark, BackdropSprite(), StyleColors::NumColor.WithAlpha(0));
     hintMark->SetActive(false);
 
-    // The error marker sits under the digits: a soft red wash and a corner mark.
+    // The error marker sits under the digits: a soft red wash and a corner
+    // mark whose shape says it without the colour.
     Image* errorMark = nullptr;
     SceneObject* error = cell->AddChild("ErrorTxt");
     error->size = {30, 30};
@@ -116,8 +135,8 @@ SceneObject* BuildCell(SceneObject* parent) {
         tint->position = error->position * -1.0f;
         AddImage(tint, BackdropSprite(), kErrorTint);
         SceneObject* mark = error->AddChild("Mark");
-        mark->size = {12, 12};
-        errorMark = AddImage(mark, sprites::Circle(), StyleColors::DefaultNumColor);
+        mark->size = {26, 22};
+        errorMark = AddImage(mark, ConflictMarkSprite(), StyleColors::DefaultNumColor);
     }
     Text* errorText = AddText(error, "", 26, StyleColors::DefaultNumColor, Font::Bold());
     error->SetActive(false);

@@ -18,6 +18,7 @@
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
 #include "game/GameController.h"
+#include "game/BoardAccess.h"
 #include "game/KeyboardInput.h"
 #include "game/TimerManager.h"
 #include "menus/GameDataText.h"
@@ -79,8 +80,9 @@ SceneObject* Panel(SceneObject* menu, const char* name, bool active = false) {
     return p;
 }
 
-// A key of the pad: "HighLight" (its soft backdrop) and the label "Text"; a
-// mark key also has the indicator "On".
+// A key of the pad: "HighLight" (its soft backdrop), "Held" (shown while
+// digit-first input holds its digit) and the label "Text"; a mark key also has
+// the indicator "On", a digit key the count of its digit left, "Left".
 Template KeyTemplate(bool isTag) {
     return [isTag](SceneObject* parent) {
         SceneObject* key = parent->AddChild("Key");
@@ -90,6 +92,10 @@ Template KeyTemplate(bool isTag) {
         SceneObject* hl = Child(key, "HighLight", {0, 0}, {0, 0});
         hl->fillParent = true;
         AddImage(hl, sprites::Button(), StyleColors::HighLightColor.WithAlpha(kKeyHighlightAlpha));
+        SceneObject* held = Child(key, "Held", {0, 0}, {0, 0});
+        held->fillParent = true;
+        AddImage(held, sprites::Button(), Tint{ColorTypeEnum::NumColor, 0.45f});
+        held->SetActive(false);
         if (isTag) {
             SceneObject* label = Child(key, "Text", {-26, 16}, {90, 80});
             AddText(label, "", 50, StyleColors::UITextColor, Font::Default());
@@ -98,6 +104,9 @@ Template KeyTemplate(bool isTag) {
         } else {
             SceneObject* label = Child(key, "Text", {0, 0}, kKeySize);
             AddText(label, "", 72, StyleColors::UITextColor, Font::Default());
+            SceneObject* left = Child(key, "Left", {50, -34}, {40, 36});
+            AddText(left, "9", 28, StyleColors::UITextColor, Font::Bold());
+            left->SetActive(false);
         }
         return key;
     };
@@ -439,6 +448,12 @@ void BuildMainScene(Scene& scene) {
     controller->winMask = winMask;
     controller->music = audioMaster->Get<AudioManager>();
     keys->game = controller;
+    auto* access = gameObj->Add<BoardAccess>();
+    access->model = &controller->Model();
+    access->board = board;
+    access->menu = menu;
+    access->keys = keys;
+    keys->access = access;
     clock->model = &controller->Model();
 
     // Labels shown through the text table, in its order.

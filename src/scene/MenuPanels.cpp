@@ -95,6 +95,28 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
     return field;
 }
 
+// A pill with an icon, a label and a switch: "Checkmark" (its on look)
+// covers the off track while on. The button's click drives the Toggle.
+void SwitchButton(SceneObject* panel, std::vector<Text*>& labels, const char* name, Vec2 position, Vec2 size,
+                  const char* icon, UITextIndex text) {
+    Text* label = PillButton(panel, name, position, size, icon, Chinese(text), false, 44, kPill);
+    Label(labels, text, label);
+    SceneObject* button = label->Object()->Parent();
+    label->Object()->position.x -= 60;
+    label->Object()->size.x -= 120;
+    auto* toggle = button->Add<Toggle>();
+    toggle->interactable = false;
+    const float x = size.x * 0.5f - 93;
+    SceneObject* track = Child(button, "Track", {x, 0}, {120, 64});
+    AddImage(track, sprites::Pill(), Tint{ColorTypeEnum::UITextColor, 0.35f});
+    SceneObject* knobOff = Child(track, "Knob", {-28, 0}, {52, 52});
+    AddImage(knobOff, sprites::Circle(), Tint{ColorTypeEnum::ZoneColor});
+    SceneObject* on = Child(button, "Checkmark", {x, 0}, {120, 64});
+    AddImage(on, sprites::Pill(), Tint{ColorTypeEnum::NumColor});
+    SceneObject* knobOn = Child(on, "Knob", {28, 0}, {52, 52});
+    AddImage(knobOn, sprites::Circle(), Tint{ColorTypeEnum::ZoneColor});
+}
+
 SceneObject* BuildAboutField(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* field = Field(panel, "AboutField");
     SceneObject* icon = Child(field, "Icon", {-430, 215}, {80, 80});
@@ -126,7 +148,7 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     RoundButton(panel, "RestartBtn", {-kBackX, kTopRowY}, icons::RestartAlt);
 
     // Middle row: style, language, music, effects, pencil-mark side.
-    const float midY = 10;
+    const float midY = 50;
     RoundButton(panel, "StyleBtn", {-2 * kColumnStep, midY}, icons::Palette);
     RoundButton(panel, "LanguageBtn", {-kColumnStep, midY}, icons::Language);
     RoundButton(panel, "BgmMuteBtn", {0, midY}, icons::MusicNote, "BgmMuteBtnImg");
@@ -134,27 +156,16 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* side = RoundButton(panel, "ChangeNumTagBtn", {2 * kColumnStep, midY}, "", "SideImg");
     side->ChildAt(0)->Get<Text>()->fontSize = 50;
 
-    // Bottom row: statistics, about, the hint switch.
-    const float lowY = -180;
+    // Bottom rows: statistics, about, the hint switch; then the input aids.
+    const float lowY = -95;
     RoundButton(panel, "StatisticBtn", {-2 * kColumnStep, lowY}, icons::Leaderboard);
     RoundButton(panel, "AboutBtn", {-kColumnStep, lowY}, icons::Info);
-    Text* hint = PillButton(panel, "HintBtn", {200, lowY}, {516, 130}, icons::Lightbulb, Chinese(UITextIndex::Hint),
-                            false, 44, kPill);
-    Label(labels, UITextIndex::Hint, hint);
-    SceneObject* hintBtn = hint->Object()->Parent();
-    hint->Object()->position.x -= 60;
-    hint->Object()->size.x -= 120;
-    // The switch: "Checkmark" (its on look) covers the off track while on.
-    auto* toggle = hintBtn->Add<Toggle>();
-    toggle->interactable = false;  // the button's click drives it
-    SceneObject* track = Child(hintBtn, "Track", {165, 0}, {120, 64});
-    AddImage(track, sprites::Pill(), Tint{ColorTypeEnum::UITextColor, 0.35f});
-    SceneObject* knobOff = Child(track, "Knob", {-28, 0}, {52, 52});
-    AddImage(knobOff, sprites::Circle(), Tint{ColorTypeEnum::ZoneColor});
-    SceneObject* on = Child(hintBtn, "Checkmark", {165, 0}, {120, 64});
-    AddImage(on, sprites::Pill(), Tint{ColorTypeEnum::NumColor});
-    SceneObject* knobOn = Child(on, "Knob", {28, 0}, {52, 52});
-    AddImage(knobOn, sprites::Circle(), Tint{ColorTypeEnum::ZoneColor});
+    SwitchButton(panel, labels, "HintBtn", {200, lowY}, {516, 130}, icons::Lightbulb, UITextIndex::Hint);
+
+    // The input aids: digit first, digits left.
+    const float aidY = -232;
+    SwitchButton(panel, labels, "DigitFirstBtn", {-245, aidY}, {480, 110}, icons::Brush, UITextIndex::DigitFirst);
+    SwitchButton(panel, labels, "DigitsLeftBtn", {245, aidY}, {480, 110}, icons::BarChart, UITextIndex::DigitsLeft);
 
     mm->statisticField = BuildStatisticField(panel, labels);
     mm->aboutField = BuildAboutField(panel, labels);

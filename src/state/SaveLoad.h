@@ -46,6 +46,10 @@ public:
     static constexpr std::string_view NotFirstGameKey = "FirstGame";
     static constexpr std::string_view FontSizeLevelKey = "FontSizeLevel";
     static constexpr std::string_view LanguageKey = "Language";
+    // Flags: a tapped pad digit is held for the cells tapped next; the pad
+    // keys count the digits left.
+    static constexpr std::string_view DigitFirstKey = "DigitFirst";
+    static constexpr std::string_view DigitsLeftKey = "DigitsLeft";
     // The game's mode and levels; the bank positions are per level: key + level number.
     static constexpr std::string_view ModeKey = "Mode";
     static constexpr std::string_view StandardLevelKey = "StandardLevel";

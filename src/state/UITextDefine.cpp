@@ -42,6 +42,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "关卡 · {s} · 第{n}关", "随机 · {s}",
         "已暂停，轻触继续", "重新开始本局",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "数独盘面", "第{r}行，第{c}列，第{b}宫：{v}", "第{n}行：{v}", "第{n}列：{v}", "第{n}宫：{v}", "{d}，题目数字", "{d}，有冲突", "空", "空，候选数 {m}", "已填：{v}", "{d}有{n}个", "完成！这道数独解出来了。", "先选数字", "剩余数字",
+        "菜单：{v}", "返回", "重新开始", "风格", "语言", "音乐", "音效", "候选数位置", "统计", "关于", "确认", "上一个", "下一个", "阴影", "数字大小", "网格线",
     }},
     // English
     {{
@@ -81,6 +84,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "Standard · {s} · Level {n}", "Random · {s}",
         "Paused · tap to resume", "Restart this puzzle",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "Sudoku board", "row {r}, column {c}, box {b}: {v}", "row {n}: {v}", "column {n}: {v}", "box {n}: {v}", "{d}, given", "{d}, conflict", "empty", "empty, marks {m}", "placed: {v}", "{d}: {n}", "Solved! Well done.", "Digit first", "Digits left",
+        "Menu: {v}", "Back", "Restart", "Style", "Language", "Music", "Sound effects", "Pencil-mark side", "Statistics", "About", "Confirm", "Previous", "Next", "Shadows", "Digit size", "Grid lines",
     }},
     // TraditionalChinese
     {{
@@ -116,6 +122,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "關卡 · {s} · 第{n}關", "隨機 · {s}",
         "已暫停，輕觸繼續", "重新開始本局",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "數獨盤面", "第{r}列，第{c}行，第{b}宮：{v}", "第{n}列：{v}", "第{n}行：{v}", "第{n}宮：{v}", "{d}，題目數字", "{d}，有衝突", "空", "空，候選數 {m}", "已填：{v}", "{d}有{n}個", "完成！這道數獨解出來了。", "先選數字", "剩餘數字",
+        "選單：{v}", "返回", "重新開始", "風格", "語言", "音樂", "音效", "候選數位置", "統計", "關於", "確認", "上一個", "下一個", "陰影", "數字大小", "格線",
     }},
     // Japanese
     {{
@@ -155,6 +164,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "ステージ · {s} · 第{n}問", "ランダム · {s}",
         "一時停止中。タップで再開", "この問題を最初から",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "数独の盤面", "{r}行目、{c}列目、ブロック{b}：{v}", "{n}行目：{v}", "{n}列目：{v}", "ブロック{n}：{v}", "{d}、問題の数字", "{d}、重複あり", "空き", "空き、メモ {m}", "配置済み：{v}", "{d}が{n}個", "完成！おみごとです。", "数字から入力", "残りの数",
+        "メニュー：{v}", "戻る", "やり直す", "スタイル", "言語", "音楽", "効果音", "メモの位置", "統計", "このアプリについて", "決定", "前へ", "次へ", "影", "数字の大きさ", "罫線",
     }},
     // Korean
     {{
@@ -194,6 +206,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "단계 모드 · {s} · {n}번", "랜덤 · {s}",
         "일시정지됨 · 탭하여 계속", "이 퍼즐 다시 시작",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "스도쿠 판", "{r}행 {c}열 {b}번 구역: {v}", "{n}행: {v}", "{n}열: {v}", "{n}번 구역: {v}", "{d}, 문제 숫자", "{d}, 충돌", "빈칸", "빈칸, 메모 {m}", "놓인 숫자: {v}", "{d}: {n}개", "완성! 잘하셨어요.", "숫자 먼저", "남은 숫자",
+        "메뉴: {v}", "뒤로", "다시 시작", "스타일", "언어", "음악", "효과음", "메모 위치", "통계", "정보", "확인", "이전", "다음", "그림자", "숫자 크기", "격자선",
     }},
     // Spanish
     {{
@@ -234,6 +249,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "Estándar · {s} · Nivel {n}", "Aleatorio · {s}",
         "En pausa · toca para seguir", "Reiniciar este sudoku",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "Tablero de sudoku", "fila {r}, columna {c}, zona {b}: {v}", "fila {n}: {v}", "columna {n}: {v}", "zona {n}: {v}", "{d}, fijo", "{d}, en conflicto", "vacía", "vacía, notas {m}", "colocados: {v}", "{d}: {n}", "¡Resuelto! Bien hecho.", "Número primero", "Números restantes",
+        "Menú: {v}", "Atrás", "Reiniciar", "Estilo", "Idioma", "Música", "Efectos de sonido", "Lado de las notas", "Estadísticas", "Acerca de", "Confirmar", "Anterior", "Siguiente", "Sombras", "Tamaño de los números", "Líneas de la cuadrícula",
     }},
     // French
     {{
@@ -277,6 +295,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "Standard · {s} · Niveau {n}", "Aléatoire · {s}",
         "En pause · touchez pour reprendre", "Recommencer cette grille",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "Grille de sudoku", "ligne {r}, colonne {c}, zone {b} : {v}", "ligne {n} : {v}", "colonne {n} : {v}", "zone {n} : {v}", "{d}, donné", "{d}, en conflit", "vide", "vide, notes {m}", "placés : {v}", "{d} : {n}", "Résolu ! Bravo.", "Chiffre d'abord", "Chiffres restants",
+        "Menu : {v}", "Retour", "Recommencer", "Style", "Langue", "Musique", "Effets sonores", "Côté des notes", "Statistiques", "À propos", "Confirmer", "Précédent", "Suivant", "Ombres", "Taille des chiffres", "Lignes de la grille",
     }},
     // Portuguese
     {{
@@ -317,6 +338,9 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // Status line, pause and restart confirmation.
         "Padrão · {s} · Nível {n}", "Aleatório · {s}",
         "Em pausa · toque para continuar", "Reiniciar este sudoku",
+        // Play for every player: the board read aloud, digit-first input, digits left.
+        "Tabuleiro de sudoku", "linha {r}, coluna {c}, zona {b}: {v}", "linha {n}: {v}", "coluna {n}: {v}", "zona {n}: {v}", "{d}, fixo", "{d}, em conflito", "vazia", "vazia, notas {m}", "colocados: {v}", "{d}: {n}", "Resolvido! Muito bem.", "Número primeiro", "Números restantes",
+        "Menu: {v}", "Voltar", "Recomeçar", "Estilo", "Idioma", "Música", "Efeitos sonoros", "Lado das notas", "Estatísticas", "Sobre", "Confirmar", "Anterior", "Próximo", "Sombras", "Tamanho dos números", "Linhas da grade",
     }},
 }};
 

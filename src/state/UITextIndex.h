@@ -93,6 +93,37 @@ enum class UITextIndex : int32_t {
     StatusGenerate,  // the mode, {s} the level's name
     Paused,          // over the board while the game is paused
     RestartConfirm,  // beside the ✓ that restarts the puzzle
+    // Play for every player: the board read aloud, digit-first input, digits left.
+    A11yBoard,       // the name of the board as a whole
+    A11yCell,        // a cell: {r} {c} {b} counted from 1, {v} what it holds
+    A11yRowRead,     // a row read out: {n}, {v} its cells
+    A11yColumnRead,
+    A11yBoxRead,
+    A11yGiven,       // {d} a given
+    A11yConflict,    // {d} an entry a related cell holds too
+    A11yEmpty,
+    A11yMarks,       // an empty cell with pencil marks {m}
+    A11yPlaced,      // the count of each digit: {v}
+    A11yPlacedItem,  // {d} placed {n} times
+    A11yWon,
+    DigitFirst,      // the option: a pad digit is held, then each tapped cell takes it
+    DigitsLeft,      // the option: each pad key shows how many of its digit are left
+    A11yMenu,        // a menu opened: {v} its buttons
+    A11yBack,        // the names of buttons that show only an icon
+    A11yRestart,
+    A11yStyle,
+    A11yLanguage,
+    A11yMusic,
+    A11ySound,
+    A11yMarkSide,
+    A11yStatistics,
+    A11yAbout,
+    A11yConfirm,
+    A11yPrevious,
+    A11yNext,
+    A11yShadow,
+    A11yDigitSize,
+    A11yGridLines,
     UITextMAX,   // the number of texts
 };
 

@@ -85,6 +85,25 @@ TEST_F(TweenTest, EachKindMovesItsOwnProperty) {
     EXPECT_EQ(box->WorldPosition(), Vec2(0, 0));
 }
 
+TEST_F(TweenTest, ReducedMotionEndsMovesAndFadesAtOnceAfterTheirDelay) {
+    Tween::SetReducedMotion(true);
+    box->position = {0, 0};
+    Image* img = box->Get<Image>();
+    img->color.a = 1;
+    int done = 0;
+    Tween::MoveLocal(box, {100, 0}, 1.0f).SetDelay(0.5f).OnComplete([&] { ++done; });
+    Tween::Fade(img, 0, 1.0f);
+    float value = 0;
+    Tween::Value(box, 0, 1, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear);
+    runtime.RunFor(0.25f, kStep);
+    EXPECT_EQ(box->position.x, 0);  // the delay still holds
+    EXPECT_EQ(img->color.a, 0);
+    EXPECT_NEAR(value, 0.25f, 0.02f);  // a plain value keeps its time
+    runtime.RunFor(0.3f, kStep);
+    EXPECT_EQ(box->position.x, 100);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(TweenTest, StopByIdEndsThoseTweensWithoutCallbacks) {
     int done = 0;
     Tween::MoveLocal(box, {100, 0}, 1).SetId("menu").OnComplete([&] { ++done; });

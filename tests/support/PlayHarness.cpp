@@ -88,11 +88,12 @@ bool PlayHarness::Click(const std::string& path) {
     return button != nullptr;
 }
 
-void PlayHarness::PressKey(Key key, bool shift, bool ctrl) {
+void PlayHarness::PressKey(Key key, bool shift, bool ctrl, bool alt) {
     KeyEvent e;
     e.key = key;
     e.shift = shift;
     e.ctrl = ctrl;
+    e.alt = alt;
     runtime_->Key(e);
 }
 

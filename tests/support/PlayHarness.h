@@ -65,7 +65,7 @@ public:
     void Release();                       // the held pointer goes up
     // Clicks the Button at path as a tap would, without pointer routing.
     bool Click(const std::string& path);
-    void PressKey(Key key, bool shift = false, bool ctrl = false);
+    void PressKey(Key key, bool shift = false, bool ctrl = false, bool alt = false);
 
     void RunFor(float seconds) { runtime_->RunFor(seconds); }
     void RunFrames(int frames, float step = 1.0f / 60.0f) { runtime_->RunFrames(frames, step); }

@@ -16,6 +16,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Start(Video video) {
     // Touch arrives as touch, not also as a synthetic mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+#ifdef __EMSCRIPTEN__
+    // Keys go to the canvas only, not the whole page: a key in the page's
+    // hidden board grid reaches the game once, through the grid, and Tab
+    // still moves the focus.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
     // Offscreen pictures need no SDL subsystem at all: the software renderer
     // draws into memory, with no display, GL library or D-Bus session involved.
     if (video == Video::Window && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

@@ -21,6 +21,11 @@ public:
     // Installs the SDL_mixer backend; without a device one log line and the
     // null backend stays. Call after Start, before the scene loads.
     void StartAudio();
+    // Installs what tells assistive technology about the board (speech
+    // through speech-dispatcher where installed on the desktop, the page's
+    // hidden grid in the browser) and follows the system's reduced-motion
+    // setting. Call before the scene loads.
+    static void StartAccess();
     // The user's data folder for the app (SDL's pref path), "" when SDL has none.
     static std::string PrefPath();
     // Installs the player's store: on the desktop tessaroo.db in dataDir (""

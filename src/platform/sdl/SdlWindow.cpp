@@ -49,6 +49,10 @@ Key KeyOf(const SDL_Keysym& k) {
         case SDLK_z: return Key::Z;  // letters by the layout's meaning: Ctrl+Z on any layout
         case SDLK_y: return Key::Y;
         case SDLK_h: return Key::H;
+        case SDLK_r: return Key::R;
+        case SDLK_c: return Key::C;
+        case SDLK_b: return Key::B;
+        case SDLK_n: return Key::N;
         default: return Key::Unknown;
     }
 }
@@ -321,6 +325,7 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
             if (k.key == Key::Unknown || (e.key.repeat && !Repeats(k.key))) break;
             k.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
             k.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+            k.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
             runtime.Key(k);
             break;
         }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/KeyNames.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/PreferenceStore.h"
@@ -217,6 +218,13 @@ EMSCRIPTEN_KEEPALIVE void tess_store_owned() {
 EMSCRIPTEN_KEEPALIVE void tess_back() {
     if (tess::gLoop.runtime) tess::gLoop.runtime->Key({tess::Key::Escape});
     tess::Wake();
+}
+
+// A key pressed in the page's board grid ("5", "shift+5", "alt+r"), into the
+// game as the same key on the canvas.
+EMSCRIPTEN_KEEPALIVE void tess_key(const char* name) {
+    if (!tess::gLoop.runtime || !name) return;
+    if (auto key = tess::KeyNamed(name)) tess::gLoop.runtime->Key(*key);
 }
 
 // One line of the script language against the live game; what it printed
