@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
 # Tessaroo beside GNOME Sudoku in real windows on a virtual X display (Xvfb,
-# Mesa software GL), in one run: for each program, RUNS times in turn,
-#   start_ms  exec to the window mapped (the X server's MapNotify, seen by xev)
-#   idle_cpu  CPU over IDLE seconds after a settle time, from /proc/PID/stat
-#             (utime + stime of every thread), as % of one core
-#   peak_rss  VmHWM from /proc/PID/status at the end
-# Tessaroo starts on a saved game (a first headless run stores it), so the
-# board is shown and the first-run tips are not; GNOME Sudoku, which opens on
-# its difficulty list, gets a click on "Easy" so that it shows a board too.
-# SHOTS=DIR keeps a screenshot of each at the end of its idle time.
+# Mesa's llvmpipe for GL), in one run: Tessaroo with --renderer auto and with
+# --renderer gpu, then GNOME Sudoku, RUNS times in turn, each with SDL's dummy
+# audio driver (a device that mixes like a real one). For each:
+#   start_ms   exec to the window mapped (the X server's MapNotify, seen by xev)
+#   intro_cpu  CPU-seconds from exec to INTRO seconds later, the end of the
+#              opening animation (children waited for included: the renderer probe)
+#   idle_cpu   CPU over IDLE seconds after that, as % of one core
+#   type_cpu   CPU while typing 4 keys a second for TYPE seconds (arrows and
+#              digits on the board, through XTEST), as % of one core
+#   peak_rss   VmHWM from /proc/PID/status at the end
+# CPU is utime + stime from /proc/PID/stat. Tessaroo starts on a saved game (a
+# first headless run stores it), so the board is shown and the first-run tips
+# are not; GNOME Sudoku, which opens on its difficulty list, gets a click on
+# "Easy" at once so that it shows a board too (its intro_cpu includes that).
+# SHOTS=DIR keeps a screenshot of each at the end; RENDERERS="auto gpu" are the
+# --renderer choices measured ("default": none given, for an older build).
 #
-#   bench/efficiency.sh BUILD_DIR [RUNS=3] [IDLE=20] [SETTLE=10]
+#   bench/efficiency.sh BUILD_DIR [RUNS=1] [IDLE=60] [TYPE=20] [INTRO=8]
 set -euo pipefail
-BUILD=$(cd "${1:?usage: bench/efficiency.sh BUILD_DIR [RUNS] [IDLE] [SETTLE]}" && pwd)
-RUNS=${2:-3}
-IDLE=${3:-20}
-SETTLE=${4:-10}
+BUILD=$(cd "${1:?usage: bench/efficiency.sh BUILD_DIR [RUNS] [IDLE] [TYPE] [INTRO]}" && pwd)
+RUNS=${2:-1}
+IDLE=${3:-60}
+TYPE=${4:-20}
+INTRO=${5:-8}
 BIN=$BUILD/tessaroo
 PEER=/usr/games/gnome-sudoku
 for tool in Xvfb xev xdotool "$PEER"; do
-  command -v "$tool" >/dev/null || { echo "efficiency: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "efficiency: $tool is missing (apt-get install xvfb x11-utils xdotool gnome-sudoku)"; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -49,54 +57,96 @@ done
 
 ticks=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # after the name, which has no spaces here
+# The process's own CPU and that of the children it waited for; after the
+# name, which has no spaces here.
+cpu_ticks() { awk '{print $14 + $15 + $16 + $17}' "/proc/$1/stat"; }
+# Sleeps until NS (from now_ns) has come.
+sleep_until() { local left=$(( $1 - $(now_ns) )); [ "$left" -gt 0 ] && sleep "$(awk -v n="$left" 'BEGIN {printf "%.3f", n / 1e9}')"; return 0; }
 
-# A saved game for Tessaroo: the window then opens on the board.
-"$BIN" --headless --data-dir "$work/data" --script /dev/null >/dev/null 2>&1
+# A saved game for Tessaroo: the window then opens on the board. The centre
+# cell, where typing starts, from the game itself after its opening.
+: >"$work/empty.txt"
+"$BIN" --headless --data-dir "$work/data" --script "$work/empty.txt" >/dev/null 2>&1
+printf 'wait 3\nrect Game/SudokuPanel/SudokuGrid/Zone4/base/Cell44\n' >"$work/rect.txt"
+read -r cx cy < <("$BIN" --headless --size 540x960 --data-dir "$work/data" --script "$work/rect.txt" |
+                  awk '{for (i = 2; i <= NF; ++i) {split($i, kv, "="); v[kv[1]] = kv[2]}
+                        printf "%d %d\n", v["x"] + v["w"] / 2, v["y"] + v["h"] / 2}')
+# 8 keys, 10 times: 80 keys at 250 ms.
+keys=$(for _ in $(seq 1 $(( TYPE * 4 / 8 ))); do printf 'Right 3 Down 7 Left 2 Up 9 '; done)
 
-# measure NAME AFTER_MAP COMMAND...: prints "NAME start_ms idle_cpu_% peak_rss_MiB";
-# AFTER_MAP is run once the window is mapped (e.g. a click), before settling.
+# measure NAME CLICK_X CLICK_Y COMMAND...: one line of figures. The click is
+# GNOME Sudoku's "Easy" once its window is mapped, Tessaroo's centre cell
+# (window coordinates) before typing, which selects it.
 measure() {
-  local name=$1 after=$2; shift 2
+  local name=$1 click_x=$2 click_y=$3; shift 3
   local events=$work/map-$name.txt
   : >"$events"
-  # Every window mapped on the root, with the time it was seen.
-  (stdbuf -oL xev -root -event substructure | while IFS= read -r line; do
-     case $line in MapNotify*) echo "$(now_ns)" >>"$events";; esac
-   done) &
+  # Every window mapped on the root; xev is the helper's own process, ended below.
+  stdbuf -oL xev -root -event substructure >"$events" 2>/dev/null &
   xev_pid=$!
   sleep 0.3
-  local t0
+  local t0 mapped=""
   t0=$(now_ns)
-  "$@" >"$work/$name.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$@" >"$work/$name.log" 2>&1 &
   app_pid=$!
-  for _ in $(seq 1 300); do
-    [ -s "$events" ] && break
-    sleep 0.02
+  for _ in $(seq 1 1000); do
+    if grep -q '^MapNotify' "$events"; then mapped=$(now_ns); break; fi
+    sleep 0.01
   done
-  [ -s "$events" ] || { echo "efficiency: $name mapped no window"; cat "$work/$name.log"; exit 1; }
-  local start_ms=$(( ($(head -n1 "$events") - t0) / 1000000 ))
-  kill "$xev_pid" 2>/dev/null || true; xev_pid=""
-  if [ -n "$after" ]; then sleep 2; eval "$after"; fi
-  sleep "$SETTLE"
-  local c0 c1
-  c0=$(cpu_ticks "$app_pid")
+  kill "$xev_pid" 2>/dev/null || true
+  wait "$xev_pid" 2>/dev/null || true
+  xev_pid=""
+  [ -n "$mapped" ] || { echo "efficiency: $name mapped no window"; cat "$work/$name.log"; exit 1; }
+  local start_ms=$(( (mapped - t0) / 1000000 ))
+  local wid
+  wid=$(xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1)
+  # GNOME Sudoku's click is on the screen (its window opens at the corner).
+  [ "$name" = gnome-sudoku ] && { sleep 1; xdotool mousemove "$click_x" "$click_y" click 1; }
+  sleep_until $(( t0 + INTRO * 1000000000 ))
+  local c_intro c_idle c_type
+  c_intro=$(cpu_ticks "$app_pid")
   sleep "$IDLE"
-  c1=$(cpu_ticks "$app_pid")
+  c_idle=$(cpu_ticks "$app_pid")
+  if [ -n "$wid" ]; then
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    [ "$name" != gnome-sudoku ] && xdotool mousemove --window "$wid" "$click_x" "$click_y" click 1
+  fi
+  local c0
+  c0=$(cpu_ticks "$app_pid")
+  # shellcheck disable=SC2086
+  xdotool key --delay 250 $keys
+  c_type=$(cpu_ticks "$app_pid")
   local hwm
   hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$app_pid/status")
   if [ -n "${SHOTS:-}" ]; then import -window root "$SHOTS/efficiency-$name.png" 2>/dev/null || true; fi
   kill -TERM "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
-  awk -v n="$name" -v s="$start_ms" -v d="$((c1 - c0))" -v t="$ticks" -v i="$IDLE" -v h="$hwm" \
-    'BEGIN {printf "%-12s start_ms=%-5d idle_cpu=%6.2f%%  peak_rss=%6.1f MiB\n", n, s, 100 * d / t / i, h / 1024}'
+  awk -v n="$name" -v s="$start_ms" -v a="$c_intro" -v b="$((c_idle - c_intro))" -v c="$((c_type - c0))" \
+      -v t="$ticks" -v i="$IDLE" -v y="$TYPE" -v h="$hwm" \
+    'BEGIN {printf "%-15s start_ms=%-5d intro_cpu=%5.2fs idle_cpu=%6.2f%% type_cpu=%6.2f%% peak_rss=%6.1f MiB\n",
+            n, s, a / t, 100 * b / t / i, 100 * c / t / y, h / 1024}'
 }
 
-echo "# $(date -u +%FT%TZ) display $display 1280x1024, idle ${IDLE}s after ${SETTLE}s, $RUNS runs each"
+echo "# $(date -u +%FT%TZ) display $display 1280x1024, intro ${INTRO}s, idle ${IDLE}s, typing ${TYPE}s at 4 keys/s, $RUNS runs"
 for run in $(seq 1 "$RUNS"); do
-  measure tessaroo "" "$BIN" --data-dir "$work/data" --frame-stats
-  sed -n 's/^frames=/  tessaroo frames=/p' "$work/tessaroo.log"
+  for renderer in ${RENDERERS:-auto gpu}; do
+    flag=(--renderer "$renderer")
+    [ "$renderer" = default ] && flag=()  # a build from before --renderer
+    measure "tessaroo-$renderer" "$cx" "$cy" "$BIN" --data-dir "$work/data" --size 540x960 "${flag[@]}" --frame-stats
+    sed -n "s/^frames=/  tessaroo-$renderer frames=/p" "$work/tessaroo-$renderer.log"
+  done
   HOME=$work/home-$run XDG_DATA_HOME=$work/home-$run/data XDG_CONFIG_HOME=$work/home-$run/config \
-    measure gnome-sudoku "xdotool mousemove 369 204 click 1" "$PEER"
+    measure gnome-sudoku 369 204 "$PEER"
 done
+
+# Closing note, one run each on the development machine (Xvfb, llvmpipe, 15
+# cores shared with other builds), `bench/efficiency.sh build` and, for the
+# build before the renderer choice, `RENDERERS=default bench/efficiency.sh BUILD`:
+#   before  tessaroo     intro_cpu=4.59s idle_cpu=0.55% type_cpu=82.65% peak_rss=175.8 MiB
+#   after   tessaroo-auto intro_cpu=1.34s idle_cpu=0.35% type_cpu=19.10% peak_rss= 75.1 MiB
+#           tessaroo-gpu  intro_cpu=4.56s idle_cpu=0.37% type_cpu=103.35% peak_rss=167.2 MiB
+#           gnome-sudoku  intro_cpu=0.24s idle_cpu=0.12% type_cpu=0.85%  peak_rss= 93.6 MiB
+# Without an audio device auto starts in 0.95 CPU-s with a 33 MiB peak: of the
+# figures above, about 0.35 CPU-s and 30-40 MiB are the music (each piece synthesised whole,
+# the next one while the first still plays).

@@ -1,6 +1,8 @@
-// The hint against the frame: each of the 450 bank puzzles at its start and
-// after every 10th correct entry (entered in row-major order). Reports the
-// worst hint, its ratio to a 60 Hz frame and to rating the whole puzzle.
+// The hint against the frame: each of the 450 bank puzzles followed from its
+// start, hint by hint. A position's whole ladder is the hint with every rung
+// worded (each elimination step located, the single, the entry). Reports the
+// worst, its ratio to the 2 ms budget, to a 60 Hz frame and to rating the
+// whole puzzle.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "board/HintGuide.h"
 #include "engine/Hint.h"
 #include "engine/Rater.h"
 #include "engine/SudokuCore.h"
@@ -33,13 +36,12 @@ const std::vector<Position>& Positions() {
                 const Grid g = *tess::Bank::GetSodoku(level, i);
                 const Grid solution = core.solve(Matrix::FromGrid(g)).front().toGrid();
                 Grid board = g;
-                int entered = 0;
                 const std::string name = std::string(kNames[level - 1]) + " " + std::to_string(i);
-                out.push_back({name + " +0", g, board, solution});
-                for (int c = 0; c < 81; ++c) {
-                    if (board[c / 9][c % 9]) continue;
-                    board[c / 9][c % 9] = solution[c / 9][c % 9];
-                    if (++entered % 10 == 0) out.push_back({name + " +" + std::to_string(entered), g, board, solution});
+                for (int entered = 0;; ++entered) {
+                    const Hint h = Hints::Find(g, board, solution);
+                    if (h.kind == Hint::Kind::None) break;
+                    out.push_back({name + " +" + std::to_string(entered), g, board, solution});
+                    board[h.Row()][h.Col()] = h.digit;
                 }
             }
         return out;
@@ -51,7 +53,7 @@ double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(
 
 // Each iteration times every position; a position's time is its best over
 // the iterations (a busy machine only ever adds), the worst is the largest.
-void BM_HintWorstOfTheBank(benchmark::State& state) {
+void BM_HintWorstLadderOfTheBank(benchmark::State& state) {
     const auto& positions = Positions();
     std::vector<double> best(positions.size(), 1e18);
     double total = 0, rateOfWorst = 0;
@@ -61,8 +63,9 @@ void BM_HintWorstOfTheBank(benchmark::State& state) {
             const Position& p = positions[i];
             const auto start = Clock::now();
             const Hint h = Hints::Find(p.givens, p.board, p.solution);
+            const auto ladder = tess::HintGuide::Ladder(h);
             const double us = Us(Clock::now() - start);
-            benchmark::DoNotOptimize(h.cell);
+            benchmark::DoNotOptimize(ladder.size());
             total += us;
             ++n;
             best[i] = std::min(best[i], us);
@@ -81,11 +84,12 @@ void BM_HintWorstOfTheBank(benchmark::State& state) {
     state.counters["positions"] = static_cast<double>(positions.size());
     state.counters["mean_us"] = total / static_cast<double>(std::max(1L, n));
     state.counters["worst_us"] = worst;
+    state.counters["worst/2ms"] = worst / 2000.0;
     state.counters["worst/frame"] = worst / (1e6 / 60.0);
     state.counters["worst/rate"] = rateOfWorst > 0 ? worst / rateOfWorst : 0;
     state.SetLabel("worst at " + where);
 }
-BENCHMARK(BM_HintWorstOfTheBank)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HintWorstLadderOfTheBank)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

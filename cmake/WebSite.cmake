@@ -1,6 +1,7 @@
 # The browser build's program and site: build-web/site/ holds index.html, the
 # game's .js, .wasm and .data (the fonts), the web app manifest with its icons,
-# and the service worker that caches all of it at the first visit.
+# and the service worker that caches all of it at the first visit; each file
+# also as .gz and .br.
 #
 # The fonts and icons are the desktop build's own files (TESS_DESKTOP_BUILD,
 # `make web` builds it first): its face subsets and the icon tool's pictures,
@@ -46,8 +47,11 @@ target_link_options(tessaroo PRIVATE
   --preload-file ${_fonts}@/fonts)
 set_property(TARGET tessaroo APPEND PROPERTY LINK_DEPENDS ${_font_copies})
 
-# The site: the program, the page, the manifest and icons, then the service
-# worker naming every file and a version made of their contents.
+# The site: the program, the page, the manifest and icons; then (WebSite.mjs)
+# content digests in the names of the program's files and the icons, the
+# service worker naming every file and a version made of their contents, and
+# gzip and brotli copies of each file.
+find_program(TESS_NODE node REQUIRED)
 set(_web ${CMAKE_SOURCE_DIR}/web)
 add_custom_command(
   OUTPUT ${_site}/sw.js
@@ -57,8 +61,8 @@ add_custom_command(
           ${CMAKE_BINARY_DIR}/tessaroo.js ${CMAKE_BINARY_DIR}/tessaroo.wasm ${CMAKE_BINARY_DIR}/tessaroo.data
           ${_web}/index.html ${_site}
   COMMAND ${TESS_DESKTOP_BUILD}/tessaroo-icon site ${_site}
-  COMMAND ${CMAKE_COMMAND} -DSITE=${_site} -DTEMPLATE=${_web}/sw.js -P ${CMAKE_SOURCE_DIR}/cmake/WebWorker.cmake
-  DEPENDS tessaroo ${_web}/index.html ${_web}/sw.js ${CMAKE_SOURCE_DIR}/cmake/WebWorker.cmake
+  COMMAND ${TESS_NODE} ${CMAKE_SOURCE_DIR}/cmake/WebSite.mjs ${_site} ${_web}/sw.js
+  DEPENDS tessaroo ${_web}/index.html ${_web}/sw.js ${CMAKE_SOURCE_DIR}/cmake/WebSite.mjs
           ${TESS_DESKTOP_BUILD}/tessaroo-icon
   COMMENT "web: the site in ${_site}"
   VERBATIM)

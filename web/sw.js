@@ -2,16 +2,29 @@
 // visit, so the game starts with no network afterwards. Each build names its
 // files and a version made of their contents; a new version is installed at
 // the next start and the page then reloads into it (index.html).
+//
+// The program's files and the icons carry a digest of their contents in their
+// names and are served immutable: the first visit's copies in the HTTP cache
+// serve the install, and an update takes unchanged files from the cache of
+// the version before, so each file crosses the network once.
 const VERSION = '@VERSION@';
 const CACHE = 'tessaroo-' + VERSION;
 const FILES = [
 @FILES@];
+const HASHED = /\.[0-9a-f]{10}\.[a-z]+$/;
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    // Past the HTTP cache: the files of this version, not older copies.
-    await cache.addAll(FILES.map((f) => new Request(f, {cache: 'reload'})));
+    await Promise.all(FILES.map(async (f) => {
+      const old = HASHED.test(f) ? await caches.match(f) : undefined;
+      if (old) return cache.put(f, old);
+      // The page and the manifest are asked again (the server's no-cache
+      // makes that a revalidation); the rest may come from the HTTP cache.
+      const response = await fetch(f);
+      if (!response.ok) throw new Error(`${f}: ${response.status}`);
+      return cache.put(f, response);
+    }));
     await self.skipWaiting();
   })());
 });

@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/Transfer.h"
+#include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scene/AppIcon.h"
@@ -40,6 +41,8 @@ SdlWindow::Options WindowOptions(const CommandLine& options) {
     SdlWindow::Options w;
     w.width = options.width;
     w.height = options.height;
+    using Choice = SdlWindow::RendererChoice;
+    w.renderer = options.renderer == "gpu" ? Choice::Gpu : options.renderer == "software" ? Choice::Software : Choice::Auto;
     return w;
 }
 
@@ -124,6 +127,8 @@ int App::RunWindow(const CommandLine& options, std::ostream& out) {
     // file, so desktops show its name and icon for the window.
     setenv("SDL_VIDEO_X11_WMCLASS", TESS_APP_ID, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", TESS_APP_ID, 0);
+    // Asked before SDL opens the display; answered by the time the window opens.
+    if (options.renderer == "auto") renderer_probe::Start();
     auto platform = SdlPlatform::Start(SdlPlatform::Video::Window);
     if (!platform) return kRunFailed;
     platform->StartAudio();

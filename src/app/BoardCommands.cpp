@@ -1,6 +1,7 @@
 // Script commands for the board: tap, press, print and check a cell by row
 // and column (cells have predictable paths too, but rows and columns are what
-// a script author thinks in); print the next-step hint; start a given puzzle.
+// a script author thinks in); print the next-step hint, its steps and the rung
+// shown; start a given puzzle.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ using Args = std::vector<std::string>;
 SudokuGrid* Board() {
     return Lookup<SudokuGrid>("Game/SudokuPanel/SudokuGrid", "BoardCommands");
 }
+
+HintGuide* Guide() { return Lookup<HintGuide>("Game/SudokuPanel/HintBand", "BoardCommands"); }
 
 // Row and column from the first two arguments, or the malformed result.
 ScriptResult ReadCell(const Args& a, int& r, int& c) {
@@ -88,11 +91,27 @@ const bool registered = [] {
                        }});
     ok &= ScriptRunner::RegisterCommand(
         "print-hint", {0, 0, false, "print-hint", [](ScriptContext& s, const Args&) {
-                           HintGuide* guide = Lookup<HintGuide>("Game/SudokuPanel/HintBand", "BoardCommands");
+                           HintGuide* guide = Guide();
                            if (!guide) return ScriptResult::Broken("there is no hint in this scene");
                            s.Out() << Hints::Describe(guide->Current()) << '\n';
                            return ScriptResult::Ok();
                        }});
+    ok &= ScriptRunner::RegisterCommand(
+        "print-hint-steps", {0, 0, false, "print-hint-steps", [](ScriptContext& s, const Args&) {
+                                 HintGuide* guide = Guide();
+                                 if (!guide) return ScriptResult::Broken("there is no hint in this scene");
+                                 const auto lines = Hints::DescribeSteps(guide->Current());
+                                 if (lines.empty()) s.Out() << "hint none\n";
+                                 for (const std::string& line : lines) s.Out() << line << '\n';
+                                 return ScriptResult::Ok();
+                             }});
+    ok &= ScriptRunner::RegisterCommand(
+        "print-hint-rung", {0, 0, false, "print-hint-rung", [](ScriptContext& s, const Args&) {
+                                HintGuide* guide = Guide();
+                                if (!guide) return ScriptResult::Broken("there is no hint in this scene");
+                                s.Out() << guide->RungLine() << '\n';
+                                return ScriptResult::Ok();
+                            }});
     // A developer's way to a known position: the puzzle starts as a generated
     // game, as if the generator had made it.
     ok &= ScriptRunner::RegisterCommand(

@@ -44,13 +44,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--verbose") {
             cl.verbose = true;
         } else if (a == "--data-dir" || a == "--script" || a == "--screenshot" || a == "--scene" ||
-                   a == "--size" || a == "--export-clips" || a == "--seed" || a == "--open") {
+                   a == "--size" || a == "--export-clips" || a == "--seed" || a == "--renderer" || a == "--open") {
             if (!value(&v)) return fail("tessaroo: " + a + " needs a value (see --help)");
             if (a == "--data-dir") cl.dataDir = v;
             if (a == "--script") cl.script = v;
             if (a == "--screenshot") cl.screenshot = v;
             if (a == "--scene") cl.scene = v;
             if (a == "--export-clips") cl.exportClips = v;
+            if (a == "--renderer" && v != "auto" && v != "gpu" && v != "software")
+                return fail("tessaroo: --renderer wants auto, gpu or software, not '" + v + "'");
+            if (a == "--renderer") cl.renderer = v;
             if (a == "--open") cl.open = v;
             if (a == "--size") cl.sizeGiven = true;
             if (a == "--size" && !ParseSize(v, &cl.width, &cl.height))
@@ -82,6 +85,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   headless: write the last screen as PNG\n"
            "  --open FILE|CODE    open a puzzle (a code, a link, .sdm, .sdk, .opensudoku), a position or a backup\n"
            "  --size WxH          window size in points (default 540x960, smaller on a small display)\n"
+           "  --renderer NAME     the window's renderer: auto (default: software when the GL driver draws\n"
+           "                      on the CPU), gpu (SDL's accelerated renderer) or software\n"
            "  --frame-stats       at exit, print frames=N drawn=D idle_ms=I p50_ms=A p99_ms=B max_ms=C\n"
            "                      (CPU time per frame of update + draw)\n"
            "  --verbose           also print the game's debug lines (as TESSAROO_LOG=debug does)\n"

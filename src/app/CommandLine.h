@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<uint64_t> seed;  // --seed: a fixed random seed instead of the clock
     bool frameStats = false;    // --frame-stats: the frame figures at exit
     bool verbose = false;       // --verbose: debug lines too (so does TESSAROO_LOG=debug)
+    std::string renderer = "auto";  // --renderer auto|gpu|software: the window's renderer
     bool sizeGiven = false;     // --size was given (else the window fits the display)
     bool help = false;
     bool version = false;       // --version: prints "tessaroo X.Y.Z"

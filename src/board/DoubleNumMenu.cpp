@@ -49,6 +49,7 @@ void DoubleNumMenu::Init() {
     if (undoBtn) undoBtn->onClick.Add([this] { Undo(); });
     if (redoBtn) redoBtn->onClick.Add([this] { Redo(); });
     if (hintBtn) hintBtn->onClick.Add([this] { HintBtnOnClick(); });
+    if (hintBtn) hintBtn->onLongPress.Add([this] { HintBtnOnClick(true); });
 
     auto build = [](const Template& tmpl, SceneObject* group, std::array<Button*, 9>& out, auto click) {
         // Three rows of three, "1" at the top left, filling the group evenly.
@@ -233,8 +234,8 @@ void DoubleNumMenu::TagAllOnClick() {
     if (sudokuGrid) sudokuGrid->AutoMarkAll();
 }
 
-void DoubleNumMenu::HintBtnOnClick() {
-    if (hint && guide) guide->NextStep();
+void DoubleNumMenu::HintBtnOnClick(bool toPlace) {
+    if (hint && guide) guide->NextStep(toPlace);
 }
 
 void DoubleNumMenu::Undo() {

@@ -87,7 +87,8 @@ public:
     int DigitsLeftOf(int num) const { return left_[size_t(num - 1)]; }
     void Delete();
     void TagAllOnClick();
-    void HintBtnOnClick();  // the button and the key H
+    // The button and the key H; a long press and Shift+H go straight to the entry.
+    void HintBtnOnClick(bool toPlace = false);
     void Undo();
     void Redo();
     void MenuBtnOnClick();

@@ -22,10 +22,6 @@ namespace tess {
 namespace {
 
 constexpr const char* kFadeId = "HintGuideFade";
-// Marks under the digits: the cells that prove a step, its pattern, the target.
-constexpr float kProofAlpha = 1.0f;     // HighLightColor, as a highlighted cell
-constexpr float kPatternAlpha = 0.30f;  // NumColor
-constexpr float kTargetAlpha = 0.55f;   // NumColor
 
 const std::string& Say(UITextIndex i) { return UILanguage::GetText(i); }
 
@@ -38,13 +34,19 @@ std::string Fill(std::string text, std::initializer_list<std::pair<const char*, 
 }
 
 // "2, 5 and 8" in the language's words.
-std::string List(const std::vector<int>& numbers) {
+std::string List(const std::vector<std::string>& items) {
     std::string out;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0) out += Say(i + 1 == numbers.size() ? UITextIndex::HintListLast : UITextIndex::HintListSep);
-        out += std::to_string(numbers[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += Say(i + 1 == items.size() ? UITextIndex::HintListLast : UITextIndex::HintListSep);
+        out += items[i];
     }
     return out;
+}
+
+std::string Numbers(const std::vector<int>& numbers) {
+    std::vector<std::string> items;
+    for (int n : numbers) items.push_back(std::to_string(n));
+    return List(items);
 }
 
 std::vector<int> Bits(unsigned mask) {
@@ -54,7 +56,7 @@ std::vector<int> Bits(unsigned mask) {
     return out;
 }
 
-// Rows, columns and zones as a player counts them, from 1.
+// Rows, columns and boxes as a player counts them, from 1.
 std::string Unit(int u) {
     const UITextIndex word = HintUnit::IsRow(u)   ? UITextIndex::HintRow
                              : HintUnit::IsCol(u) ? UITextIndex::HintColumn
@@ -63,17 +65,20 @@ std::string Unit(int u) {
 }
 
 std::string Lines(bool rows, unsigned mask) {
-    return Fill(Say(rows ? UITextIndex::HintRows : UITextIndex::HintColumns), {{"{n}", List(Bits(mask))}});
+    return Fill(Say(rows ? UITextIndex::HintRows : UITextIndex::HintColumns), {{"{n}", Numbers(Bits(mask))}});
+}
+
+// Units as a list, each with its article where the language has one.
+std::string UnitRefs(const std::vector<int>& units) {
+    std::vector<std::string> items;
+    for (int u : units) items.push_back(Fill(Say(UITextIndex::HintUnitRef), {{"{u}", Unit(u)}}));
+    return List(items);
 }
 
 std::string Name(HintTechnique t) { return Say(Offset(UITextIndex::HintFullHouse, static_cast<int>(t))); }
 
-// Sentences follow each other with a space, except after full-width punctuation.
-std::string Join(const std::string& a, const std::string& b) {
-    if (a.empty()) return b;
-    const bool wide = a.size() >= 3 && static_cast<unsigned char>(a[a.size() - 3]) >= 0xE3 &&
-                      static_cast<unsigned char>(a[a.size() - 3]) <= 0xEF;
-    return a + (wide ? "" : " ") + b;
+bool IsFish(HintTechnique t) {
+    return t == HintTechnique::XWing || t == HintTechnique::Swordfish || t == HintTechnique::Jellyfish;
 }
 
 // One elimination in words; `note` follows the technique's name.
@@ -86,11 +91,11 @@ std::string Sentence(const HintStep& s, const std::string& note) {
         case HintTechnique::NakedPair:
         case HintTechnique::NakedTriple:
         case HintTechnique::NakedQuad:
-            return Fill(Say(UITextIndex::HintSayNakedSubset), {{"{t}", t}, {"{u}", Unit(s.unit)}, {"{d}", List(Bits(s.digits))}});
+            return Fill(Say(UITextIndex::HintSayNakedSubset), {{"{t}", t}, {"{u}", Unit(s.unit)}, {"{d}", Numbers(Bits(s.digits))}});
         case HintTechnique::HiddenPair:
         case HintTechnique::HiddenTriple:
         case HintTechnique::HiddenQuad:
-            return Fill(Say(UITextIndex::HintSayHiddenSubset), {{"{t}", t}, {"{u}", Unit(s.unit)}, {"{d}", List(Bits(s.digits))}});
+            return Fill(Say(UITextIndex::HintSayHiddenSubset), {{"{t}", t}, {"{u}", Unit(s.unit)}, {"{d}", Numbers(Bits(s.digits))}});
         case HintTechnique::XWing:
         case HintTechnique::Swordfish:
         case HintTechnique::Jellyfish:
@@ -101,6 +106,31 @@ std::string Sentence(const HintStep& s, const std::string& note) {
         default: return Fill(Say(UITextIndex::HintSayChain), {{"{t}", t}, {"{d}", d}});
     }
 }
+
+// Where to look for a step, naming no technique and no answer.
+std::string Look(const HintStep& s) {
+    const std::string d = std::to_string(s.digit);
+    switch (s.technique) {
+        case HintTechnique::NakedPair:
+        case HintTechnique::NakedTriple:
+        case HintTechnique::NakedQuad: return Fill(Say(UITextIndex::HintLookCells), {{"{u}", Unit(s.unit)}});
+        case HintTechnique::HiddenPair:
+        case HintTechnique::HiddenTriple:
+        case HintTechnique::HiddenQuad:
+            return Fill(Say(UITextIndex::HintLookDigits), {{"{u}", UnitRefs(s.units)}, {"{d}", Numbers(Bits(s.digits))}});
+        case HintTechnique::XYWing:
+        case HintTechnique::XYZWing:
+        case HintTechnique::XYChain: return Fill(Say(UITextIndex::HintLookFew), {{"{u}", UnitRefs(s.units)}});
+        default: break;
+    }
+    const std::string where = IsFish(s.technique)
+                                  ? Fill(Say(UITextIndex::HintLinesRef), {{"{u}", Lines(s.baseRows, s.base)}})
+                                  : UnitRefs(s.units);
+    return Fill(Say(UITextIndex::HintLookDigit), {{"{u}", where}, {"{d}", d}});
+}
+
+// The unit a single (or a guess) is looked for in.
+int SingleUnit(const Hint& h) { return h.unit >= 0 ? h.unit : 18 + 3 * (h.Row() / 3) + h.Col() / 3; }
 
 // The largest size at which the text is likely to fit the band: wide (CJK,
 // Hangul) characters take about one size in width, others about half of one,
@@ -121,57 +151,103 @@ int FitSize(const std::string& text, Vec2 box) {
     return 24;
 }
 
+void AddCell(std::vector<int>& cells, int c) {
+    if (c >= 0 && std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
+}
+
+// The player's entries that differ from the solution.
+std::vector<int> WrongEntries(const Grid& givens, const Grid& board, const Grid& solution) {
+    std::vector<int> out;
+    for (int c = 0; c < 81; ++c) {
+        const int v = board[c / 9][c % 9];
+        if (v && !givens[c / 9][c % 9] && v != solution[c / 9][c % 9]) out.push_back(c);
+    }
+    return out;
+}
+
+void AddUnitCells(std::vector<int>& cells, int u) {
+    for (int c = 0; c < 81; ++c)
+        if (HintUnit::Contains(u, c)) AddCell(cells, c);
+}
+
 }  // namespace
 
-std::string HintGuide::Explain(const Hint& h, bool marked) {
+std::vector<HintRung> HintGuide::Ladder(const Hint& h, bool canRewind) {
+    using K = HintRung::Kind;
+    std::vector<HintRung> out;
     const std::string d = std::to_string(h.digit);
     switch (h.kind) {
-        case Hint::Kind::None: return {};
+        case Hint::Kind::None: return out;
         case Hint::Kind::Mistake:
-            if (marked) return Fill(Say(UITextIndex::HintMistakeCell), {{"{d}", d}});
-            return Fill(Say(UITextIndex::HintMistake), {{"{u}", Unit(h.unit)}});
-        case Hint::Kind::Trial: return Fill(Say(UITextIndex::HintTrial), {{"{d}", d}});
+            out.push_back({K::MistakeUnit, -1, Fill(Say(UITextIndex::HintMistake), {{"{u}", Unit(h.unit)}})});
+            out.push_back({K::MistakeCell, -1, Fill(Say(UITextIndex::HintMistakeCell), {{"{d}", d}})});
+            out.push_back({K::Offer, -1, Say(canRewind ? UITextIndex::HintRewind : UITextIndex::HintClearWrong)});
+            out.push_back({K::Rewind, -1, {}});
+            return out;
+        case Hint::Kind::Trial:
+            out.push_back({K::Look, -1, Fill(Say(UITextIndex::HintLookCells), {{"{u}", Unit(SingleUnit(h))}})});
+            out.push_back({K::Why, -1, Fill(Say(UITextIndex::HintTrial), {{"{d}", d}})});
+            out.push_back({K::Place, -1, {}});
+            return out;
         case Hint::Kind::Place: break;
-    }
-    const std::string t = Name(h.single);
-    if (h.steps.empty()) {
-        switch (h.single) {
-            case HintTechnique::FullHouse:
-                return Fill(Say(UITextIndex::HintSayFullHouse), {{"{t}", t}, {"{u}", Unit(h.unit)}, {"{d}", d}});
-            case HintTechnique::HiddenSingle:
-                return Fill(Say(UITextIndex::HintSayHiddenSingle), {{"{t}", t}, {"{u}", Unit(h.unit)}, {"{d}", d}});
-            default: return Fill(Say(UITextIndex::HintSayNakedSingle), {{"{t}", t}, {"{d}", d}});
-        }
     }
     // The note on candidates goes with the first technique named.
     const std::string note = h.needsCandidates ? Say(UITextIndex::HintCandidates) : std::string();
-    std::string out;
-    if (h.steps.size() > 1) {
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i + 1 < h.steps.size(); ++i) {
-            const std::string n = Name(h.steps[i].technique);
-            if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
-        }
-        std::string list;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (i > 0) list += Say(i + 1 == names.size() ? UITextIndex::HintListLast : UITextIndex::HintListSep);
-            list += names[i];
-        }
-        out = Fill(Say(UITextIndex::HintFirst), {{"{t}", list + note}});
+    for (std::size_t i = 0; i < h.steps.size(); ++i) {
+        const int step = static_cast<int>(i);
+        out.push_back({K::Look, step, Look(h.steps[i])});
+        out.push_back({K::Why, step, Sentence(h.steps[i], i == 0 ? note : std::string())});
     }
-    out = Join(out, Sentence(h.steps.back(), out.empty() ? note : std::string()));
-    if (h.single == HintTechnique::HiddenSingle)
-        return Join(out, Fill(Say(UITextIndex::HintThenHidden), {{"{d}", d}, {"{u}", Unit(h.unit)}}));
-    return Join(out, Fill(Say(UITextIndex::HintThenNaked), {{"{d}", d}}));
+    const std::string t = Name(h.single), u = h.unit >= 0 ? Unit(h.unit) : std::string();
+    if (h.steps.empty()) {
+        const std::string look = h.single == HintTechnique::HiddenSingle
+                                     ? Fill(Say(UITextIndex::HintLookDigit), {{"{u}", UnitRefs({h.unit})}, {"{d}", d}})
+                                     : Fill(Say(UITextIndex::HintLookCells), {{"{u}", Unit(SingleUnit(h))}});
+        out.push_back({K::Look, -1, look});
+        const UITextIndex say = h.single == HintTechnique::FullHouse      ? UITextIndex::HintSayFullHouse
+                                : h.single == HintTechnique::HiddenSingle ? UITextIndex::HintSayHiddenSingle
+                                                                          : UITextIndex::HintSayNakedSingle;
+        out.push_back({K::Why, -1, Fill(Say(say), {{"{t}", t}, {"{u}", u}, {"{d}", d}})});
+    } else if (h.single == HintTechnique::HiddenSingle) {
+        out.push_back({K::Follows, -1, Fill(Say(UITextIndex::HintThenHidden), {{"{d}", d}, {"{u}", u}})});
+    } else {
+        out.push_back({K::Follows, -1, Fill(Say(UITextIndex::HintThenNaked), {{"{d}", d}})});
+    }
+    out.push_back({K::Place, -1, {}});
+    return out;
 }
 
-const GameModel* HintGuide::Game() const { return sudokuGrid ? sudokuGrid->model : nullptr; }
+Color HintGuide::LossColor() {
+    const Color zone = StyleColors::ZoneColor.WithAlpha(1);
+    for (Color c : {Color::Bytes(200, 30, 30), Color::Bytes(255, 128, 128)})
+        if (ContrastRatio(c, zone) >= 3.0f) return c;
+    return StyleColors::DefaultNumColor;
+}
+
+std::string HintGuide::RungLine() const {
+    if (rung_ < 0) return "rung none";
+    return "rung " + std::to_string(rung_ + 1) + " of " + std::to_string(ladder_.size()) + ": " +
+           ladder_[static_cast<std::size_t>(rung_)].text;
+}
 
 void HintGuide::OnStart() {
     if (bandTxt) {
         bandTxt->text.clear();
         bandTxt->color = StyleColors::ZoneColor.WithAlpha(0);
     }
+}
+
+// ---- the board's state: read and written only here -------------------------
+
+const GameModel* HintGuide::Game() const { return sudokuGrid ? sudokuGrid->model : nullptr; }
+
+HintGuide::Picture HintGuide::BoardNow() const {
+    Picture p;
+    if (const GameModel* game = Game()) {
+        p.digits = game->Board();
+        p.marks = game->AllMarks();
+    }
+    return p;
 }
 
 const Grid& HintGuide::Solution() {
@@ -186,66 +262,268 @@ const Grid& HintGuide::Solution() {
     return *solution_;
 }
 
+void HintGuide::SelectCell(int cell) {
+    if (sudokuGrid) sudokuGrid->SetTheSelectNum(cell < 0 ? nullptr : sudokuGrid->CellAt(cell));
+}
+
+// The digit goes in as the player's own entry: marks cleared around it, one
+// undo step, the pad's sound.
+void HintGuide::PlaceDigit(int cell, int digit) {
+    NumButton* button = sudokuGrid->CellAt(cell);
+    if (!button) return;
+    SelectCell(cell);
+    if (pad) pad->EnterDigit(digit, MoveKind::Hint);
+    else sudokuGrid->model->Enter(button->Row, button->Column, digit, MoveKind::Hint);
+}
+
+std::optional<std::size_t> HintGuide::MovesBeforeFirstWrong() {
+    const GameModel* game = Game();
+    if (!game) return std::nullopt;
+    const Grid& solution = Solution();
+    // The moves undone on a copy, newest first.
+    Grid g = game->Board();
+    for (std::size_t left = game->UndoCount();; --left) {
+        if (WrongEntries(game->Givens(), g, solution).empty()) return left;
+        if (left == 0) return std::nullopt;
+        const Move& move = game->Moves()[left - 1];
+        for (auto ch = move.changes.rbegin(); ch != move.changes.rend(); ++ch) g[ch->cell / 9][ch->cell % 9] = ch->digitBefore;
+    }
+}
+
+void HintGuide::UndoTo(std::size_t moves) {
+    SelectCell(-1);
+    sudokuGrid->model->UndoTo(moves);
+}
+
+void HintGuide::ClearWrongEntries() {
+    const GameModel* game = Game();
+    const std::vector<int> wrong = WrongEntries(game->Givens(), game->Board(), Solution());
+    SelectCell(-1);
+    sudokuGrid->model->ClearEntries(wrong);
+}
+
+// ---- the ladder ---------------------------------------------------------------
+
 Hint HintGuide::Current() {
     const GameModel* game = Game();
     if (!game || !sudokuGrid) return {};
+    const Picture now = BoardNow();
     const Grid& solution = Solution();
     // A puzzle without a solution gives nothing to say.
     if (grid::CountGivens(solution) != 81) return {};
-    return Hints::Find(game->Givens(), game->Board(), solution, &game->AllMarks());
+    return Hints::Find(game->Givens(), now.digits, solution, &now.marks);
 }
 
-HintGuide::Picture HintGuide::TakePicture() const {
-    Picture p;
-    if (const GameModel* game = Game()) {
-        p.digits = game->Board();
-        p.marks = game->AllMarks();
-    }
-    if (sudokuGrid) {
-        for (int c = 0; c < 81; ++c)
-            if (const NumButton* cell = sudokuGrid->CellAt(c)) p.highlight[static_cast<size_t>(c)] = cell->IsHighLight();
-        p.selected = sudokuGrid->TheSelectNum();
-    }
-    p.padShown = pad && pad->Object()->ActiveInHierarchy();
-    return p;
-}
+void HintGuide::NextStep(bool toPlace) {
+    const GameModel* game = Game();
+    if (!game || !sudokuGrid || game->Won() || (pad && !pad->Hint())) return;
+    MenuStack* menu = pad ? pad->menu : nullptr;
 
-Image* HintGuide::MarkOf(int cell) const {
-    if (!sudokuGrid || cell < 0 || cell >= 81) return nullptr;
-    NumButton* b = sudokuGrid->CellAt(cell);
-    return b ? b->hintMark : nullptr;
-}
-
-void HintGuide::Mark(int cell, float alpha, bool pattern) {
-    Image* img = MarkOf(cell);
-    if (!img) return;
-    img->color = pattern ? StyleColors::NumColor.WithAlpha(alpha) : StyleColors::HighLightColor.WithAlpha(alpha);
-    img->Object()->SetActive(true);
-}
-
-void HintGuide::ClearMarks() {
-    for (int c = 0; c < 81; ++c)
-        if (Image* img = MarkOf(c)) {
-            Tween::StopAll(img->Object());
-            img->Object()->SetActive(false);
+    if (rung_ < 0 || !(BoardNow() == picture_)) {
+        hint_ = Current();
+        if (hint_.kind == Hint::Kind::None) {
+            Dismiss();
+            return;
         }
-}
-
-void HintGuide::MarkHint(const Hint& h) {
-    ClearMarks();
-    if (h.kind == Hint::Kind::Mistake) {
-        for (int c = 0; c < 81; ++c)
-            if (HintUnit::Contains(h.unit, c)) Mark(c, kProofAlpha, false);
+        ladder_ = Ladder(hint_, hint_.kind != Hint::Kind::Mistake || MovesBeforeFirstWrong().has_value());
+        picture_ = BoardNow();
+        rung_ = -1;
+    }
+    int next = rung_ + 1;
+    if (toPlace) next = std::max(next, static_cast<int>(ladder_.size()) - (hint_.kind == Hint::Kind::Mistake ? 2 : 1));
+    const HintRung& rung = ladder_[static_cast<std::size_t>(std::min<int>(next, static_cast<int>(ladder_.size()) - 1))];
+    if (rung.kind == HintRung::Kind::Place) {
+        const Hint h = hint_;
+        Dismiss();
+        PlaceDigit(h.cell, h.digit);
         return;
     }
-    for (int c : h.proof) Mark(c, kProofAlpha, false);
-    if (h.kind == Hint::Kind::Place && h.single == HintTechnique::FullHouse)
-        for (int c = 0; c < 81; ++c)
-            if (c != h.cell && HintUnit::Contains(h.unit, c)) Mark(c, kProofAlpha, false);
-    // Every step's pattern: the explanation names the earlier ones too.
-    for (const HintStep& step : h.steps)
-        for (int c : step.cells) Mark(c, kPatternAlpha, true);
-    Mark(h.cell, kTargetAlpha, true);
+    if (rung.kind == HintRung::Kind::Rewind) {
+        if (menu) menu->ButtonSound();
+        Dismiss();
+        if (const auto moves = MovesBeforeFirstWrong()) UndoTo(*moves);
+        else ClearWrongEntries();
+        return;
+    }
+    if (menu) menu->ButtonSound();
+    rung_ = next;
+    if (rung_ == 0) {
+        // The board shows only what the hint speaks of.
+        SelectCell(-1);
+        sudokuGrid->DisHighLights();
+    }
+    ShowRung();
+}
+
+void HintGuide::ShowRung() {
+    const HintRung& rung = ladder_[static_cast<std::size_t>(rung_)];
+    Show(rung.text);
+    Draw(DrawingOf(rung));
+    // The wrong cell, selected so that it can be cleared at once.
+    if (rung.kind == HintRung::Kind::MistakeCell) SelectCell(hint_.cell);
+}
+
+HintGuide::Drawing HintGuide::DrawingOf(const HintRung& rung) const {
+    using K = HintRung::Kind;
+    const Hint& h = hint_;
+    Drawing d;
+    const HintStep* step = rung.step >= 0 ? &h.steps[static_cast<std::size_t>(rung.step)] : nullptr;
+    switch (rung.kind) {
+        case K::MistakeUnit: AddUnitCells(d.highlight, h.unit); break;
+        case K::MistakeCell: d.losing.push_back(h.cell); break;
+        case K::Offer:
+            if (Game() && solution_) d.losing = WrongEntries(Game()->Givens(), picture_.digits, *solution_);
+            break;
+        case K::Look:
+            if (step) {
+                if (IsFish(step->technique)) {
+                    for (int l = 0; l < 9; ++l)
+                        if (step->base & (1u << l)) AddUnitCells(d.highlight, step->baseRows ? l : 9 + l);
+                } else {
+                    for (int u : step->units) AddUnitCells(d.highlight, u);
+                }
+            } else {
+                AddUnitCells(d.highlight, SingleUnit(h));
+            }
+            break;
+        case K::Why:
+            if (step) {
+                d.pattern = step->cells;
+                d.uses = step->uses;
+                d.struck = step->removes;
+                for (const HintCandidate& r : step->removes) AddCell(d.losing, r.cell);
+                d.chain = step->links;
+                break;
+            }
+            [[fallthrough]];
+        case K::Follows:
+            // What the steps took away from the single's other places.
+            for (const HintStep& s : h.steps)
+                for (const HintCandidate& r : s.removes)
+                    if (std::find(s.removed.begin(), s.removed.end(), r.cell) != s.removed.end() &&
+                        (h.single == HintTechnique::NakedSingle || r.digit == h.digit)) {
+                        d.struck.push_back(r);
+                        AddCell(d.losing, r.cell);
+                    }
+            for (int c : h.proof) AddCell(d.highlight, c);
+            if (h.kind == Hint::Kind::Place && h.single != HintTechnique::NakedSingle) AddUnitCells(d.highlight, h.unit);
+            d.target = h.cell;
+            d.targetDigit = h.digit;
+            break;
+        case K::Place:
+        case K::Rewind: break;
+    }
+    return d;
+}
+
+// ---- drawing on the board -------------------------------------------------------
+
+namespace {
+
+SceneObject* CellPart(SudokuGrid* grid, int cell, const char* name) {
+    if (!grid || cell < 0 || cell >= 81) return nullptr;
+    NumButton* b = grid->CellAt(cell);
+    return b ? b->Object()->Child(name) : nullptr;
+}
+
+void Paint(SceneObject* o, Color color) {
+    if (!o) return;
+    if (Image* img = o->Get<Image>()) {
+        Tween::StopAll(o);
+        img->color = color;
+    }
+    o->SetActive(true);
+}
+
+}  // namespace
+
+void HintGuide::ClearDrawing() {
+    for (int c = 0; c < 81; ++c) {
+        for (const char* part : {"HintMark", "HintRing", "HintTarget", "HintCands"})
+            if (SceneObject* o = CellPart(sudokuGrid, c, part)) {
+                Tween::StopAll(o);
+                o->SetActive(false);
+            }
+    }
+    // The player's own marks come back where the hint drew its candidates.
+    for (int c : hiddenTags_)
+        if (SceneObject* tags = CellPart(sudokuGrid, c, "Tags")) tags->SetActive(true);
+    hiddenTags_.clear();
+    if (links)
+        for (const auto& dot : links->Children()) dot->SetActive(false);
+}
+
+void HintGuide::Draw(const Drawing& d) {
+    ClearDrawing();
+    const Color zone = StyleColors::ZoneColor.WithAlpha(1), loss = LossColor();
+    for (int c : d.highlight) Paint(CellPart(sudokuGrid, c, "HintMark"), StyleColors::HighLightColor.WithAlpha(1));
+    for (int c : d.pattern) Paint(CellPart(sudokuGrid, c, "HintMark"), StyleColors::NumColor.WithAlpha(1));
+    for (int c : d.losing) Paint(CellPart(sudokuGrid, c, "HintRing"), loss);
+    auto filled = [&](int c) { return std::find(d.pattern.begin(), d.pattern.end(), c) != d.pattern.end(); };
+    // Candidates: light on the pattern's fill, dark with a red stroke elsewhere.
+    auto candidate = [&](const HintCandidate& x, bool struck) {
+        SceneObject* cands = CellPart(sudokuGrid, x.cell, "HintCands");
+        SceneObject* slot = cands ? cands->Child(std::to_string(x.digit)) : nullptr;
+        if (!slot) return;
+        if (SceneObject* tags = CellPart(sudokuGrid, x.cell, "Tags"); tags && tags->ActiveSelf()) {
+            tags->SetActive(false);
+            hiddenTags_.push_back(x.cell);
+        }
+        cands->SetActive(true);
+        slot->SetActive(true);
+        const Color ink = filled(x.cell) ? zone : StyleColors::DefaultNumColor.WithAlpha(1);
+        if (Text* t = slot->Get<Text>()) t->color = ink;
+        if (SceneObject* strike = slot->Child("Strike")) {
+            strike->SetActive(struck);
+            if (Image* img = strike->Get<Image>()) img->color = filled(x.cell) ? zone : loss;
+        }
+    };
+    // Slots start hidden: only what this rung draws shows.
+    for (int c = 0; c < 81; ++c)
+        if (SceneObject* cands = CellPart(sudokuGrid, c, "HintCands"))
+            for (const auto& slot : cands->Children()) slot->SetActive(false);
+    for (const HintCandidate& x : d.uses) candidate(x, false);
+    for (const HintCandidate& x : d.struck) candidate(x, true);
+    if (d.target >= 0) {
+        SceneObject* disc = CellPart(sudokuGrid, d.target, "HintTarget");
+        Paint(disc, StyleColors::DefaultNumColor.WithAlpha(1));
+        if (SceneObject* digit = disc ? disc->Child("Digit") : nullptr)
+            if (Text* t = digit->Get<Text>()) {
+                t->text = d.targetDigit ? std::to_string(d.targetDigit) : std::string();
+                t->color = zone;
+            }
+    }
+    // Links: dense dots for a strong link, sparse ones for a weak link, from
+    // cell edge to cell edge; a larger dot at each end of the chain.
+    if (links && !d.chain.empty()) {
+        const auto& dots = links->Children();
+        std::size_t used = 0;
+        auto dot = [&](Vec2 at, float size, Color color) {
+            if (used >= dots.size()) return;
+            SceneObject* o = dots[used++].get();
+            o->SetWorldPosition(at);
+            o->size = {size, size};
+            Paint(o, color);
+        };
+        auto centre = [&](int c) {
+            NumButton* b = sudokuGrid->CellAt(c);
+            return b ? b->Object()->WorldPosition() : Vec2{};
+        };
+        const Color ink = StyleColors::DefaultNumColor.WithAlpha(1);
+        for (const HintLink& link : d.chain) {
+            const Vec2 a = centre(link.from), b = centre(link.to);
+            // About one dot per third of a cell when strong, per cell when weak.
+            const float length = std::hypot(b.x - a.x, b.y - a.y);
+            const int n = std::max(4, static_cast<int>(length / (link.strong ? 40.0f : 110.0f)));
+            for (int i = 1; i < n; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(n);
+                dot(a + (b - a) * t, link.strong ? 16.0f : 14.0f, ink);
+            }
+        }
+        const Vec2 corner{36, 36};
+        dot(centre(d.chain.front().from) + corner, 28, loss);
+        dot(centre(d.chain.back().to) + corner, 28, loss);
+    }
 }
 
 void HintGuide::Show(const std::string& text) {
@@ -263,61 +541,16 @@ void HintGuide::Show(const std::string& text) {
 }
 
 void HintGuide::Dismiss() {
-    if (stage_ == Stage::None) return;
-    stage_ = Stage::None;
+    if (rung_ < 0) return;
+    rung_ = -1;
     if (bandTxt) Tween::Fade(bandTxt, 0, FadeTime).SetId(kFadeId);
-    for (int c = 0; c < 81; ++c) {
-        Image* img = MarkOf(c);
-        if (!img || !img->Object()->ActiveInHierarchy()) continue;
-        Tween::Fade(img, 0, FadeTime).SetId(kFadeId).OnComplete([img] { img->Object()->SetActive(false); });
-    }
-}
-
-void HintGuide::NextStep() {
-    const GameModel* game = Game();
-    if (!game || !sudokuGrid || game->Won() || (pad && !pad->Hint())) return;
-    MenuStack* menu = pad ? pad->menu : nullptr;
-
-    if (stage_ == Stage::Explained && TakePicture() == picture_) {
-        NumButton* cell = sudokuGrid->CellAt(hint_.cell);
-        if (!cell) return;
-        if (hint_.kind == Hint::Kind::Mistake) {
-            // The wrong cell, selected so that it can be cleared at once.
-            if (menu) menu->ButtonSound();
-            sudokuGrid->SetTheSelectNum(cell);
-            ClearMarks();
-            Mark(hint_.cell, kTargetAlpha, true);
-            Show(Explain(hint_, true));
-            stage_ = Stage::MistakeMarked;
-            picture_ = TakePicture();
-            return;
-        }
-        // The digit goes in as the player's own entry: marks cleared around
-        // it, one undo step, the pad's sound.
-        Dismiss();
-        sudokuGrid->SetTheSelectNum(cell);
-        if (pad) pad->EnterDigit(hint_.digit, MoveKind::Hint);
-        else sudokuGrid->model->Enter(cell->Row, cell->Column, hint_.digit, MoveKind::Hint);
-        return;
-    }
-
-    hint_ = Current();
-    if (hint_.kind == Hint::Kind::None) {
-        Dismiss();
-        return;
-    }
-    if (menu) menu->ButtonSound();
-    // The board shows only what the hint speaks of.
-    sudokuGrid->SetTheSelectNum(nullptr);
-    sudokuGrid->DisHighLights();
-    Show(Explain(hint_));
-    MarkHint(hint_);
-    stage_ = Stage::Explained;
-    picture_ = TakePicture();
+    ClearDrawing();
 }
 
 void HintGuide::OnFrame(float) {
-    if (stage_ != Stage::None && !(TakePicture() == picture_)) Dismiss();
+    if (rung_ < 0) return;
+    // A change to the board, or the hint switched off, ends the ladder.
+    if (!(BoardNow() == picture_) || (pad && !pad->Hint())) Dismiss();
 }
 
 }  // namespace tess

@@ -1,12 +1,17 @@
 #pragma once
-// The next-step hint: the pad's bulb button and the key H. The first press
-// explains the next step in the band above the board and marks the cells it
-// speaks of; the second applies it (the digit entered as the player's own, one
-// undo step) or, for a wrong entry, marks the wrong cell. The explanation
-// fades as soon as the player does anything else. Sits on the band object.
+// The next-step hint: the pad's bulb button and the key H. Each press climbs
+// one rung of a ladder: where to look, then why (the technique with its
+// pattern drawn in candidates), one pair of rungs for each elimination step,
+// then the single it leads to, then the digit entered as the player's own
+// entry (one undo step). A long press on the bulb or Shift+H goes straight to
+// the entry. For a wrong entry: the unit, the cell, then an offer to go back
+// to before the first wrong entry. A change to the board ends the ladder;
+// selecting a cell or a menu does not. Sits on the band object.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Grid.h"
 #include "engine/Hint.h"
@@ -20,6 +25,14 @@ class Image;
 class SudokuGrid;
 class Text;
 
+// One press of the ladder and what the band says on it.
+struct HintRung {
+    enum class Kind { Look, Why, Follows, Place, MistakeUnit, MistakeCell, Offer, Rewind };
+    Kind kind = Kind::Look;
+    int step = -1;  // Look and Why of an elimination step: its index; -1 the single
+    std::string text;
+};
+
 class HintGuide : public Component {
 public:
     static constexpr float FadeTime = 0.35f;
@@ -29,46 +42,71 @@ public:
     Text* info = nullptr;     // the game-info line ("GameDataTxt"), whose place the band takes
     SudokuGrid* sudokuGrid = nullptr;
     DoubleNumMenu* pad = nullptr;
+    SceneObject* links = nullptr;  // the chain's link dots, over the board
 
-    // The button's and the key's action.
-    void NextStep();
+    // The button's and the key's action; `toPlace` climbs straight to the
+    // entry (for a wrong entry, to the offer).
+    void NextStep(bool toPlace = false);
     // The hint of the position on the board now, without showing it.
     Hint Current();
-    // The explanation of a hint in the chosen language; `marked` is the
-    // second stage of a mistake (the wrong cell shown).
-    static std::string Explain(const Hint& hint, bool marked = false);
-    bool Showing() const { return stage_ != Stage::None; }
-    // Fades the explanation and the marks out (nothing when none is shown).
+    // The rungs of a hint in the chosen language; `canRewind`: the undo
+    // history reaches back to before the first wrong entry.
+    static std::vector<HintRung> Ladder(const Hint& hint, bool canRewind = true);
+    bool Showing() const { return rung_ >= 0; }
+    // "rung 2 of 4: TEXT", or "rung none".
+    std::string RungLine() const;
+    // Fades the explanation and the drawing out (nothing when none is shown).
     void Dismiss();
+
+    // The colour of the outline and strokes of cells losing candidates: red,
+    // dark or light, whichever reads against the board's zone colour.
+    static Color LossColor();
 
     void OnStart() override;
     void OnFrame(float dt) override;
 
 private:
-    enum class Stage { None, Explained, MistakeMarked };
-    // Everything a player can change on the board; a difference from the
-    // picture taken when the hint was shown means they did something else.
+    // The board as the player changes it: digits and pencil marks. A change
+    // ends the ladder.
     struct Picture {
         Grid digits{};
         BoardMarks marks{};
-        std::array<bool, 81> highlight{};
-        const void* selected = nullptr;
-        bool padShown = false;
         bool operator==(const Picture&) const = default;
     };
+    // What a rung draws on the board.
+    struct Drawing {
+        std::vector<int> highlight;            // units' and proof cells
+        std::vector<int> pattern;              // filled
+        std::vector<HintCandidate> uses;       // candidates drawn in the pattern
+        std::vector<HintCandidate> struck;     // candidates drawn struck through
+        std::vector<int> losing;               // outlined
+        std::vector<HintLink> chain;           // link dots
+        int target = -1, targetDigit = 0;      // the disc, with the digit when known
+    };
 
+    // The board's state, read and written here only.
+    Picture BoardNow() const;
     const GameModel* Game() const;
     const Grid& Solution();
-    void Show(const std::string& text);
-    void Mark(int cell, float alpha, bool strong);
-    void ClearMarks();
-    void MarkHint(const Hint& hint);
-    Picture TakePicture() const;
-    Image* MarkOf(int cell) const;
+    void SelectCell(int cell);
+    void PlaceDigit(int cell, int digit);
+    // The number of moves left to undo when the board is back to no wrong
+    // entry, if the history reaches that far.
+    std::optional<std::size_t> MovesBeforeFirstWrong();
+    void UndoTo(std::size_t moves);
+    void ClearWrongEntries();
 
-    Stage stage_ = Stage::None;
+    void ShowRung();
+    Drawing DrawingOf(const HintRung& rung) const;
+    void Draw(const Drawing& d);
+    void ClearDrawing();
+    void Show(const std::string& text);
+
     Hint hint_;
+    std::vector<HintRung> ladder_;
+    int rung_ = -1;  // the rung shown, -1 none
     Picture picture_;
+    std::vector<int> hiddenTags_;  // cells whose marks give way to the hint's candidates
     std::optional<Grid> solution_;
     Grid solvedFor_{};
 };

@@ -1,6 +1,8 @@
 #include "engine/Hint.h"
 
 #include <algorithm>
+#include <bit>
+#include <optional>
 
 #include "engine/Techniques.h"
 
@@ -57,16 +59,33 @@ HintTechnique Named(const Deduction& d) {
     }
 }
 
-// Whether an elimination takes part in making the single.
-bool Matters(const Elimination& e, const Single& single) {
-    if (single.cell < 0) return true;
-    if (single.unit < 0 || single.how == HintTechnique::NakedSingle) return e.cell == single.cell;
-    return (e.digits & Bit(single.digit)) && HintUnit::Contains(single.unit, e.cell);
+// The rater's technique of a named one.
+Technique Rated(HintTechnique t) {
+    for (Technique r : kEliminations) {
+        Deduction d;
+        d.technique = r;
+        if (Named(d) == t || (r == Technique::LockedCandidates && t == HintTechnique::Claiming)) return r;
+    }
+    return Technique::Trial;
 }
 
-// What the hint keeps of a pattern: its cells (for a chain, the path to the
-// end that removes the first candidate that matters) and the cells it clears.
-HintStep Describe(const Deduction& d, const Single& single) {
+void AddUnit(std::vector<int>& units, int u) {
+    if (u >= 0 && std::find(units.begin(), units.end(), u) == units.end()) units.push_back(u);
+}
+
+// The unit two related cells share, the zone first (it is seen most easily).
+int SharedUnit(int a, int b) {
+    if (ZoneUnit(a) == ZoneUnit(b)) return ZoneUnit(a);
+    if (RowUnit(a) == RowUnit(b)) return RowUnit(a);
+    if (ColUnit(a) == ColUnit(b)) return ColUnit(a);
+    return -1;
+}
+
+void AddCandidates(std::vector<HintCandidate>& out, int cell, Mask m) {
+    for (; m; m &= static_cast<Mask>(m - 1)) out.push_back({cell, Lowest(m)});
+}
+
+HintStep Common(const Deduction& d) {
     HintStep step;
     step.technique = Named(d);
     step.digit = d.digit;
@@ -76,20 +95,158 @@ HintStep Describe(const Deduction& d, const Single& single) {
     step.base = d.base;
     step.cover = d.cover;
     step.baseRows = d.baseRows;
-    for (int i = 0; i < d.nCells; ++i) step.cells.push_back(d.cells[static_cast<std::size_t>(i)]);
-    int end = -1;
-    for (int i = 0; i < d.nElim; ++i) {
-        const Elimination& e = d.elim[static_cast<std::size_t>(i)];
-        if (!Matters(e, single)) continue;
-        step.removed.push_back(e.cell);
-        if (end < 0) end = e.chainEnd;
-    }
-    if (d.from && end >= 0) {
-        std::array<int, 162> path{};
-        const int n = d.ChainPath(end, path);
-        step.cells.assign(path.begin(), path.begin() + n);
-    }
     return step;
+}
+
+// A chain's step to one end: the path from the start, its links, and what the
+// two ends alone prove. Nothing when the path visits a cell twice or proves
+// nothing beyond itself: such a path would not show what it claims.
+std::optional<HintStep> ChainTo(const Deduction& d, const State& s, int endState) {
+    const bool xy = d.technique == Technique::XYChain;
+    const std::vector<int> states = d.ChainStates(endState);
+    if (states.size() < 2) return std::nullopt;
+    auto cellOf = [&](int st) { return xy ? st / 2 / 9 : st / 2; };
+    auto digitOf = [&](int st) { return xy ? st / 2 % 9 + 1 : d.digit; };
+    HintStep step = Common(d);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const int c = cellOf(states[i]);
+        if (!step.cells.empty() && step.cells.back() == c) continue;  // XY: the cell's other digit
+        if (std::find(step.cells.begin(), step.cells.end(), c) != step.cells.end()) return std::nullopt;
+        if (!step.cells.empty()) {
+            // X: "not d" goes on by a strong link, "is d" by a weak one. XY:
+            // the cell's true digit rules itself out of the next cell.
+            const int prev = states[i - 1];
+            step.links.push_back({step.cells.back(), c, digitOf(prev), !xy && !(prev & 1)});
+        }
+        step.cells.push_back(c);
+    }
+    const int start = step.cells.front(), end = step.cells.back();
+    if (step.cells.size() < (xy ? 2u : 4u)) return std::nullopt;
+    const Mask x = xy ? d.digits : Bit(d.digit);
+    for (int c : step.cells) AddCandidates(step.uses, c, xy ? s.cand[c] : x);
+    const auto& t = T();
+    for (int c = 0; c < 81; ++c)
+        if ((s.cand[c] & x) && t.sees[c][start] && t.sees[c][end] &&
+            std::find(step.cells.begin(), step.cells.end(), c) == step.cells.end())
+            AddCandidates(step.removes, c, x);
+    if (step.removes.empty()) return std::nullopt;
+    AddUnit(step.units, SharedUnit(step.cells[0], step.cells[1]));
+    AddUnit(step.units, SharedUnit(step.cells[step.cells.size() - 2], end));
+    std::sort(step.units.begin(), step.units.end());  // rows, then columns, then boxes
+    return step;
+}
+
+// The steps a pattern offers: one, or for a chain one for each end that it
+// reaches by a path that proves its removals alone, shortest first.
+std::vector<HintStep> Steps(const Deduction& d, const State& s) {
+    std::vector<HintStep> out;
+    if (d.from) {
+        const bool xy = d.technique == Technique::XYChain;
+        const int xd = std::countr_zero(static_cast<unsigned>(xy ? d.digits : Bit(d.digit)));
+        for (int end = 0; end < 81; ++end) {
+            if (end == d.start) continue;
+            if (auto step = ChainTo(d, s, xy ? (end * 9 + xd) * 2 + 1 : end * 2 + 1)) out.push_back(std::move(*step));
+        }
+        // The shortest chain that does the work tells it best.
+        std::stable_sort(out.begin(), out.end(),
+                         [](const HintStep& a, const HintStep& b) { return a.cells.size() < b.cells.size(); });
+        return out;
+    }
+    HintStep step = Common(d);
+    for (int i = 0; i < d.nCells; ++i) step.cells.push_back(d.cells[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < d.nElim; ++i)
+        AddCandidates(step.removes, d.elim[static_cast<std::size_t>(i)].cell, d.elim[static_cast<std::size_t>(i)].digits);
+    switch (step.technique) {
+        case HintTechnique::NakedPair:
+        case HintTechnique::NakedTriple:
+        case HintTechnique::NakedQuad:
+        case HintTechnique::XYWing:
+        case HintTechnique::XYZWing:
+            for (int c : step.cells) AddCandidates(step.uses, c, s.cand[c]);
+            break;
+        default:
+            for (int c : step.cells) AddCandidates(step.uses, c, s.cand[c] & d.digits);
+    }
+    switch (step.technique) {
+        case HintTechnique::XWing:
+        case HintTechnique::Swordfish:
+        case HintTechnique::Jellyfish:
+            for (int l = 0; l < 9; ++l)
+                if (d.base & (1u << l)) AddUnit(step.units, d.baseRows ? l : 9 + l);
+            break;
+        case HintTechnique::XYWing:
+        case HintTechnique::XYZWing:
+            AddUnit(step.units, SharedUnit(step.cells[0], step.cells[1]));
+            AddUnit(step.units, SharedUnit(step.cells[0], step.cells[2]));
+            break;
+        default: AddUnit(step.units, d.unit);
+    }
+    std::sort(step.units.begin(), step.units.end());
+    out.push_back(std::move(step));
+    return out;
+}
+
+void Apply(const HintStep& step, State& s) {
+    for (const HintCandidate& r : step.removes) s.Eliminate(r.cell, Bit(r.digit));
+}
+
+// Which removals the single needs: the digit's other places in its unit, or
+// the target's other digits.
+void MarkRemoved(HintStep& step, const Single& single) {
+    step.removed.clear();
+    for (const HintCandidate& r : step.removes) {
+        const bool needed = single.how == HintTechnique::NakedSingle
+                                ? r.cell == single.cell
+                                : r.digit == single.digit && single.unit >= 0 && HintUnit::Contains(single.unit, r.cell);
+        if (needed && std::find(step.removed.begin(), step.removed.end(), r.cell) == step.removed.end())
+            step.removed.push_back(r.cell);
+    }
+}
+
+using Absent = std::array<Mask, 81>;  // candidates whose absence a conclusion rests on
+
+// What a step rests on besides its own candidates: the missing digits of
+// cells it takes as holding only what it uses, and the digit's absence from
+// the rest of every unit whose places of that digit all lie in the pattern.
+void AddSupport(const HintStep& step, const State& s, Absent& need) {
+    Absent uses{};
+    for (const HintCandidate& u : step.uses) uses[u.cell] |= Bit(u.digit);
+    for (int c : step.cells)
+        if ((s.cand[c] & ~uses[c]) == 0) need[c] |= static_cast<Mask>(kAll & ~uses[c]);
+    const auto& t = T();
+    for (int u = 0; u < 27; ++u)
+        for (int d = 1; d <= 9; ++d) {
+            bool inPattern = false, allIn = true;
+            for (int c : t.unit[u]) {
+                if (!(s.cand[c] & Bit(d))) continue;
+                const bool used = uses[c] & Bit(d);
+                inPattern |= used;
+                allIn &= used;
+            }
+            if (!inPattern || !allIn) continue;
+            for (int c : t.unit[u])
+                if (!s.value[c] && !(uses[c] & Bit(d))) need[c] |= Bit(d);
+        }
+}
+
+// Drops the steps the single does not rest on, from the last back: a step
+// stays when it removes a candidate whose absence is needed, and then what it
+// rests on is needed too. `before[i]` is the position step i was found in.
+void KeepNeeded(std::vector<HintStep>& steps, const std::vector<State>& before, const Single& single) {
+    Absent need{};
+    if (single.how == HintTechnique::NakedSingle) need[single.cell] = static_cast<Mask>(kAll & ~Bit(single.digit));
+    else if (single.how == HintTechnique::HiddenSingle)
+        for (int c : T().unit[single.unit])
+            if (c != single.cell) need[c] |= Bit(single.digit);
+    std::vector<bool> keep(steps.size(), false);
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        for (const HintCandidate& r : steps[i].removes) keep[i] = keep[i] || (need[r.cell] & Bit(r.digit));
+        if (keep[i]) AddSupport(steps[i], before[i], need);
+    }
+    std::vector<HintStep> kept;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (keep[i]) kept.push_back(std::move(steps[i]));
+    steps = std::move(kept);
 }
 
 // A digit e of cell c is ruled out by a placed e among its peers.
@@ -153,77 +310,71 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
     if (start.empty == 0) return hint;
 
     State work = start;
-    Technique hardest = Technique::HiddenSingle;
     Single single = work.broken ? Single{} : FindSingle(work);
+    std::vector<State> before;  // the position each step was found in
     // Not more steps than there are candidates to remove; a guard only.
     for (int round = 0; single.cell < 0 && !work.broken && round < 729; ++round) {
         bool progressed = false;
         for (Technique t : kEliminations) {
             // The easiest technique that applies; of its patterns, one that
             // makes a single at once if there is one, else the first.
-            Deduction first;
-            bool haveFirst = false;
-            State after;  // the position after the pattern that makes a single
+            std::optional<HintStep> first;
             techniques::Find(t, work, [&](const Deduction& d) {
-                State next = work;
-                d.ApplyTo(next);
-                const Single found = FindSingle(next);
-                if (found.cell >= 0) {
-                    single = found;
-                    hint.steps.push_back(::Describe(d, single));
-                    after = next;
-                    return true;
-                }
-                if (!haveFirst) {
-                    hint.steps.push_back(::Describe(d, Single{}));
-                    first = d;
-                    first.from = nullptr;
-                    haveFirst = true;
+                for (HintStep& step : Steps(d, work)) {
+                    State next = work;
+                    Apply(step, next);
+                    const Single found = FindSingle(next);
+                    if (found.cell >= 0) {
+                        single = found;
+                        first = std::move(step);
+                        return true;
+                    }
+                    if (!first) first = std::move(step);
                 }
                 return false;
             });
-            if (single.cell >= 0 || haveFirst) hardest = std::max(hardest, t);
-            if (single.cell >= 0) {
-                // The first pattern was only a candidate for this round.
-                if (haveFirst) hint.steps.erase(hint.steps.end() - 2);
-                work = after;
-                progressed = true;
-                break;
-            }
-            if (haveFirst) {
-                first.ApplyTo(work);
-                progressed = true;
-                break;
-            }
+            if (!first) continue;
+            before.push_back(work);
+            Apply(*first, work);
+            hint.steps.push_back(std::move(*first));
+            progressed = true;
+            break;
         }
         if (!progressed) break;
     }
+    if (single.cell >= 0) KeepNeeded(hint.steps, before, single);
 
     // Several steps make a long story: one pattern of a technique no harder
     // than the hardest of them that makes a single at once tells it shorter.
     if (hint.steps.size() > 1) {
+        Technique hardest = Technique::LockedCandidates;
+        for (const HintStep& s : hint.steps) hardest = std::max(hardest, Rated(s.technique));
         for (Technique t : kEliminations) {
             if (t > hardest) break;
             const bool found = techniques::Find(t, start, [&](const Deduction& d) {
-                State next = start;
-                d.ApplyTo(next);
-                const Single once = FindSingle(next);
-                if (once.cell < 0) return false;
-                single = once;
-                hint.steps.assign(1, ::Describe(d, single));
-                return true;
+                for (HintStep& step : Steps(d, start)) {
+                    State next = start;
+                    Apply(step, next);
+                    const Single once = FindSingle(next);
+                    if (once.cell < 0) continue;
+                    single = once;
+                    hint.steps.assign(1, std::move(step));
+                    return true;
+                }
+                return false;
             });
             if (found) break;
         }
     }
+    for (HintStep& s : hint.steps) MarkRemoved(s, single);
 
     if (single.cell < 0) {
         // Only a guess goes on: the cell with the fewest candidates, and the
         // digit that is right there.
         hint.kind = Hint::Kind::Trial;
         hint.technique = hint.single = HintTechnique::Trial;
-        hint.cell = FewestCandidates(work);
-        if (hint.cell < 0) hint.cell = FewestCandidates(start);
+        // Counted on the board as the player sees it, not after steps untold.
+        hint.cell = FewestCandidates(start);
         if (hint.cell < 0) return Hint{};
         hint.digit = solution[hint.Row()][hint.Col()];
         hint.steps.clear();
@@ -268,4 +419,41 @@ std::string Hints::Describe(const Hint& h) {
     }
     return "hint " + std::string(Name(h.technique)) + " place " + std::to_string(h.Row()) + " " +
            std::to_string(h.Col()) + " " + std::to_string(h.digit);
+}
+
+std::vector<std::string> Hints::DescribeSteps(const Hint& h) {
+    auto cell = [](int c) { return std::to_string(c / 9) + "," + std::to_string(c % 9); };
+    auto candidates = [&](const std::vector<HintCandidate>& list) {
+        std::string out;
+        for (const HintCandidate& x : list) {
+            if (!out.empty()) out += ';';
+            out += cell(x.cell);
+            out += ',';
+            out += std::to_string(x.digit);
+        }
+        return out;
+    };
+    auto rc = [](int c) { return std::to_string(c / 9) + " " + std::to_string(c % 9); };
+    std::vector<std::string> lines;
+    switch (h.kind) {
+        case Hint::Kind::None: return lines;
+        case Hint::Kind::Mistake: {
+            const std::string line = Describe(h).substr(5);  // "mistake row 3"
+            lines.push_back(line + " cell " + rc(h.cell));
+            return lines;
+        }
+        case Hint::Kind::Trial: lines.push_back("trial " + rc(h.cell) + " " + std::to_string(h.digit)); return lines;
+        case Hint::Kind::Place: break;
+    }
+    for (const HintStep& s : h.steps) {
+        std::string pattern;
+        for (int c : s.cells) {
+            if (!pattern.empty()) pattern += ';';
+            pattern += cell(c);
+        }
+        lines.push_back("step " + std::string(Name(s.technique)) + " pattern=" + pattern + " uses=" + candidates(s.uses) +
+                        " remove=" + candidates(s.removes));
+    }
+    lines.push_back("place " + std::string(Name(h.single)) + " " + rc(h.cell) + " " + std::to_string(h.digit));
+    return lines;
 }

@@ -50,7 +50,21 @@ struct HintUnit {
     }
 };
 
-// One elimination step on the way to the single.
+// A candidate: digit d in cell row*9 + column.
+struct HintCandidate {
+    int cell = -1, digit = 0;
+    bool operator==(const HintCandidate&) const = default;
+};
+
+// A link of a chain between two consecutive cells of its path: strong (one
+// of the two holds the digit) or weak (not both hold it).
+struct HintLink {
+    int from = -1, to = -1, digit = 0;
+    bool strong = false;
+};
+
+// One elimination step on the way to the single, located: the units to look
+// at, the pattern with the candidates it uses, every candidate it removes.
 struct HintStep {
     HintTechnique technique = HintTechnique::Pointing;
     int digit = 0;                 // the digit removed (subsets: the lowest)
@@ -59,7 +73,11 @@ struct HintStep {
     unsigned base = 0, cover = 0;  // fish: base and cover lines (bit = line)
     bool baseRows = true;          // fish: the base lines are rows
     std::vector<int> cells;        // the pattern; chains: the path from start to end
-    std::vector<int> removed;      // cells that lose a candidate that matters
+    std::vector<HintCandidate> uses;     // the pattern's candidates the reasoning rests on
+    std::vector<HintCandidate> removes;  // every candidate the step removes
+    std::vector<HintLink> links;         // chains: cells[i] to cells[i+1], in order
+    std::vector<int> units;              // where to look (wings, chains: around the pattern)
+    std::vector<int> removed;            // cells that lose a candidate the single needs
 };
 
 struct Hint {
@@ -93,4 +111,8 @@ public:
     static std::string_view Name(HintTechnique t);
     // The script form: "hint mistake row 3", "hint pointing place 4 5 7", "hint none".
     static std::string Describe(const Hint& h);
+    // The whole ladder, one line a step: "step pointing pattern=R,C;... uses=R,C,D;...
+    // remove=R,C,D;..." for each elimination, then "place TECHNIQUE R C D",
+    // "mistake UNIT N cell R C" or "trial R C D"; nothing for no hint.
+    static std::vector<std::string> DescribeSteps(const Hint& h);
 };

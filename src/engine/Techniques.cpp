@@ -1,5 +1,7 @@
 #include "engine/Techniques.h"
 
+#include <algorithm>
+
 #include "engine/Rules.h"
 
 namespace techniques {
@@ -83,27 +85,16 @@ bool Deduction::ApplyTo(State& s) const {
     return any;
 }
 
-int Deduction::ChainPath(int end, std::array<int, 162>& out) const {
-    if (!from || start < 0) return 0;
-    const bool xy = technique == Technique::XYChain;
-    // The end is reached as true; with several digits in play (XY) any true
-    // state of the end cell that carries the eliminated digit will do.
-    int st = -1;
-    if (!xy) st = end * 2 + 1;
-    else
-        for (int d = 0; d < 9 && st < 0; ++d)
-            if ((digits & (1u << d)) && from[(end * 9 + d) * 2 + 1] >= 0) st = (end * 9 + d) * 2 + 1;
-    int n = 0;
-    for (int guard = 0; st >= 0 && guard < 1458 && n < 162; ++guard) {
-        const int cell = xy ? st / 2 / 9 : st / 2;
-        if (n == 0 || out[static_cast<std::size_t>(n - 1)] != cell) out[static_cast<std::size_t>(n++)] = cell;
-        const int prev = from[st];
-        if (prev == st) break;  // the start
-        st = prev;
+std::vector<int> Deduction::ChainStates(int endState) const {
+    std::vector<int> out;
+    const int states = technique == Technique::XYChain ? 81 * 9 * 2 : 81 * 2;
+    if (!from || start < 0 || endState < 0 || endState >= states || from[endState] < 0) return out;
+    for (int st = endState; static_cast<int>(out.size()) < states; st = from[st]) {
+        out.push_back(st);
+        if (from[st] == st) break;  // the start
     }
-    // Walked backwards: put the start first.
-    for (int i = 0; i < n / 2; ++i) std::swap(out[static_cast<std::size_t>(i)], out[static_cast<std::size_t>(n - 1 - i)]);
-    return n;
+    std::reverse(out.begin(), out.end());
+    return out;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Rater.h"
 
@@ -92,8 +93,9 @@ struct Deduction {
     }
     // Applies every elimination; true when any candidate went.
     bool ApplyTo(State& s) const;
-    // The cells of a chain from its start to end, at most 81.
-    int ChainPath(int end, std::array<int, 162>& out) const;
+    // The states of a chain from its start to `endState`, start first; empty
+    // when the chain does not reach it.
+    std::vector<int> ChainStates(int endState) const;
 };
 
 using Visit = std::function<bool(const Deduction&)>;

@@ -58,7 +58,7 @@ bool KeyboardInput::BoardKey(const KeyEvent& e) {
             if (!e.ctrl) return false;
             pad->Redo();
             return true;
-        case Key::H: pad->HintBtnOnClick(); return true;
+        case Key::H: pad->HintBtnOnClick(e.shift); return true;
         case Key::Up: MoveSelection(-1, 0); return true;
         case Key::Down: MoveSelection(1, 0); return true;
         case Key::Left: MoveSelection(0, -1); return true;

@@ -174,6 +174,19 @@ const Move* GameModel::FillCandidates() {
     return Commit(std::move(move));
 }
 
+const Move* GameModel::ClearEntries(const std::vector<int>& cells) {
+    if (Ended()) return nullptr;
+    Move move{MoveKind::Clear, {}};
+    for (int cell : cells) {
+        if (cell < 0 || cell >= 81 || !Editable(cell / 9, cell % 9) || board_[size_t(cell / 9)][size_t(cell % 9)] == 0)
+            continue;
+        move.changes.push_back({cell, board_[size_t(cell / 9)][size_t(cell % 9)], 0, 0, 0});
+        Set(cell, 0, 0);
+    }
+    if (move.changes.empty()) return nullptr;
+    return Commit(std::move(move));
+}
+
 void GameModel::Restart() {
     if (!loaded_) return;
     ModelChange change{ModelChange::Cause::Restart, nullptr, {}, false};

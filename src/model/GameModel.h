@@ -103,6 +103,8 @@ public:
     const Move* Clear(int r, int c);
     const Move* ToggleMark(int r, int c, int digit);
     const Move* FillCandidates();
+    // The digits of the listed cells taken out, as one move (givens stay).
+    const Move* ClearEntries(const std::vector<int>& cells);
     // Every entry and mark gone, the time back to 0, the history cleared.
     void Restart();
 

@@ -1,6 +1,7 @@
 #include "platform/Math.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tess {
 
@@ -24,6 +25,19 @@ Color HSVToRGB(float h, float s, float v) {
         case 4: return {t, p, v, 1};
         default: return {v, p, q, 1};
     }
+}
+
+float RelativeLuminance(Color c) {
+    auto linear = [](float v) {
+        v = std::clamp(v, 0.0f, 1.0f);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float ContrastRatio(Color a, Color b) {
+    const float la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 }  // namespace tess

@@ -40,4 +40,8 @@ struct Color {
 // The standard HSV to RGB conversion; h, s, v in 0..1 (h wraps), result opaque.
 Color HSVToRGB(float h, float s, float v);
 
+// The WCAG relative luminance (alpha ignored) and contrast ratio, 1 to 21.
+float RelativeLuminance(Color c);
+float ContrastRatio(Color a, Color b);
+
 }  // namespace tess

@@ -189,13 +189,14 @@ bool Runtime::NeedsRedraw() {
 }
 
 double Runtime::NextFrameDue() const {
-    if (inputSinceFrame_ || pictureChanged_ || invalid_ || SceneManager::HasPendingLoad() || Tween::RunningCount() > 0 ||
+    if (inputSinceFrame_ || pictureChanged_ || invalid_ || SceneManager::HasPendingLoad() || Tween::NextDue() == 0 ||
         BackgroundWork::HasSlicedWork())
         return 0;
     for (auto& p : pointers_)
         if (p->pressed && !p->ignored) return 0;
     double due = kIdleWakeSeconds;
     if (Time::requestedIn >= 0) due = std::min(due, Time::requestedIn);
+    if (const double tween = Tween::NextDue(); tween > 0) due = std::min(due, tween);
     if (Scene* s = SceneManager::Current())
         if (const float next = s->NextInvokeDue(); next >= 0) due = std::min(due, double(next));
     return due;

@@ -24,11 +24,11 @@
 // last, so any change of the picture asks for a draw however it was made,
 // and Invalidate() forces one (the window was exposed; a resize does it by
 // itself). NextFrameDue is 0 while something moves: input just arrived, a
-// tween or Animation runs, a pointer is held, the last frame changed the
-// picture, a scene load waits, sliced background work waits for frames, or
-// Time::RequestFrame(0) was asked. Otherwise
-// it is the time to the next delayed call or RequestFrame, and at most
-// kIdleWakeSeconds, so an idle game with its timer running wakes about once
+// tween changes its value, an Animation runs, a pointer is held, the last
+// frame changed the picture, a scene load waits, sliced background work waits
+// for frames, or Time::RequestFrame(0) was asked. Otherwise it is the time to
+// the next delayed call, RequestFrame or tween that ends its delay or its
+// hold (Tween::NextDue), and at most kIdleWakeSeconds, so an idle game with its timer running wakes about once
 // a second. Fixed-step runs (RunFor/RunFrames: tests, headless scripts) step
 // every frame as before.
 //

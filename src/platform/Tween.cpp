@@ -183,6 +183,18 @@ int Tween::RunningCount() {
     return n;
 }
 
+double Tween::NextDue() {
+    double due = -1;
+    auto sooner = [&](double d) { due = due < 0 ? d : std::min(due, d); };
+    for (auto& e : M().entries) {
+        if (e->dead || (e->bound && !Alive(*e))) continue;
+        if (e->delay > kEndEpsilon) sooner(e->delay);
+        else if (e->started && e->from == e->to) sooner(std::max(0.0f, e->duration - e->elapsed));
+        else return 0;
+    }
+    return due;
+}
+
 void Tween::Advance(float dt) {
     auto& entries = M().entries;
     const size_t n = entries.size();  // tweens started by callbacks run from the next frame

@@ -46,6 +46,11 @@ public:
     static void StopAll(SceneObject* target);
     static bool IsRunning(std::string_view id);
     static int RunningCount();
+    // Seconds until a running tween next changes what it animates or ends: 0
+    // while one moves, the rest of its delay while one waits, the rest of its
+    // time while one holds its value (from == to); < 0 when none runs. A loop
+    // needs no frames before then.
+    static double NextDue();
 
     // The Runtime advances tweens once per frame; scene unload drops them all.
     static void Advance(float dt);

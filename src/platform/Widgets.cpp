@@ -15,6 +15,8 @@ namespace tess {
 void Button::OnPointerDown(const PointerEvent&) {
     if (!interactable || pressed_) return;
     pressed_ = true;
+    held_ = 0;
+    longFired_ = false;
     restScale_ = Object()->scale;
     Object()->scale = restScale_ * pressedScale;
 }
@@ -29,7 +31,18 @@ void Button::Release() {
     Object()->scale = restScale_;
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnFrame(float dt) {
+    if (!pressed_ || longFired_ || onLongPress.Count() == 0) return;
+    held_ += dt;
+    if (held_ < LongPressTime) return;
+    longFired_ = true;
+    if (interactable) onLongPress.Invoke();
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (longFired_) return;  // the long press was this press's action
+    Click();
+}
 
 void Button::Click() {
     if (interactable) onClick.Invoke();

@@ -95,6 +95,10 @@ public:
 class Button : public Component {
 public:
     Event<> onClick;
+    // Held this long, a button with a long-press handler fires that instead
+    // of the click.
+    Event<> onLongPress;
+    static constexpr float LongPressTime = 0.5f;
     bool interactable = true;
     // Pressed feedback: the object scales to this while a pointer is held on it.
     float pressedScale = 0.95f;
@@ -107,12 +111,15 @@ public:
     void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
     void OnHidden() override;  // a hidden button lets go of its pressed look
+    void OnFrame(float dt) override;
     void Click();  // as if tapped (only when interactable)
     bool IsPressed() const { return pressed_; }
 
 private:
     void Release();
     bool pressed_ = false;
+    float held_ = 0;
+    bool longFired_ = false;
     Vec2 restScale_{1, 1};
 };
 

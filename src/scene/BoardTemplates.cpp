@@ -122,6 +122,36 @@ SceneObject* BuildCell(SceneObject* parent) {
     hintMark->size = high->size;
     Image* hintImage = AddImage(hintMark, BackdropSprite(), StyleColors::NumColor.WithAlpha(0));
     hintMark->SetActive(false);
+    // Its outline of a cell losing candidates, its disc on the target (with
+    // the digit), and the candidates it draws, each with a stroke to strike it.
+    SceneObject* hintRing = cell->AddChild("HintRing");
+    hintRing->size = {kCellSize - 6, kCellSize - 6};
+    AddImage(hintRing, FrameOutlineSprite(), StyleColors::NumColor);
+    hintRing->SetActive(false);
+    SceneObject* hintTarget = cell->AddChild("HintTarget");
+    hintTarget->size = {kCellSize * 0.78f, kCellSize * 0.78f};
+    AddImage(hintTarget, sprites::Circle(), StyleColors::DefaultNumColor);
+    SceneObject* targetDigit = hintTarget->AddChild("Digit");
+    targetDigit->fillParent = true;
+    targetDigit->size = {0, 0};
+    AddText(targetDigit, "", 60, StyleColors::ZoneColor, Font::Bold());
+    hintTarget->SetActive(false);
+    const float candPitch = kCellSize * 0.29f;
+    SceneObject* hintCands = cell->AddChild("HintCands");
+    hintCands->fillParent = true;
+    hintCands->size = {0, 0};
+    for (int d = 1; d <= 9; ++d) {
+        SceneObject* cand = hintCands->AddChild(std::to_string(d));
+        cand->size = {candPitch, candPitch};
+        cand->position = Slot(d - 1, candPitch);
+        AddText(cand, std::to_string(d), 36, StyleColors::ZoneColor, Font::Bold());
+        SceneObject* strike = cand->AddChild("Strike");
+        strike->size = {candPitch * 0.95f, 7};
+        AddImage(strike, sprites::Circle(), StyleColors::NumColor);
+        strike->SetActive(false);
+        cand->SetActive(false);
+    }
+    hintCands->SetActive(false);
 
     // The error marker sits under the digits: a soft red wash and a corner
     // mark whose shape says it without the colour.

@@ -169,6 +169,17 @@ HintGuide* BuildHintBand(SceneObject* panel, SudokuGrid* board, DoubleNumMenu* p
     Text* text = AddText(band, "", 40, StyleColors::ZoneColor.WithAlpha(0));
     text->wrap = true;
     auto* guide = band->Add<HintGuide>();
+    // The dots of a chain's links, drawn over the board's cells.
+    SceneObject* links = board->Object()->AddChild("HintLinks");
+    links->fillParent = true;
+    links->size = {0, 0};
+    for (int i = 0; i < 240; ++i) {
+        SceneObject* dot = links->AddChild("Dot");
+        dot->size = {10, 10};
+        AddImage(dot, sprites::Circle(), StyleColors::DefaultNumColor);
+        dot->SetActive(false);
+    }
+    guide->links = links;
     guide->bandTxt = text;
     guide->sudokuGrid = board;
     guide->pad = pad;

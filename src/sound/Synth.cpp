@@ -232,6 +232,7 @@ void Synth::Noise(float lowHz, float highHz, float start, float length, float ga
 // two periods and keeps the second, so the effect's tail from the end of the
 // loop sounds at its start.
 template <class Step> void Synth::RunEffect(Step&& step) {
+    ReleaseTones();
     for (int pass = loop_ ? 0 : 1; pass < 2; ++pass) {
         if (pass == 0) {
             for (float x : buffer_) step(x);
@@ -255,7 +256,10 @@ void Synth::Echo(float delaySeconds, float feedback, float mix) {
     });
 }
 
+void Synth::ReleaseTones() { decltype(cache_)().swap(cache_); }
+
 void Synth::Reverb(float mix, float decay) {
+    ReleaseTones();
     // Four damped combs into two all-passes, in the manner of Schroeder, at
     // half the sample rate: the tail is dark anyway, and it costs half. The
     // state lives in plain locals so it stays in registers.

@@ -64,6 +64,9 @@ public:
 
 private:
     void Mix(const std::vector<float>& tone, long start, float gain);
+    // The effects come after the notes: the tones cached for them (several
+    // MB for a piece) go before an effect takes its own room.
+    void ReleaseTones();
     template <class Step> void RunEffect(Step&& step);
 
     std::vector<float> buffer_;

@@ -78,7 +78,6 @@ enum class UITextIndex : int32_t {
     HintSayChain,
     HintThenHidden,
     HintThenNaked,
-    HintFirst,
     HintCandidates,
     HintTrial,
     HintMistake,
@@ -124,6 +123,15 @@ enum class UITextIndex : int32_t {
     A11yShadow,
     A11yDigitSize,
     A11yGridLines,
+    // The hint's ladder of presses.
+    HintLookDigit,    // where to look: a digit in units
+    HintLookDigits,   // several digits in a unit
+    HintLookCells,    // the empty cells of a unit
+    HintLookFew,      // cells with few candidates in units
+    HintUnitRef,      // a unit as named in a list, with its article
+    HintLinesRef,     // several lines, with their article
+    HintRewind,       // the offer to go back to before the first wrong entry
+    HintClearWrong,   // the offer to clear the wrong entries
     // Sharing, opening and the daily puzzle.
     ShareTitle,
     ShareWithPlay,

@@ -7,19 +7,9 @@
 
 namespace tess {
 
-namespace {
-float Linear(float c) {
-    c = std::clamp(c, 0.0f, 1.0f);
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-}  // namespace
+float Contrast::Luminance(Color c) { return RelativeLuminance(c); }
 
-float Contrast::Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
-
-float Contrast::Ratio(Color a, Color b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+float Contrast::Ratio(Color a, Color b) { return ContrastRatio(a, b); }
 
 Color Contrast::Over(Color top, Color bottom) {
     const float a = std::clamp(top.a, 0.0f, 1.0f);

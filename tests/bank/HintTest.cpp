@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "board/HintGuide.h"
 #include "engine/Grid.h"
 #include "engine/Hint.h"
 #include "engine/Rules.h"
 #include "engine/SudokuCore.h"
 #include "game/Bank.h"
+#include "state/UILanguage.h"
 
 namespace {
 
@@ -67,6 +69,106 @@ void ExpectProofHolds(const Hint& h, const Grid& board, const std::string& name)
             ruledOut |= board[p / 9][p % 9] == h.digit && Rules::Related(c / 9, c % 9, p / 9, p % 9);
         EXPECT_TRUE(ruledOut) << name << ": " << Hints::Describe(h) << ", cell " << c;
     }
+}
+
+// An independent check of one elimination, knowing nothing of techniques:
+// an exhaustive search over the pattern's cells, each holding one of the
+// candidates the step says it uses (or, where the cell has others, some
+// digit the step does not speak of), with the removed digit put in its cell.
+// The rules: related cells differ, and a unit must hold a digit somewhere
+// wherever all its places of that digit are pattern cells. The removal is
+// proved when no filling exists.
+class Checker {
+public:
+    using Cands = std::array<std::uint16_t, 81>;
+
+    Checker(const Cands& cand, const std::vector<int>& pattern, const std::vector<HintCandidate>& uses,
+            HintCandidate removal) {
+        std::array<std::uint16_t, 81> used{};
+        std::uint16_t stepDigits = 0;
+        for (const HintCandidate& u : uses)
+            if (std::find(pattern.begin(), pattern.end(), u.cell) != pattern.end()) {
+                used[u.cell] |= Bit(u.digit);
+                stepDigits |= Bit(u.digit);
+            }
+        for (int c : pattern) {
+            std::vector<int> domain;
+            if (c == removal.cell) domain = {removal.digit};
+            else {
+                const std::uint16_t others = cand[c] & ~used[c];
+                for (int d = 1; d <= 9; ++d)
+                    if ((used[c] | (others & stepDigits)) & Bit(d)) domain.push_back(d);
+                if (others & ~stepDigits) domain.push_back(0);  // some other digit
+            }
+            Add(c, domain);
+        }
+        if (std::find(pattern.begin(), pattern.end(), removal.cell) == pattern.end()) Add(removal.cell, {removal.digit});
+        for (int u = 0; u < 27; ++u)
+            for (int d = 1; d <= 9; ++d) {
+                if (!(stepDigits & Bit(d))) continue;
+                std::vector<int> places;
+                bool inside = true;
+                for (int c = 0; c < 81; ++c)
+                    if (HintUnit::Contains(u, c) && (cand[c] & Bit(d))) {
+                        places.push_back(c);
+                        inside &= std::find(pattern.begin(), pattern.end(), c) != pattern.end();
+                    }
+                if (!places.empty() && inside) units_.push_back({places, d});
+            }
+    }
+
+    bool Proved() { return !Fill(0); }
+
+private:
+    static std::uint16_t Bit(int d) { return static_cast<std::uint16_t>(1u << (d - 1)); }
+    void Add(int cell, std::vector<int> domain) {
+        cells_.push_back(cell);
+        domains_.push_back(std::move(domain));
+        value_.push_back(0);
+    }
+    int ValueOf(int cell) const {
+        for (std::size_t i = 0; i < filled_; ++i)
+            if (cells_[i] == cell) return value_[i];
+        return -1;  // not filled yet
+    }
+    bool Fill(std::size_t i) {
+        filled_ = i;
+        // A unit whose places are all filled must hold its digit.
+        for (const auto& [places, d] : units_) {
+            bool open = false, holds = false;
+            for (int c : places) {
+                const int v = ValueOf(c);
+                open |= v < 0;
+                holds |= v == d;
+            }
+            if (!open && !holds) return false;
+        }
+        if (i == cells_.size()) return true;
+        const int c = cells_[i];
+        for (int v : domains_[i]) {
+            bool clash = false;
+            for (std::size_t j = 0; j < i && !clash; ++j)
+                clash = v != 0 && value_[j] == v && Rules::Related(c / 9, c % 9, cells_[j] / 9, cells_[j] % 9);
+            if (clash) continue;
+            value_[i] = v;
+            if (Fill(i + 1)) return true;
+            filled_ = i;
+        }
+        return false;
+    }
+
+    std::vector<int> cells_;
+    std::vector<std::vector<int>> domains_;
+    std::vector<int> value_;
+    std::size_t filled_ = 0;
+    std::vector<std::pair<std::vector<int>, int>> units_;
+};
+
+Checker::Cands CandidatesOf(const Grid& board) {
+    const auto marks = FullMarks(board);
+    Checker::Cands out{};
+    std::copy(marks.begin(), marks.end(), out.begin());
+    return out;
 }
 
 bool IsSingle(HintTechnique t) {
@@ -145,4 +247,81 @@ TEST(Hint, TrialOffersTheRightDigitOfTheFewestCandidates) {
     EXPECT_EQ(h.digit, solution[h.Row()][h.Col()]);
     EXPECT_EQ(Hints::Name(h.technique), "trial");
     EXPECT_EQ(Hints::Describe(h).rfind("hint trial place ", 0), 0u);
+}
+
+// Over the whole bank, hint after hint: each elimination step's removals
+// follow from its pattern and the candidates it uses alone (the checker above),
+// and dropping some one cell of the pattern leaves a removal unproved; a
+// chain lists no cell twice and its links run along it in order; after the
+// steps the target is a single and its digit the solution's; and the band
+// names a technique only on a rung that draws it.
+TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
+    int steps = 0, chains = 0;
+    std::vector<std::string> names;  // the techniques as the band names them (English)
+    const int language = tess::UILanguage::selectLanguage;
+    tess::UILanguage::selectLanguage = static_cast<int>(tess::UITextLanguage::English);
+    for (int t = 0; t <= static_cast<int>(HintTechnique::XYChain); ++t)
+        names.push_back(tess::UILanguage::GetText(
+            static_cast<tess::UITextIndex>(static_cast<int>(tess::UITextIndex::HintFullHouse) + t)));
+    for (const BankPuzzle& p : Puzzles()) {
+        Grid board = p.givens;
+        for (Hint h = Hints::Find(p.givens, board, p.solution); h.kind == Hint::Kind::Place;
+             h = Hints::Find(p.givens, board, p.solution)) {
+            Checker::Cands cand = CandidatesOf(board);
+            std::string where = p.name + ": " + Hints::Describe(h);
+            for (const std::string& line : Hints::DescribeSteps(h)) where += "\n  " + line;
+            for (const HintStep& s : h.steps) {
+                ++steps;
+                std::vector<int> sorted = s.cells;
+                std::sort(sorted.begin(), sorted.end());
+                ASSERT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << where << ": a cell twice";
+                for (const HintCandidate& u : s.uses) ASSERT_TRUE(cand[u.cell] & (1u << (u.digit - 1))) << where;
+                ASSERT_FALSE(s.removes.empty()) << where;
+                for (const HintCandidate& r : s.removes) {
+                    ASSERT_TRUE(cand[r.cell] & (1u << (r.digit - 1))) << where << ": removes a missing candidate";
+                    ASSERT_TRUE(Checker(cand, s.cells, s.uses, r).Proved())
+                        << where << ": " << Hints::Name(s.technique) << " does not prove " << r.cell << "," << r.digit;
+                }
+                // A pattern may hold a smaller one, but never is it idle.
+                bool needed = false;
+                for (std::size_t drop = 0; drop < s.cells.size() && !needed; ++drop) {
+                    std::vector<int> fewer = s.cells;
+                    fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(drop));
+                    for (const HintCandidate& r : s.removes) needed = needed || !Checker(cand, fewer, s.uses, r).Proved();
+                }
+                EXPECT_TRUE(needed) << where << ": no cell of the pattern is needed";
+                if (!s.links.empty()) {
+                    ++chains;
+                    ASSERT_EQ(s.links.size() + 1, s.cells.size()) << where;
+                    for (std::size_t i = 0; i < s.links.size(); ++i) {
+                        EXPECT_EQ(s.links[i].from, s.cells[i]) << where;
+                        EXPECT_EQ(s.links[i].to, s.cells[i + 1]) << where;
+                    }
+                }
+                for (const HintCandidate& r : s.removes) cand[r.cell] &= static_cast<std::uint16_t>(~(1u << (r.digit - 1)));
+            }
+            const std::uint16_t bit = static_cast<std::uint16_t>(1u << (h.digit - 1));
+            bool single = cand[h.cell] == bit;
+            if (h.unit >= 0) {
+                int places = 0;
+                for (int c = 0; c < 81; ++c) places += HintUnit::Contains(h.unit, c) && (cand[c] & bit);
+                single |= places == 1 && (cand[h.cell] & bit);
+            }
+            EXPECT_TRUE(single) << where;
+            ASSERT_EQ(h.digit, p.solution[h.Row()][h.Col()]) << where;
+            // The band, rung by rung: a step's two rungs each, a technique
+            // named only where its pattern or target is drawn.
+            const auto ladder = tess::HintGuide::Ladder(h);
+            EXPECT_EQ(ladder.size(), h.steps.empty() ? 3 : 2 * h.steps.size() + 2) << where;
+            for (const tess::HintRung& rung : ladder) {
+                if (rung.kind == tess::HintRung::Kind::Why) continue;
+                for (const std::string& name : names)
+                    EXPECT_EQ(rung.text.find(name), std::string::npos) << where << ": " << rung.text;
+            }
+            board[h.Row()][h.Col()] = h.digit;
+        }
+    }
+    tess::UILanguage::selectLanguage = language;
+    EXPECT_GT(steps, 500);
+    EXPECT_GT(chains, 20);
 }

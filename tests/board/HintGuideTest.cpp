@@ -1,7 +1,9 @@
-// The next-step hint on the real scene: the bulb button and H explain, the
-// second press applies as one undo step, anything else fades it, a wrong
-// entry is named before any reasoning, the hint setting switches it off, and
-// every explanation reads whole in every language.
+// The next-step hint on the real scene: each press of the bulb or H climbs one
+// rung (where, why drawn in candidates, what follows, the entry as one undo
+// step); a change to the board ends the ladder and selecting a cell does not;
+// Shift+H and a long press go straight to the entry; a wrong entry is named,
+// shown, then undone back to before it; the hint setting switches it off; and
+// every rung reads whole in every language.
 #include "board/HintGuide.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,8 @@ protected:
                std::map<std::string, StoreValue> extra = {}) {
         auto store = BoardDriver::SavedGame(givens, current);
         for (auto& [k, v] : extra) store[k] = v;
+        board_.reset();
+        play_.reset();  // one game at a time
         play_ = std::make_unique<PlayHarness>(PlayOptions{.store = store});
         board_ = std::make_unique<BoardDriver>(*play_);
         guide_ = play_->Get<HintGuide>(kBand);
@@ -46,10 +50,19 @@ protected:
         play_->PressKey(Key::H);
         play_->RunFrames(1);
     }
-    bool Marked(int r, int c) const {
-        SceneObject* m = board_->Cell(r, c)->Object()->Child("HintMark");
+    bool Shown(int r, int c, const char* part) const {
+        SceneObject* m = board_->Cell(r, c)->Object()->Child(part);
         return m && m->ActiveInHierarchy();
     }
+    bool Marked(int r, int c) const { return Shown(r, c, "HintMark"); }
+    // The hint's candidate d drawn in the cell, and whether it is struck.
+    bool Candidate(int r, int c, int d, bool struck = false) const {
+        SceneObject* cands = board_->Cell(r, c)->Object()->Child("HintCands");
+        SceneObject* slot = cands ? cands->Child(std::to_string(d)) : nullptr;
+        SceneObject* strike = slot ? slot->Child("Strike") : nullptr;
+        return slot && slot->ActiveInHierarchy() && strike && strike->ActiveInHierarchy() == struck;
+    }
+    std::string Rung() const { return guide_->RungLine(); }
     int MarkedCount() const {
         int n = 0;
         for (int c = 0; c < 81; ++c) n += Marked(c / 9, c % 9);
@@ -62,75 +75,157 @@ protected:
     Text* band_ = nullptr;
 };
 
-TEST_F(HintGuideTest, FirstPressExplainsSecondEntersTheDigitAsOneUndoStep) {
+TEST_F(HintGuideTest, EachPressClimbsOneRungAndTheLastEntersTheDigitAsOneUndoStep) {
     Start(kPointing);
-    const Hint h = guide_->Current();
-    ASSERT_EQ(Hints::Describe(h), "hint pointing place 0 1 4");
+    ASSERT_EQ(Hints::Describe(guide_->Current()), "hint pointing place 0 1 4");
     PressH();
-    EXPECT_EQ(band_->text,
-              "Pointing (with all candidates filled in): the 4s of zone 3 lie in row 3, so 4 leaves the rest of row 3. "
-              "Now 4 fits only here in zone 1.");
+    EXPECT_EQ(Rung(), "rung 1 of 4: Look at the 4s in box 3.");
     EXPECT_GT(band_->color.a, 0.9f);
-    EXPECT_TRUE(Marked(0, 1));   // the target
-    EXPECT_TRUE(Marked(2, 6));   // the pointing 4s
-    EXPECT_TRUE(Marked(2, 8));
-    EXPECT_TRUE(Marked(4, 0));   // a 4 that rules out the zone's first column
-    EXPECT_EQ(board_->State(0, 1).number, 0) << "the first press only explains";
+    EXPECT_EQ(MarkedCount(), 9) << "the box, no answer";
+    EXPECT_FALSE(Shown(0, 1, "HintTarget"));
 
-    // A mark 4 in the same row goes with the entry, and comes back with it.
-    board_->TapCell(0, 0);
-    board_->PadTag(4);
     PressH();
-    ASSERT_TRUE(guide_->Showing());
+    EXPECT_EQ(Rung(),
+              "rung 2 of 4: Pointing (with all candidates filled in): the 4s of box 3 lie in row 3, so remove 4 from "
+              "the rest of row 3.");
+    // The pattern filled with the 4s it uses drawn; the cells losing a 4
+    // outlined, the 4 struck through; no target yet.
+    for (int c : {6, 8}) {
+        EXPECT_TRUE(Marked(2, c));
+        EXPECT_TRUE(Candidate(2, c, 4));
+    }
+    for (int c : {1, 3, 5}) {
+        EXPECT_TRUE(Shown(2, c, "HintRing"));
+        EXPECT_TRUE(Candidate(2, c, 4, true));
+        EXPECT_FALSE(Marked(2, c));
+    }
+    EXPECT_FALSE(Shown(0, 1, "HintTarget"));
+
+    PressH();
+    EXPECT_EQ(Rung(), "rung 3 of 4: Now 4 fits only here in box 1.");
+    EXPECT_TRUE(Shown(0, 1, "HintTarget"));
+    EXPECT_TRUE(Marked(4, 0)) << "a 4 that rules out the box's first column";
+    EXPECT_TRUE(Candidate(2, 1, 4, true)) << "a 4 the step took away";
+    EXPECT_EQ(board_->State(0, 1).number, 0) << "no rung but the last enters";
+
     PressH();
     EXPECT_EQ(board_->State(0, 1).number, 4);
-    EXPECT_EQ(board_->State(0, 0).TagString(), "000000000");
+    EXPECT_EQ(Rung(), "rung none");
     play_->RunFor(HintGuide::FadeTime + 0.1f);
     EXPECT_LT(band_->color.a, 0.01f);
     EXPECT_EQ(MarkedCount(), 0);
-
     board_->PadButton("UndoBtn");
     EXPECT_EQ(board_->State(0, 1).number, 0);
-    EXPECT_EQ(board_->State(0, 0).TagString(), "000100000");
 }
 
-TEST_F(HintGuideTest, AnythingElseFadesTheExplanationAndTheNextPressExplainsAgain) {
-    Start();
+// Selecting a cell or a menu keeps the ladder where it is; a mark or a digit ends it,
+// and the next press starts again from the board as it is then. The player's
+// own marks give way to the hint's candidates and come back after.
+TEST_F(HintGuideTest, ABoardChangeEndsTheLadderASelectionDoesNot) {
+    Start(kPointing);
+    board_->TapCell(2, 6);
+    board_->PadTag(9);
     PressH();
-    ASSERT_TRUE(guide_->Showing());
-    ASSERT_GT(MarkedCount(), 0);
-    board_->TapCell(board_->FirstEmpty().row, board_->FirstEmpty().col);
-    play_->RunFor(HintGuide::FadeTime + 0.1f);
-    EXPECT_FALSE(guide_->Showing());
-    EXPECT_LT(band_->color.a, 0.01f);
-    EXPECT_EQ(MarkedCount(), 0);
-
-    const Grid before = board_->DrawArr();
     PressH();
+    ASSERT_EQ(Rung().rfind("rung 2 of 4", 0), 0u) << Rung();
+    EXPECT_FALSE(Shown(2, 6, "Tags")) << "the hint draws its own candidates there";
+    board_->TapCell(8, 0);
     EXPECT_TRUE(guide_->Showing());
-    EXPECT_EQ(board_->DrawArr(), before) << "after something else, a press explains again";
+    play_->Click("Game/SudokuPanel/NewMenu/DoubleNumMenu/Buttons/MenuBtn");
+    play_->RunFor(0.8f);
+    play_->Click("Game/SudokuPanel/NewMenu/MainMenu/BackBtn");
+    play_->RunFor(0.8f);
+    EXPECT_TRUE(guide_->Showing()) << "a menu opened and closed";
+    PressH();
+    EXPECT_EQ(Rung().rfind("rung 3 of 4", 0), 0u) << Rung();
+
+    board_->TapCell(0, 0);
+    board_->PadTag(4);
+    play_->RunFrames(1);
+    EXPECT_FALSE(guide_->Showing());
+    EXPECT_TRUE(Shown(2, 6, "Tags"));
+    PressH();
+    EXPECT_EQ(Rung().rfind("rung 1 of 4", 0), 0u) << Rung();
 }
 
-TEST_F(HintGuideTest, AWrongEntryIsNamedByItsUnitThenMarked) {
-    Start();
-    const Grid solution = *grid::Parse(BoardDriver::kSolution);
-    const CellPos cell = board_->FirstEmpty();
-    const int wrong = solution[cell.row][cell.col] % 9 + 1;
-    board_->TapCell(cell.row, cell.col);
-    board_->PadDigit(wrong);
+TEST_F(HintGuideTest, ShiftHAndALongPressGoStraightToTheEntry) {
+    Start(kPointing);
+    play_->PressKey(Key::H, true);
+    play_->RunFrames(1);
+    EXPECT_EQ(board_->State(0, 1).number, 4);
 
-    PressH();
-    const Hint h = guide_->Current();
-    ASSERT_EQ(h.kind, Hint::Kind::Mistake);
-    EXPECT_EQ(band_->text.rfind("A digit in ", 0), 0u) << band_->text;
-    EXPECT_TRUE(Marked(cell.row, cell.col));
-    EXPECT_EQ(MarkedCount(), 9) << "the whole unit, not the cell";
+    // The next hint, from a long press on the bulb: no click follows it.
+    const Hint next = guide_->Current();
+    ASSERT_EQ(next.kind, Hint::Kind::Place);
+    ASSERT_TRUE(play_->Press(kHintBtn));
+    play_->RunFor(Button::LongPressTime + 0.1f);
+    play_->Release();
+    play_->RunFrames(2);
+    EXPECT_EQ(board_->State(next.Row(), next.Col()).number, next.digit);
+    EXPECT_FALSE(guide_->Showing());
+}
 
+// A wrong entry among right ones, with and without pencil marks: the unit,
+// the cell, the offer, then one press undoes back to before it (ordinary
+// undo steps that redo replays).
+TEST_F(HintGuideTest, AWrongEntryIsNamedShownThenUndoneBackToBeforeIt) {
+    for (bool marks : {false, true}) {
+        SCOPED_TRACE(marks ? "with marks" : "without marks");
+        Start();
+        const Grid solution = *grid::Parse(BoardDriver::kSolution);
+        const auto empty = board_->EmptyCells();
+        const CellPos right = empty[0], wrongAt = empty[1], after = empty[2];
+        board_->TapCell(right.row, right.col);
+        board_->PadDigit(solution[right.row][right.col]);
+        if (marks) board_->PadButton("TagAllBtn");
+        const std::string tagsBefore = board_->State(empty[3].row, empty[3].col).TagString();
+        const int wrong = solution[wrongAt.row][wrongAt.col] % 9 + 1;
+        board_->TapCell(wrongAt.row, wrongAt.col);
+        board_->PadDigit(wrong);
+        board_->TapCell(after.row, after.col);
+        board_->PadDigit(solution[after.row][after.col]);
+
+        PressH();
+        EXPECT_EQ(Rung().rfind("rung 1 of 4: A digit in ", 0), 0u) << Rung();
+        EXPECT_EQ(MarkedCount(), 9) << "the whole unit, not the cell";
+        PressH();
+        EXPECT_EQ(Rung(), "rung 2 of 4: This " + std::to_string(wrong) + " is wrong.");
+        EXPECT_TRUE(board_->State(wrongAt.row, wrongAt.col).selected);
+        EXPECT_TRUE(Shown(wrongAt.row, wrongAt.col, "HintRing"));
+        EXPECT_EQ(board_->State(wrongAt.row, wrongAt.col).number, wrong) << "showing changes no digit";
+        PressH();
+        EXPECT_EQ(Rung(), "rung 3 of 4: Press again to go back to before the first wrong entry.");
+        PressH();
+        EXPECT_EQ(board_->State(wrongAt.row, wrongAt.col).number, 0);
+        EXPECT_EQ(board_->State(after.row, after.col).number, 0);
+        EXPECT_EQ(board_->State(right.row, right.col).number, solution[right.row][right.col]);
+        EXPECT_EQ(board_->State(empty[3].row, empty[3].col).TagString(), tagsBefore);
+        EXPECT_FALSE(guide_->Showing());
+        board_->PadButton("RedoBtn");
+        board_->PadButton("RedoBtn");
+        EXPECT_EQ(board_->State(wrongAt.row, wrongAt.col).number, wrong);
+        EXPECT_EQ(board_->State(after.row, after.col).number, solution[after.row][after.col]);
+    }
+}
+
+// A wrong digit from a saved game: the history does not reach back to it, so
+// the offer clears the wrong entries, as one move.
+TEST_F(HintGuideTest, AWrongEntryBeyondTheHistoryIsClearedAsOneMove) {
+    std::string current(BoardDriver::kPuzzle);
+    const std::string solution(BoardDriver::kSolution);
+    std::vector<int> wrongCells;
+    for (int c = 0; c < 81 && wrongCells.size() < 2; ++c)
+        if (current[static_cast<size_t>(c)] == '0') {
+            current[static_cast<size_t>(c)] = static_cast<char>('1' + (solution[static_cast<size_t>(c)] - '0') % 9);
+            wrongCells.push_back(c);
+        }
+    Start(BoardDriver::kPuzzle, current);
+    for (int i = 0; i < 3; ++i) PressH();
+    EXPECT_EQ(Rung(), "rung 3 of 4: Press again to clear the wrong entries.");
     PressH();
-    EXPECT_EQ(band_->text, "This " + std::to_string(wrong) + " is wrong.");
-    EXPECT_TRUE(board_->State(cell.row, cell.col).selected);
-    EXPECT_EQ(MarkedCount(), 1);
-    EXPECT_EQ(board_->State(cell.row, cell.col).number, wrong) << "marking changes no digit";
+    for (int c : wrongCells) EXPECT_EQ(board_->State(c / 9, c % 9).number, 0);
+    board_->PadButton("UndoBtn");
+    for (int c : wrongCells) EXPECT_NE(board_->State(c / 9, c % 9).number, 0) << "one undo step brings both back";
 }
 
 // The main menu's hint toggle switches all three aids: the dimming of
@@ -158,7 +253,7 @@ TEST_F(HintGuideTest, TheMainMenusHintToggleSwitchesTheNextStep) {
     play_->Click(kHintBtn);
     EXPECT_TRUE(guide_->Showing());
 
-    // Opening the menu is something else: the explanation goes.
+    // Switching the hint off ends the ladder.
     toggle();
     EXPECT_FALSE(guide_->Showing());
     EXPECT_FALSE(button->interactable);
@@ -170,15 +265,16 @@ TEST_F(HintGuideTest, AWonBoardGetsNothing) {
     board_ = std::make_unique<BoardDriver>(*play_);
     guide_ = play_->Get<HintGuide>(kBand);
     play_->RunFor(kStartUp);
-    PressH();
-    PressH();  // the last digit: the board is won
+    play_->PressKey(Key::H, true);  // the last digit: the board is won
+    play_->RunFrames(1);
     ASSERT_EQ(board_->State(game.open.row, game.open.col).number, game.solution[game.open.row][game.open.col]);
     EXPECT_EQ(Hints::Describe(guide_->Current()), "hint none");
 }
 
-// One hint of every kind the bank offers, explained in each language: the
-// text is there and no placeholder is left.
-TEST(HintExplain, EveryKindReadsWholeInEveryLanguage) {
+// One hint of every kind the bank offers, every rung in each language: the
+// text is there, no placeholder is left, and a technique is named only on a
+// rung that draws its pattern or target.
+TEST(HintLadder, EveryRungReadsWholeInEveryLanguage) {
     // By technique, and whether several steps came first.
     std::map<std::pair<HintTechnique, bool>, Hint> kinds;
     const Grid givens = *tess::Bank::GetSodoku(4, 0);
@@ -201,17 +297,33 @@ TEST(HintExplain, EveryKindReadsWholeInEveryLanguage) {
         }
     const Hint mistake = Hints::Find(givens, wrong, Solve(givens));
     ASSERT_EQ(mistake.kind, Hint::Kind::Mistake);
+    Grid top{};
+    for (int c = 0; c < 9; ++c) top[0][c] = c + 1;
+    const Hint trial = Hints::Find(top, top, Solve(top));
+    ASSERT_EQ(trial.kind, Hint::Kind::Trial);
     EXPECT_GE(kinds.size(), 12u);
+    EXPECT_TRUE(kinds.count({HintTechnique::XChain, false}) || kinds.count({HintTechnique::XChain, true}));
 
     const int saved = UILanguage::selectLanguage;
     for (int lang = 0; lang < static_cast<int>(UITextLanguage::UILanguageMAX); ++lang) {
         UILanguage::selectLanguage = lang;
-        std::vector<std::string> texts = {HintGuide::Explain(mistake), HintGuide::Explain(mistake, true)};
-        for (const auto& [kind, h] : kinds) texts.push_back(HintGuide::Explain(h));
-        for (const std::string& text : texts) {
-            EXPECT_FALSE(text.empty()) << "language " << lang;
-            EXPECT_EQ(text.find('{'), std::string::npos) << "language " << lang << ": " << text;
-        }
+        std::vector<std::string> names;
+        for (int t = 0; t <= static_cast<int>(HintTechnique::XYChain); ++t)
+            names.push_back(UILanguage::GetText(
+                static_cast<UITextIndex>(static_cast<int>(UITextIndex::HintFullHouse) + t)));
+        std::vector<Hint> hints = {mistake, trial};
+        for (const auto& [kind, h] : kinds) hints.push_back(h);
+        for (const Hint& h : hints)
+            for (const HintRung& rung : HintGuide::Ladder(h, lang % 2 == 0)) {
+                const bool acts = rung.kind == HintRung::Kind::Place || rung.kind == HintRung::Kind::Rewind;
+                EXPECT_EQ(rung.text.empty(), acts) << "language " << lang << ": " << Hints::Describe(h);
+                EXPECT_EQ(rung.text.find('{'), std::string::npos) << "language " << lang << ": " << rung.text;
+                const bool drawn = rung.kind == HintRung::Kind::Why &&
+                                   (rung.step < 0 || !h.steps[static_cast<size_t>(rung.step)].cells.empty());
+                for (const std::string& name : names)
+                    EXPECT_TRUE(drawn || rung.text.find(name) == std::string::npos)
+                        << "language " << lang << ": " << rung.text;
+            }
     }
     UILanguage::selectLanguage = saved;
 }

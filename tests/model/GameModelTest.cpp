@@ -127,6 +127,21 @@ TEST_F(GameModelTest, ANewMoveAfterAnUndoEndsTheRedoBranchAndUndoToStepsBack) {
     EXPECT_EQ(model.RedoCount(), 2u);
 }
 
+TEST_F(GameModelTest, ClearEntriesTakesOutSeveralDigitsAsOneMoveAndLeavesGivens) {
+    model.Enter(0, 2, 9);
+    model.Enter(0, 3, 1);
+    const Move* move = model.ClearEntries({2, 3, 0, 2, 4});  // (0,0) a given, (0,4) a given, 2 twice
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->kind, MoveKind::Clear);
+    EXPECT_EQ(move->changes.size(), 2u);
+    EXPECT_EQ(model.Digit(0, 2), 0);
+    EXPECT_EQ(model.Digit(0, 0), 5);
+    EXPECT_EQ(model.ClearEntries({2, 3}), nullptr) << "nothing left to clear";
+    model.Undo();
+    EXPECT_EQ(model.Digit(0, 2), 9);
+    EXPECT_EQ(model.Digit(0, 3), 1);
+}
+
 TEST(GameModelWin, TheWinningDigitEndsPlayAndClearsTheHistory) {
     GameModel model;
     model.Load(G(kPuzzle), SolvedBut({2, 3}));

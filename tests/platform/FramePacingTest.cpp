@@ -101,6 +101,16 @@ TEST_F(FramePacingTest, EveryKindOfChangeAsksForARedraw) {
          [](FramePacingTest&) {}},
         {"a fade", [](FramePacingTest& t) { Tween::Fade(t.Get("Canvas/Picture")->Get<Image>(), 0, 0.5f); }, 0,
          [](FramePacingTest&) {}},
+        // Waiting and holding tweens need no frames until they move or end.
+        {"a tween after its delay",
+         [](FramePacingTest& t) { Tween::MoveY(t.Get("Canvas/Label"), 200, 0.5f).SetDelay(0.4f); }, 0.4f,
+         [](FramePacingTest&) {}},
+        {"the end of a tween that holds its value",
+         [](FramePacingTest& t) {
+             Text* label = t.Get("Canvas/Label")->Get<Text>();
+             Tween::Fade(label, label->color.a, 0.7f).OnComplete([label] { label->text = "6"; });
+         },
+         0.7f},
         {"an animation",
          [](FramePacingTest& t) {
              auto* a = t.Get("Canvas/Picture")->Get<Animation>();

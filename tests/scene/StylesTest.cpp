@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+#include "board/HintGuide.h"
+#include "state/StyleColors.h"
 #include "style/Contrast.h"
 #include "style/StyleManager.h"
 
@@ -70,6 +72,26 @@ TEST(Styles, WallpapersPaintOpaquePixels) {
         EXPECT_TRUE(std::all_of(px.begin(), px.end(), [](uint32_t p) { return (p >> 24) == 0xFF; })) << s.styleName;
         EXPECT_NE(px.front(), px.back()) << s.styleName << ": a picture, not a plain colour";
     }
+}
+
+// The hint's roles on the board under every style: the pattern's fill, the
+// outline of a cell losing candidates and the target's disc each 3:1 against
+// the cell; the candidates it draws (light on the fill, dark on the cell) and
+// the target's digit 4.5:1 against what is behind them.
+TEST(Styles, TheHintsRolesReadUnderEveryStyle) {
+    const Color savedZone = StyleColors::ZoneColor;
+    for (const ColorData& s : BuiltInStyles()) {
+        SCOPED_TRACE(s.styleName);
+        StyleColors::ZoneColor = s.zoneColor;
+        const Color zone = s.zoneColor, loss = HintGuide::LossColor();
+        EXPECT_GE(Contrast::Ratio(s.numColor, zone), Contrast::Marks) << "pattern fill";
+        EXPECT_GE(Contrast::Ratio(loss, zone), Contrast::Marks) << "losing outline and strike";
+        EXPECT_GE(Contrast::Ratio(s.defaultNumColor, zone), Contrast::Marks) << "target disc";
+        EXPECT_GE(Contrast::Ratio(zone, s.numColor), Contrast::Text) << "candidates on the fill";
+        EXPECT_GE(Contrast::Ratio(s.defaultNumColor, zone), Contrast::Text) << "candidates on the cell";
+        EXPECT_GE(Contrast::Ratio(zone, s.defaultNumColor), Contrast::Text) << "the target's digit";
+    }
+    StyleColors::ZoneColor = savedZone;
 }
 
 }  // namespace

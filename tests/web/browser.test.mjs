@@ -1,8 +1,10 @@
 // The browser build in headless Chromium at a phone's size (390 x 844 CSS
 // pixels, 3x, touch), played with real touch events. One page goes through a
-// player's first visits in order: the first frame, taps, the long-press
-// picker, a reload that brings the game back, an offline start, rotation;
-// then a second tab played in turn with it, and storage that throws or is full.
+// player's first visits in order: the first frame (and what the first visit
+// downloads), taps, the long-press picker, a reload that brings the game back,
+// an offline start, a reload that downloads nothing, the page at rest,
+// rotation; then a second tab played in turn with it, and storage that throws
+// or is full.
 // TESS_SITE is the site folder; TESS_OUT gets the screenshots and sizes.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
@@ -35,6 +37,20 @@ before(async () => {
                                     headless: true, userDataDir: profile, args});
   page = await browser.newPage();
   await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
+  // Every animation-frame and timer callback the page runs, counted from its start.
+  await page.evaluateOnNewDocument(() => {
+    window.wakeUps = 0;
+    const count = (fn) => function (...args) {
+      window.wakeUps += 1;
+      return fn.apply(this, args);
+    };
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (fn) => raf(count(fn));
+    for (const name of ['setTimeout', 'setInterval']) {
+      const original = window[name].bind(window);
+      window[name] = (fn, ...rest) => original(typeof fn === 'function' ? count(fn) : fn, ...rest);
+    }
+  });
   page.on('pageerror', (e) => console.log('page error: ' + e.message));
 });
 
@@ -77,6 +93,9 @@ async function tap(p, tab = page) {
   await sleep(120);
 }
 
+// A start on a saved game: the board grows in, the info line fades in and out.
+const introMs = 7000;
+
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The board as the game shows it: 81 numbers, 0 for an empty cell.
@@ -102,8 +121,28 @@ function candidates(numbers, r, c) {
 
 let empties;
 
+// The CPU-seconds of the renderer and GPU processes (every tab's) so far.
+async function rendererCpu() {
+  const cdp = await browser.target().createCDPSession();
+  try {
+    const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
+    return processInfo.filter((p) => p.type === 'renderer' || p.type === 'GPU').reduce((a, p) => a + p.cpuTime, 0);
+  } finally {
+    await cdp.detach();
+  }
+}
+
 test('the game shows its first frame', async () => {
   await start(() => page.goto(base(), {waitUntil: 'load'}));
+  // The first visit, the service worker's install included, crosses the network once.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await sleep(500);
+  facts.firstVisitBytes = server.sent.bytes;
+  facts.firstVisitResponses = server.sent.files;
+  console.log(`first visit: ${server.sent.bytes} bytes in ${server.sent.responses} responses`);
+  const paths = server.sent.files.filter((f) => f.status === 200).map((f) => f.path);
+  assert.deepEqual(paths.filter((p, i) => paths.indexOf(p) !== i), [], 'a file was sent twice');
+  assert.ok(server.sent.bytes <= 1.4e6, `the first visit sent ${server.sent.bytes} bytes`);
   // From the start of the navigation, as the page's own clock counts.
   facts.firstFrameMs = Math.round(await page.evaluate(() => window.tessaroo.firstFrameAt));
   console.log(`first frame ${facts.firstFrameMs} ms after the navigation started`);
@@ -194,6 +233,89 @@ test('after a first visit the game starts with the network off', async () => {
   } finally {
     await page.setOfflineMode(false);
   }
+});
+
+test('a reload sends no file but the worker\'s update check', async () => {
+  const from = server.sent.files.length;
+  const cpu0 = await rendererCpu();
+  const t0 = Date.now();
+  await start(() => page.reload({waitUntil: 'load'}));
+  await sleep(introMs - (Date.now() - t0));
+  facts.introRendererCpuSeconds = (await rendererCpu()) - cpu0;
+  const sent = server.sent.files.slice(from);
+  const bytes = sent.reduce((a, f) => a + f.bytes, 0);
+  facts.reloadBytes = bytes;
+  assert.equal(bytes, 0, `the reload sent ${JSON.stringify(sent)}`);
+  assert.ok(sent.every((f) => f.path.endsWith('/sw.js')), `the reload asked for ${JSON.stringify(sent)}`);
+});
+
+test('at rest the page sleeps, and a tap wakes it for its next frame', async () => {
+  // The music off, as a player may have it: then no sound plays at rest.
+  await tap(`${PAD}/Buttons/MenuBtn`);
+  await tap('Game/SudokuPanel/NewMenu/MainMenu/BgmMuteBtn');
+  await command('key escape');
+  assert.match(await command('print-store BgmIsMute'), /BgmIsMute=1/);
+  // The menu's sounds end, and the engine's background compiling of the
+  // reloaded program (not the game's doing) settles.
+  await sleep(8000);
+  const audio = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  assert.equal(await audio(), 'suspended', 'the audio context runs while no sound plays');
+  // wake-ups and renderer CPU over ms milliseconds
+  const measure = async (ms) => {
+    const wakeUps0 = await page.evaluate(() => window.wakeUps);
+    const cpu0 = await rendererCpu();
+    await sleep(ms);
+    return {cpu: (await rendererCpu()) - cpu0, wakeUps: (await page.evaluate(() => window.wakeUps)) - wakeUps0};
+  };
+  // The board shows its running time: one frame drawn a second (a figure only).
+  facts.tickingBoard10s = await measure(10000);
+  console.log(`the board with its clock, 10 s: ${JSON.stringify(facts.tickingBoard10s)}`);
+  // Paused, nothing on the screen moves.
+  const MASK = 'Game/SudokuPanel/PauseMask';
+  await tap('Game/SudokuPanel/StatusLine/PauseBtn');
+  assert.match(await command(`print-shown ${MASK}`), /shown=1/);
+  await sleep(1000);
+  const idleMs = 20000;
+  const {cpu: gameCpu, wakeUps} = await measure(idleMs);
+  // A tap after the rest: the cover is gone in the first animation frame after it.
+  const mask = await rect(MASK);
+  await page.touchscreen.tap(mask.cx, mask.cy);
+  const uncovered = await page.evaluate((line) => new Promise((resolve) => {
+    requestAnimationFrame(() => resolve(window.tessaroo.command(line)));
+  }), `print-shown ${MASK}`);
+  await sleep(500);
+  const {r, c} = empties[0];
+  const at = await rect(cellPath(r, c));
+  await page.evaluate(() => {
+    const ctx = Module.SDL2.audioContext;
+    window.audioStates = [];
+    ctx.addEventListener('statechange', () => window.audioStates.push(ctx.state));
+  });
+  await page.touchscreen.tap(at.cx, at.cy);
+  await sleep(200);
+  const selected = await command(`print-cell ${r} ${c}`);
+  // The tap's sound starts the audio context again (and once it has sounded, it rests again).
+  await page.waitForFunction(() => window.audioStates.includes('running'), {timeout: 5000});
+  // The same time on a blank page in the same tab, then the game again.
+  await page.goto('about:blank');
+  const cpu1 = await rendererCpu();
+  await sleep(idleMs);
+  const blankCpu = (await rendererCpu()) - cpu1;
+  await start(() => page.goto(base(), {waitUntil: 'load'}));
+  facts.idleWakeUps = wakeUps;
+  facts.idleRendererCpuSeconds = {game: gameCpu, blank: blankCpu};
+  // From the reload to the end of its opening animation, less a blank page's CPU in that time.
+  facts.introRendererCpuBeyondBlank = facts.introRendererCpuSeconds - blankCpu * introMs / idleMs;
+  console.log(`reload to the end of the intro (${introMs / 1000} s): renderer + GPU ` +
+              `${facts.introRendererCpuSeconds.toFixed(3)} CPU-s, ${facts.introRendererCpuBeyondBlank.toFixed(3)} beyond a blank page`);
+  console.log(`idle ${idleMs / 1000} s: ${wakeUps} wake-ups; renderer + GPU ${gameCpu.toFixed(3)} CPU-s, ` +
+              `a blank page ${blankCpu.toFixed(3)} CPU-s`);
+  assert.ok(wakeUps <= 40, `${wakeUps} animation-frame and timer callbacks in ${idleMs / 1000} s`);
+  assert.match(uncovered, /shown=0/, 'the tap was not answered in its next frame');
+  assert.match(selected, / selected=1/);
+  // The processes' clocks count in 10 ms steps: below 0.05 CPU-s (0.25 % of a
+  // core) a blank page's figure is mostly that rounding.
+  assert.ok(gameCpu <= 2 * Math.max(blankCpu, 0.05), `the game at rest: ${gameCpu} CPU-s, a blank page ${blankCpu}`);
 });
 
 test('rotating to landscape keeps the board and the pad inside the viewport', async () => {
@@ -420,7 +542,7 @@ test('an error entry vibrates, and not with the effects muted', async () => {
 
 test('the site is small: gzip sizes of every file', () => {
   let total = 0;
-  for (const f of fs.readdirSync(site)) {
+  for (const f of fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f))) {
     const size = zlib.gzipSync(fs.readFileSync(path.join(site, f)), {level: 9}).length;
     facts[`gzip:${f}`] = size;
     total += size;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +17,29 @@ namespace tess {
 namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 128;
+
+#ifdef __EMSCRIPTEN__
+// The page's audio context runs only while something sounds: a running one
+// calls the mixer many times a second even for silence. SDL never suspends it
+// itself. Resuming is asynchronous; the mixer starts a sound at the context's
+// first callback after it, so none is lost.
+// One change at a time: the state shows a change only once it is done, so
+// the latest wish is applied again when the one under way has finished.
+EM_JS(void, tess_audio_context_running, (int running), {
+    var ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (!ctx) return;
+    Module.tessAudioWanted = !!running;
+    if (Module.tessAudioChanging) return;
+    (function apply() {
+        var want = Module.tessAudioWanted;
+        var change = want && ctx.state === 'suspended' ? ctx.resume() : !want && ctx.state === 'running' ? ctx.suspend() : null;
+        if (!change) return;
+        Module.tessAudioChanging = true;
+        var done = function() { Module.tessAudioChanging = false; apply(); };
+        change.then(done, function() { Module.tessAudioChanging = false; });
+    })();
+});
+#endif
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
@@ -89,6 +115,9 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const ClipRef& clip) {
 }
 
 void SdlAudioBackend::ApplyVolume(int channel, float volume, bool mute) {
+#ifdef __EMSCRIPTEN__
+    if (!mute && volume > 0) tess_audio_context_running(1);
+#endif
     Mix_Volume(channel, mute ? 0 : int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
@@ -157,15 +186,22 @@ bool SdlAudioBackend::IsPlaying(int voice) const {
 }
 
 void SdlAudioBackend::Advance(float) {
+    bool sounding = false;
     for (auto it = voices_.begin(); it != voices_.end();) {
         const int ch = it->second.channel;
         if (channelVoice_[size_t(ch)] != it->first || !Mix_Playing(ch)) {
             if (channelVoice_[size_t(ch)] == it->first) channelVoice_[size_t(ch)] = 0;
             it = voices_.erase(it);
         } else {
+            sounding = sounding || (!it->second.mute && it->second.volume > 0);
             ++it;
         }
     }
+#ifdef __EMSCRIPTEN__
+    tess_audio_context_running(sounding ? 1 : 0);
+#else
+    (void)sounding;
+#endif
 }
 
 }  // namespace tess

@@ -2,7 +2,8 @@
 // Plays clips through SDL_mixer: every voice is a mixer channel. A clip in the
 // device's format plays from its own samples; another is converted once and
 // the copy kept while the backend lives.
-// Mute is volume 0 on a voice that keeps playing.
+// Mute is volume 0 on a voice that keeps playing. In the browser the page's
+// audio context is suspended while no voice sounds (Advance).
 #include <map>
 #include <memory>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/System.h"
+#include "platform/sdl/RendererProbe.h"
 
 namespace tess {
 
@@ -105,6 +106,32 @@ SDL_Rect FitToDisplay(int width, int height) {
             width, height};
 }
 
+// The renderer of a window, as chosen. Software draws into the window's own
+// surface: framebuffer acceleration off, or SDL would draw it through GL again.
+SDL_Renderer* CreateRenderer(SDL_Window* window, SdlWindow::RendererChoice choice) {
+    using Choice = SdlWindow::RendererChoice;
+#ifndef __EMSCRIPTEN__
+    if (choice == Choice::Auto) {
+        const std::string gl = renderer_probe::Result(3000);
+        if (renderer_probe::IsSoftware(gl)) {
+            Log::Debug("window: the GL driver is " + gl + ", which draws on the CPU; SDL's software renderer instead");
+            choice = Choice::Software;
+        } else {
+            Log::Debug("window: the GL driver is " + (gl.empty() ? std::string("unknown") : gl) +
+                       "; the accelerated renderer");
+        }
+    }
+#endif
+    if (choice == Choice::Software) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+        Log::Warning(std::string("window: no software renderer (") + SDL_GetError() + "); trying the accelerated one");
+    }
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return r;
+    // Without a GPU (a virtual display) the software renderer still works.
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
@@ -129,9 +156,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
             Log::Error(std::string("window: cannot open: ") + SDL_GetError());
             return nullptr;
         }
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-        // Without a GPU (a virtual display) the software renderer still works.
-        if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+        w->renderer_ = CreateRenderer(w->window_, options.renderer);
         SDL_SetWindowMinimumSize(w->window_, 240, 320);
         const int side = options.iconSize;
         if (side > 0 && options.icon.size() == size_t(side) * size_t(side)) {

@@ -22,6 +22,9 @@ namespace tess {
 
 class SdlWindow {
 public:
+    // auto: SDL's software renderer when the GL driver draws on the CPU
+    // anyway (renderer_probe), else the accelerated one.
+    enum class RendererChoice { Auto, Gpu, Software };
     struct Options {
         int width = 540;   // window size in screen points
         int height = 960;
@@ -33,6 +36,7 @@ public:
         // The window's icon: iconSize x iconSize pixels, 0xAARRGGBB; none when empty.
         std::vector<uint32_t> icon;
         int iconSize = 0;
+        RendererChoice renderer = RendererChoice::Auto;  // a window's; the browser always has WebGL
     };
     // nullptr, with an error line, when no window or renderer can be made.
     static std::unique_ptr<SdlWindow> Open(const Options& options);

@@ -1,11 +1,14 @@
 // What the browser build does its own way (the desktop's is in
-// platform/sdl/DesktopHost.cpp): the main loop is the page's animation frame,
+// platform/sdl/DesktopHost.cpp): the main loop is the page's animation frame
+// while something moves and paused at rest,
 // the store is local storage, a hidden page pauses and saves at once, the
 // back gesture is Escape, and the page reaches the game through a few
 // exported functions (window.tessaroo in index.html).
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +17,7 @@
 #include "platform/MemoryStore.h"
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
+#include "platform/Time.h"
 #include "platform/Transfer.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -31,6 +35,65 @@ struct Loop {
 };
 Loop gLoop;
 
+// At rest the loop asks for no animation frames: it is paused until input,
+// a page event or the timeout of the next frame due wakes it.
+struct Rest {
+    bool paused = false;  // the main loop is paused
+    long timeout = 0;     // the pending wake-up's id, 0 for none
+    long frames = -1;     // Time::frameCount at the last look
+    double frameAtMs = 0; // when that frame ran
+};
+Rest gRest;
+
+// A rest shorter than this waits for the next animation frames instead.
+constexpr double kShortestRestMs = 25;
+
+void OneFrame(void*);
+
+void CancelWakeUp() {
+    if (gRest.timeout) emscripten_clear_timeout(gRest.timeout);
+    gRest.timeout = 0;
+}
+
+// Frames again from the next animation frame on.
+void Wake() {
+    CancelWakeUp();
+    if (!gRest.paused) return;
+    gRest.paused = false;
+    emscripten_resume_main_loop();
+}
+
+// The frame that falls due at the end of a rest runs in the timeout itself:
+// one wake-up, not a timeout and then an animation frame.
+void WakeUpDue(void*) {
+    gRest.timeout = 0;
+    OneFrame(nullptr);
+}
+
+// After each step: rests when nothing is due soon, keeps the frames coming otherwise.
+void RestIfIdle() {
+    if (!gLoop.runtime) return;
+    const double now = emscripten_get_now();
+    if (Time::frameCount != gRest.frames) {
+        gRest.frames = Time::frameCount;
+        gRest.frameAtMs = now;
+    }
+    const double due = gLoop.runtime->NextFrameDue();
+    const double restMs = due * 1000.0 - (now - gRest.frameAtMs);
+    if (due <= 0 || restMs < kShortestRestMs || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        Wake();
+        return;
+    }
+    if (!gRest.paused) {
+        gRest.paused = true;
+        emscripten_pause_main_loop();
+    }
+    CancelWakeUp();
+    // Whole milliseconds, rounded up: a timeout that fires a moment early finds
+    // nothing due and costs an animation frame more.
+    gRest.timeout = emscripten_set_timeout(WakeUpDue, std::ceil(restMs) + 1, nullptr);
+}
+
 // Tells the page (and its tests) that the game has shown its first frame.
 EM_JS(void, tess_first_frame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
@@ -41,6 +104,7 @@ void OneFrame(void*) {
     if (!gLoop.window) return;
     if (!gLoop.window->Step(*gLoop.runtime)) {
         SdlWindow::SaveState();
+        CancelWakeUp();
         emscripten_cancel_main_loop();
         gLoop = {};
         return;
@@ -49,12 +113,25 @@ void OneFrame(void*) {
         first = false;
         tess_first_frame();
     }
+    RestIfIdle();
+}
+
+// Events the game acts on end a rest; the mouse gliding over the page does not.
+bool WakesTheLoop(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION: return e.motion.state != 0;
+        // SDL's own marker, put in by every poll of the queue.
+        case SDL_POLLSENTINEL: return false;
+        case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING: return false;
+        default: return true;
+    }
 }
 
 // Runs inside the browser's own event, before the page can go away: a hidden
 // page gets no animation frames, so waiting for the next one would be too late.
 int PageEvent(void*, SDL_Event* e) {
     if (!gLoop.window) return 0;
+    if (WakesTheLoop(*e)) Wake();
     if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN) gLoop.window->Pause(true);
     if (e->type == SDL_APP_TERMINATING) SdlWindow::SaveState();
     return 0;
@@ -126,8 +203,9 @@ int SdlWindow::Run(Runtime& runtime) {
     InstallWebDevice();
     SDL_AddEventWatch(PageEvent, nullptr);
     tess_watch_back();
-    // Frames at the page's animation rate; this never returns (the page
-    // goes away with the game), so the caller's state stays alive.
+    // Frames at the page's animation rate while something moves (RestIfIdle);
+    // this never returns (the page goes away with the game), so the caller's
+    // state stays alive.
     emscripten_set_main_loop_arg(OneFrame, nullptr, 0, 1);
     return 0;
 }
@@ -174,11 +252,13 @@ EMSCRIPTEN_KEEPALIVE void tess_store_owned() {
         const std::string name = scene->Name();  // a copy: the load drops the scene
         gLoop.runtime->LoadScene(name);
     }
+    Wake();  // the new scene's frames, also after a rest
 }
 
 // Escape, as the back gesture of a phone.
 EMSCRIPTEN_KEEPALIVE void tess_back() {
     if (tess::gLoop.runtime) tess::gLoop.runtime->Key({tess::Key::Escape});
+    tess::Wake();
 }
 
 // A key pressed in the page's board grid ("5", "shift+5", "alt+r"), into the
@@ -200,6 +280,7 @@ EMSCRIPTEN_KEEPALIVE void tess_open(const char* text) {
 EMSCRIPTEN_KEEPALIVE const char* tess_command(const char* line) {
     const auto& run = tess::SdlPlatform::Commands();
     tess::gPrinted = run ? run(line ? line : "") : "no game is running\n";
+    tess::Wake();  // the line may have changed the game: its frames follow
     return tess::gPrinted.c_str();
 }
 

@@ -1,0 +1,66 @@
+// node WebSite.mjs SITE SW_TEMPLATE
+// Finishes the site in SITE: the program's files and the icons get a digest of
+// their contents in their names (tessaroo.wasm -> tessaroo.1f2e3d4c5b.wasm),
+// so they can be served immutable and an update fetches only what changed;
+// the names are rewritten where they are referred to (the page, the manifest,
+// the program's loader); the service worker is written from its template with
+// every file and a version made of their contents; and each file gets gzip
+// and brotli copies beside it for a server that sends them as they are.
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const [site, template] = process.argv.slice(2);
+if (!site || !template) {
+  console.error('usage: node WebSite.mjs SITE SW_TEMPLATE');
+  process.exit(2);
+}
+const file = (name) => path.join(site, name);
+const digest = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex');
+
+// Renames NAME after its contents; the new name.
+function hashName(name) {
+  const ext = path.extname(name);
+  const hashed = `${path.basename(name, ext)}.${digest(fs.readFileSync(file(name))).slice(0, 10)}${ext}`;
+  fs.renameSync(file(name), file(hashed));
+  return hashed;
+}
+
+// Replaces each quoted old name by its new one in the text file NAME.
+function rewrite(name, names) {
+  let text = fs.readFileSync(file(name), 'utf8');
+  for (const [from, to] of Object.entries(names))
+    for (const q of ['"', "'"]) text = text.split(q + from + q).join(q + to + q);
+  fs.writeFileSync(file(name), text);
+}
+
+// The loader names the .wasm and the .data, so those are named first.
+const names = {};
+for (const f of ['tessaroo.wasm', 'tessaroo.data']) names[f] = hashName(f);
+rewrite('tessaroo.js', names);
+names['tessaroo.js'] = hashName('tessaroo.js');
+for (const f of fs.readdirSync(site).filter((f) => f.endsWith('.png'))) names[f] = hashName(f);
+rewrite('manifest.json', names);
+rewrite('index.html', names);
+
+// The worker: every file but itself, the page by its folder's address only.
+const files = fs.readdirSync(site).filter((f) => f !== 'sw.js' && f !== 'index.html').sort();
+const version = digest(files.concat('index.html').map((f) => `${f} ${digest(fs.readFileSync(file(f)))}\n`).join(''))
+  .slice(0, 16);
+const list = ['./', ...files.map((f) => `./${f}`)].map((f) => `  '${f}',\n`).join('');
+fs.writeFileSync(file('sw.js'),
+                 fs.readFileSync(template, 'utf8').replace('@VERSION@', version).replace('@FILES@', list));
+
+// A copy that is no smaller (a PNG) is left out: the file itself is sent.
+for (const f of fs.readdirSync(site)) {
+  const bytes = fs.readFileSync(file(f));
+  const copies = {
+    '.gz': zlib.gzipSync(bytes, {level: 9}),
+    '.br': zlib.brotliCompressSync(bytes, {
+      params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length},
+    }),
+  };
+  for (const [ext, packed] of Object.entries(copies))
+    if (packed.length < bytes.length * 0.95) fs.writeFileSync(file(f) + ext, packed);
+}

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The two renderers of the window draw the same picture: the demo scene on a
+# virtual X display with --renderer gpu (SDL's GL renderer, Mesa's llvmpipe
+# here) and with --renderer software (SDL's software renderer, framebuffer
+# acceleration off), an F12 screenshot of each, compared pixel by pixel. They
+# may differ at edges (GL filters scaled sprites), not in what is drawn. With
+# --renderer auto on this display (llvmpipe) the game takes the software one
+# and says so.
+set -euo pipefail
+BUILD=$(cd "$1" && pwd)
+BIN=$BUILD/tessaroo
+
+for tool in Xvfb xdotool python3; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "e2e renderer: $tool is not installed (scripts/install-deps.sh installs it); skipped"
+    exit 0
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=""
+# Numbers of its own: e2e_window may start its display at the same moment.
+for n in $(seq 291 390); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "e2e renderer: no free X display number"; exit 1; }
+Xvfb "$display" -screen 0 800x1100x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 1 100); do
+  xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+# shot RENDERER: the demo scene's screenshot as $work/RENDERER.png, the log as $work/RENDERER.log.
+shot() {
+  local data=$work/data-$1
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
+    "$BIN" --scene Demo --seed 7 --size 540x960 --renderer "$1" --verbose --data-dir "$data" >"$work/$1.log" 2>&1 &
+  app_pid=$!
+  local wid
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n1) || {
+    echo "e2e renderer: no window with --renderer $1"; cat "$work/$1.log"; exit 1; }
+  sleep 1.5  # the scene settles
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key F12
+  for _ in $(seq 1 50); do
+    [ -s "$data/tessaroo-screenshot-1.png" ] && break
+    sleep 0.1
+  done
+  sleep 0.2
+  kill -TERM "$app_pid"
+  wait "$app_pid" || true
+  app_pid=""
+  [ -s "$data/tessaroo-screenshot-1.png" ] || { echo "e2e renderer: no screenshot with --renderer $1"; cat "$work/$1.log"; exit 1; }
+  cp "$data/tessaroo-screenshot-1.png" "$work/$1.png"
+}
+
+shot gpu
+shot software
+shot auto
+grep -q "SDL's software renderer instead" "$work/auto.log" || {
+  echo "e2e renderer: --renderer auto on llvmpipe did not take the software renderer"; cat "$work/auto.log"; exit 1; }
+
+# Mean difference and the share of pixels that differ clearly, over every channel.
+python3 - "$work/gpu.png" "$work/software.png" "$work/auto.png" <<'PY'
+import struct, sys, zlib
+
+def read_png(path):
+    data = open(path, 'rb').read()
+    assert data[:8] == b'\x89PNG\r\n\x1a\n', path
+    at, idat, head = 8, b'', None
+    while at < len(data):
+        n, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + n]
+        if kind == b'IHDR': head = struct.unpack('>IIBBBBB', body)
+        if kind == b'IDAT': idat += body
+        at += 12 + n
+    w, h, depth, colour, _, _, interlace = head
+    assert depth == 8 and colour in (2, 6) and interlace == 0, (path, head)
+    bpp = 3 if colour == 2 else 4
+    raw, stride, rows, prev = zlib.decompress(idat), w * bpp, [], bytearray(w * bpp)
+    for y in range(h):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            if f == 1: line[i] = (line[i] + a) & 255
+            elif f == 2: line[i] = (line[i] + b) & 255
+            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line[j] for j in range(stride) if j % bpp < 3))
+        prev = line
+    return w, h, b''.join(rows)
+
+gpu = read_png(sys.argv[1])
+for other in sys.argv[2:]:
+    pic = read_png(other)
+    assert pic[:2] == gpu[:2], f'{other} is {pic[:2]}, the GL picture {gpu[:2]}'
+    diffs = [abs(x - y) for x, y in zip(gpu[2], pic[2])]
+    mean = sum(diffs) / len(diffs)
+    clear = sum(1 for d in diffs if d > 48) / len(diffs)
+    print(f'{other.rsplit("/", 1)[-1]} against gpu.png: mean difference {mean:.2f}, {100 * clear:.2f} % of values differ by more than 48')
+    if mean > 1.0 or clear > 0.005:
+        sys.exit(f'e2e renderer: {other} is not the same picture as the GL one')
+PY
+echo "e2e renderer: ok"
