@@ -10,6 +10,8 @@ PACKAGES=(
   libsqlite3-dev libtweeny-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils qqwing hyperfine
+  # reads the share screen's QR code back from a screenshot
+  zbar-tools
   python3
   desktop-file-utils appstream man-db file
   # the browser build (make web) and its tests in headless Chromium

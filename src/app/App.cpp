@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
+#include "platform/Transfer.h"
 #include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindow.h"
@@ -54,6 +56,22 @@ bool LoadFirstScene(Runtime& runtime, const std::string& name, std::ostream& err
         return false;
     }
     return true;
+}
+
+// --open FILE|CODE: a file's text, or the argument itself when no such file
+// exists; it goes where a paste goes, once the scene has run its first frame.
+void OpenAtStart(const CommandLine& options, Runtime& runtime) {
+    if (options.open.empty()) return;
+    std::string error;
+    std::error_code ec;
+    std::string text = options.open;
+    if (std::filesystem::exists(options.open, ec)) {
+        auto file = SdlPlatform::ReadTextFile(options.open, 4 * 1024 * 1024, &error);
+        if (!file) Log::Error("--open " + options.open + ": " + error);
+        text = file.value_or("");
+    }
+    runtime.RunFrames(1);
+    Transfer::Deliver(text);
 }
 
 // Test hook: TESSAROO_EXIT_AFTER_WRITES=N ends the process inside the Nth
@@ -116,6 +134,9 @@ int App::RunWindow(const CommandLine& options, std::ostream& out) {
     platform->StartAudio();
     SdlPlatform::StartAccess();
     SdlPlatform::OpenStore(options.dataDir);
+    // The page's own address wins over the build setting in the browser.
+    Transfer::SetShareBase(TESS_SHARE_BASE_URL);
+    SdlPlatform::InstallTransfer(options.dataDir);
     Seed(options);
 
     SdlWindow::Options w = WindowOptions(options);
@@ -142,7 +163,10 @@ int App::RunWindow(const CommandLine& options, std::ostream& out) {
             runner.RunLine(line);
             return printed.str();
         });
-        if (LoadFirstScene(runtime, options.scene, std::cerr)) code = window->Run(runtime);
+        if (LoadFirstScene(runtime, options.scene, std::cerr)) {
+            OpenAtStart(options, runtime);
+            code = window->Run(runtime);
+        }
         if (options.frameStats) out << runtime.FrameStatsLine(false) << std::endl;
         SdlPlatform::SetCommands({});
         SceneManager::Unload();
@@ -160,6 +184,8 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
         PreferenceStore::UseMemory();
     else
         SdlPlatform::OpenStore(options.dataDir);
+    // Headless runs keep their clipboard in memory; links point where the build says.
+    Transfer::SetShareBase(TESS_SHARE_BASE_URL);
     Seed(options);
 
     SdlWindow::Options w = WindowOptions(options);
@@ -176,6 +202,7 @@ int App::RunHeadless(const CommandLine& options, std::ostream& out, std::ostream
             code = kBadUsage;
         } else {
             runtime.RunFrames(1);
+            OpenAtStart(options, runtime);
             ScriptRunner runner(runtime, out, err);
             runner.SetScreenshot([&](const std::string& path) { return window->Screenshot(runtime, path); });
             runner.SetRenderer(&window->Backend());

@@ -44,7 +44,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--verbose") {
             cl.verbose = true;
         } else if (a == "--data-dir" || a == "--script" || a == "--screenshot" || a == "--scene" ||
-                   a == "--size" || a == "--export-clips" || a == "--seed" || a == "--renderer") {
+                   a == "--size" || a == "--export-clips" || a == "--seed" || a == "--renderer" || a == "--open") {
             if (!value(&v)) return fail("tessaroo: " + a + " needs a value (see --help)");
             if (a == "--data-dir") cl.dataDir = v;
             if (a == "--script") cl.script = v;
@@ -54,6 +54,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (a == "--renderer" && v != "auto" && v != "gpu" && v != "software")
                 return fail("tessaroo: --renderer wants auto, gpu or software, not '" + v + "'");
             if (a == "--renderer") cl.renderer = v;
+            if (a == "--open") cl.open = v;
             if (a == "--size") cl.sizeGiven = true;
             if (a == "--size" && !ParseSize(v, &cl.width, &cl.height))
                 return fail("tessaroo: --size wants WIDTHxHEIGHT from 64 to 8192, e.g. 540x960, not '" + v + "'");
@@ -82,6 +83,7 @@ std::string CommandLine::Usage() {
            "  --headless          run without a window and without sound (memory store unless --data-dir)\n"
            "  --script FILE       play the actions in FILE headless (implies --headless)\n"
            "  --screenshot FILE   headless: write the last screen as PNG\n"
+           "  --open FILE|CODE    open a puzzle (a code, a link, .sdm, .sdk, .opensudoku), a position or a backup\n"
            "  --size WxH          window size in points (default 540x960, smaller on a small display)\n"
            "  --renderer NAME     the window's renderer: auto (default: software when the GL driver draws\n"
            "                      on the CPU), gpu (SDL's accelerated renderer) or software\n"

@@ -17,6 +17,7 @@ struct CommandLine {
     int width = 540;            // --size WxH: window size in screen points
     int height = 960;
     std::string exportClips;    // --export-clips DIR
+    std::string open;           // --open FILE|CODE: a puzzle, position or backup to open at start
     std::optional<uint64_t> seed;  // --seed: a fixed random seed instead of the clock
     bool frameStats = false;    // --frame-stats: the frame figures at exit
     bool verbose = false;       // --verbose: debug lines too (so does TESSAROO_LOG=debug)

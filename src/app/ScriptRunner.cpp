@@ -97,7 +97,7 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                     if (!k)
                         return ScriptResult::Malformed("unknown key '" + a[0] +
                                                        "' (1-9, shift+1..9, up, down, left, right, backspace, "
-                                                       "delete, escape, enter, ctrl+z, ctrl+y, h, shift+h, alt+r, alt+c, alt+b, alt+n)");
+                                                       "delete, escape, enter, ctrl+z, ctrl+y, ctrl+v, h, shift+h, alt+r, alt+c, alt+b, alt+n)");
                     s.GetRuntime().Key(*k);
                     s.GetRuntime().RunFrames(1);
                     return ScriptResult::Ok();

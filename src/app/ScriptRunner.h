@@ -8,7 +8,7 @@
 //   up                the held pointer goes up
 //   wait SECONDS      frames of 1/60 s for that long
 //   key NAME          1-9, shift+1..9, up, down, left, right, backspace,
-//                     delete, escape, enter, ctrl+z, ctrl+y, h
+//                     delete, escape, enter, ctrl+z, ctrl+y, ctrl+v, h
 //   screenshot FILE   draws the screen and writes it as PNG
 //   print-store KEY   prints "KEY=value" or "KEY missing"
 //   print-writes      prints "writes=N", the store writes and deletes so far

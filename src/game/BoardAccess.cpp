@@ -57,6 +57,8 @@ std::string BoardAccess::ButtonName(const Button& button) {
         {icons::ChevronLeft, UITextIndex::A11yPrevious},  {icons::ChevronRight, UITextIndex::A11yNext},
         {icons::DarkMode, UITextIndex::A11yShadow},       {icons::FormatSize, UITextIndex::A11yDigitSize},
         {icons::GridOn, UITextIndex::A11yGridLines},      {icons::GridOff, UITextIndex::A11yGridLines},
+        {icons::Share, UITextIndex::ShareTitle},          {icons::Today, UITextIndex::DailyPuzzle},
+        {icons::Close, UITextIndex::A11yBack},
     };
     std::string label, glyphs;
     for (Text* t : button.Object()->GetAllBelow<Text>()) {

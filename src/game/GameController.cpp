@@ -12,6 +12,7 @@
 #include "game/GameSave.h"
 #include "game/PuzzleSupply.h"
 #include "game/StatisticData.h"
+#include "game/Travel.h"
 #include "state/SaveLoad.h"
 #include "state/MenuStack.h"
 #include "platform/Log.h"
@@ -30,6 +31,7 @@ namespace {
 const bool registered = OnProcessReset([] {
     GameController::gameNum = 0;
     GameController::nextPuzzle.reset();
+    GameController::nextPosition.reset();
 });
 
 constexpr float kMaskFadeTime = 0.3f;
@@ -94,8 +96,10 @@ void GameController::LoadData() {
     }
     if (saved.boardWithoutGivens)
         Log::Error("GameController: \"DrawSudoku\" without \"Sudoku\"; starting a new puzzle");
+    // An opened or daily game lives only as its saved board: once won, play goes on with the bank.
+    if (Travel::IsTravelMode(GameData::mode) && !nextPosition) GameData::mode = GameMode::Standard;
 
-    const bool waits = GameData::mode == GameMode::Generate && !nextPuzzle;
+    const bool waits = GameData::mode == GameMode::Generate && !nextPuzzle && !nextPosition;
     if (waits && !PuzzleSupply::Ready(GameData::GenerateLevelToInt())) {
         WaitForPuzzle();
         return;
@@ -104,8 +108,13 @@ void GameController::LoadData() {
 }
 
 void GameController::ShowNewPuzzle() {
-    const Grid puzzle = GameData::mode == GameMode::Generate ? CreateSudoku() : BankSudoku();
-    model_.Load(puzzle, puzzle);
+    if (nextPosition) {
+        model_.Load(nextPosition->givens, nextPosition->board, nextPosition->marks);
+        nextPosition.reset();
+    } else {
+        const Grid puzzle = GameData::mode == GameMode::Generate ? CreateSudoku() : BankSudoku();
+        model_.Load(puzzle, puzzle);
+    }
     model_.SetSeconds(0);
     save_->WriteNewGame();
     // While this one is played, the next of its level is made.
@@ -170,6 +179,8 @@ void GameController::OnModelChange(const ModelChange& change) {
 
 void GameController::Win() {
     winTime = model_.WholeSeconds();
+    // A whole grid typed in is no win: the entry band offers it as the puzzle.
+    if (GameData::mode == GameMode::Entry) return;
     // The one place the selection ends on a win.
     if (sudokuGrid) sudokuGrid->EndPlay();
     Log::Debug("Cool");
@@ -189,8 +200,27 @@ void GameController::Win() {
             GameData::mode = GameMode::Generate;
             GameData::generateLevel = GenerateLevel::G30;
         }
+    } else if (GameData::mode == GameMode::Custom) {
+        Travel::RecordCustomWin(winTime);
+    } else if (GameData::mode == GameMode::Daily) {
+        Travel::RecordDailyWin(winTime);
     }
     GameData::SaveData();
+}
+
+void GameController::StartPositionGame(GameMode mode, const Grid& givens, const Grid& board, const BoardMarks& marks) {
+    if (MakingPuzzle()) return;  // one new game at a time
+    GameData::mode = mode;
+    nextPosition = OpenedPosition{givens, board, marks};
+    NewGame();
+    ReloadScene();
+}
+
+void GameController::ReplaceWholeSave(const std::function<void()>& write) {
+    if (MakingPuzzle()) return;
+    NewGame();
+    write();
+    ReloadScene();
 }
 
 bool GameController::StartNewStandardGame(StandardLevel level, int currentIndex) {

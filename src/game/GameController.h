@@ -4,6 +4,7 @@
 // (bank or generator) on the model, has the board built over it, and answers
 // the model's win with the win's consequences (menu, music, statistics, bank
 // progress). New games and the restart start here.
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,13 @@ public:
     // The puzzle the next generated game starts with instead of a new one
     // (a developer's command); used once.
     static inline std::optional<Grid> nextPuzzle;
+    // The position the next scene starts with (an opened, typed-in or daily
+    // puzzle, see game/Travel); used once.
+    struct OpenedPosition {
+        Grid givens{}, board{};
+        BoardMarks marks{};
+    };
+    static inline std::optional<OpenedPosition> nextPosition;
 
     // Scene data, set by the scene builder.
     tess::Image* mask = nullptr;         // full-screen cover
@@ -58,6 +66,11 @@ public:
     bool MakingPuzzle() const { return waitingLevel_.has_value() || waitingForPuzzle_; }
 
     bool StartNewStandardGame(StandardLevel level, int currentIndex);
+    // The game in play is given up (nothing more of it is written), `write`
+    // puts another whole save in the store, and the scene starts over from it.
+    void ReplaceWholeSave(const std::function<void()>& write);
+    // A new game of `mode` on that position (givens, givens plus entries, marks), time 0.
+    void StartPositionGame(GameMode mode, const Grid& givens, const Grid& board, const BoardMarks& marks);
     bool StartNewGenerateGame(GenerateLevel level);
     // Every entry and mark of this puzzle gone, the time back to 0.
     void RestartGame();

@@ -41,7 +41,10 @@ int ReadIndex(std::string_view prefix, StandardLevel level) {
 }  // namespace
 
 void GameData::LoadData() {
-    mode = PreferenceStore::GetInt(SaveLoad::ModeKey, 0) != 0 ? GameMode::Generate : GameMode::Standard;
+    // Saves from before the custom modes hold 0 or 1; any other unknown value reads as generate, as it did.
+    const int storedMode = PreferenceStore::GetInt(SaveLoad::ModeKey, 0);
+    mode = storedMode >= 0 && storedMode <= static_cast<int>(GameMode::Entry) ? static_cast<GameMode>(storedMode)
+                                                                             : GameMode::Generate;
 
     const int standard = PreferenceStore::GetInt(SaveLoad::StandardLevelKey, 1);
     standardLevel = (standard >= 2 && standard <= 5) ? static_cast<StandardLevel>(standard - 1) : StandardLevel::Easy;
@@ -58,7 +61,7 @@ void GameData::LoadData() {
 }
 
 void GameData::SaveData() {
-    PreferenceStore::SetInt(SaveLoad::ModeKey, mode == GameMode::Generate ? 1 : 0);
+    PreferenceStore::SetInt(SaveLoad::ModeKey, static_cast<int>(mode));
     PreferenceStore::SetInt(SaveLoad::StandardLevelKey, StandardLevelToInt());
     PreferenceStore::SetInt(SaveLoad::GenerateLevelKey, GenerateLevelToInt());
     SaveIndex(standardLevel);

@@ -7,6 +7,7 @@
 #include "game/BoardAccess.h"
 #include "game/GameController.h"
 #include "state/MenuStack.h"
+#include "platform/Transfer.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 
@@ -25,6 +26,11 @@ bool KeyboardInput::OnKey(const KeyEvent& e) {
     if (game->MakingPuzzle()) return true;
     if (e.key == Key::Escape) {
         Escape();
+        return true;
+    }
+    // A pasted puzzle, position or backup opens from any screen (after a confirmation where one is due).
+    if (e.key == Key::V && e.ctrl) {
+        Transfer::RequestPaste();
         return true;
     }
     // Board keys only while the pad is shown: not under a menu, the win panel

@@ -117,6 +117,12 @@ void StatisticData::DrawStatisticField() {
         SetLabel(labels[i][1], TimeToString(*g.average));
         SetLabel(labels[i][2], TimeToString(*g.shortest));
     }
+    const int count = PreferenceStore::GetIntIn(SaveLoad::CustomCountKey, 0, 0, MaxCount);
+    const int total = PreferenceStore::GetIntIn(SaveLoad::CustomTotalTimeKey, 0, 0, 2'000'000'000);
+    SetLabel(customTxt[0], count == 0 ? "×" : std::to_string(count));
+    SetLabel(customTxt[1], TimeToString(count == 0 ? 0 : total / count));
+    SetLabel(customTxt[2],
+             TimeToString(PreferenceStore::GetIntIn(SaveLoad::CustomShortestTimeKey, 0, 0, TimerManager::MaxSeconds)));
 }
 
 std::vector<Text*> StatisticData::StatisticTexts() const {

@@ -2,6 +2,7 @@
 // The record of won standard puzzles, for all levels together and per level,
 // and the statistics view that shows it. The record is read from the store
 // before every change and every display and written after every change.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     Text* completedCountTxt5 = nullptr;
     Text* averageTimeTxt5 = nullptr;
     Text* shortestTimeTxt5 = nullptr;
+    // Custom games (opened or typed in): count, average, shortest; their own keys.
+    std::array<Text*, 3> customTxt{};
 
     // Every text label below the panel (the 18 and any headings).
     std::vector<Text*> StatisticTexts() const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/GameData.h"
+#include "game/Travel.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
@@ -40,10 +41,12 @@ void GameDataText::OnStart() {
 
 void GameDataText::UpdateText() {
     if (GameData::mode == GameMode::Standard) DrawStandard();
+    else if (Travel::IsTravelMode(GameData::mode)) DrawTravel();
     else DrawGenerate();
 }
 
 std::string GameDataText::Describe() {
+    if (Travel::IsTravelMode(GameData::mode)) return DescribeTravel();
     if (GameData::mode == GameMode::Standard)
         return UILanguage::Fill(UILanguage::GetText(UITextIndex::StatusStandard),
                                 {{"{s}", GameData::StandardToString(GameData::standardLevel)},
@@ -59,6 +62,22 @@ void GameDataText::DrawStandard() {
 void GameDataText::DrawGenerate() {
     Log::Debug(std::string("模式：") + ModeName(GameData::mode) + " 难度：" + GenerateName(GameData::generateLevel));
     if (dataTxt) dataTxt->text = Describe();
+}
+
+// An opened or daily puzzle: its mode and its rating; while one is typed in,
+// that (the entry band above the board has the count).
+std::string GameDataText::DescribeTravel() {
+    if (GameData::mode == GameMode::Entry) return UILanguage::GetText(UITextIndex::EnterPuzzle);
+    std::string text = UILanguage::GetText(GameData::mode == GameMode::Daily ? UITextIndex::DailyMode
+                                                                            : UITextIndex::CustomMode);
+    const int stars = Travel::Stars();
+    if (stars >= 1) text += "-" + GameData::StandardToString(static_cast<StandardLevel>(stars - 1));
+    return text;
+}
+
+// The info line says nothing while a puzzle is typed in: the entry band is in its place.
+void GameDataText::DrawTravel() {
+    if (dataTxt) dataTxt->text = GameData::mode == GameMode::Entry ? std::string() : Describe();
 }
 
 void GameDataText::Draw() {

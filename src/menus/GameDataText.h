@@ -19,10 +19,12 @@ public:
 
     // Mode, level and puzzle number as the language says them ("Standard · 1 star · Level 12").
     static std::string Describe();
+    static std::string DescribeTravel();
 
     void UpdateText();
     void DrawStandard();
     void DrawGenerate();
+    void DrawTravel();
     void Draw();     // fade to full opacity
     void DisDraw();  // fade to transparent
 };

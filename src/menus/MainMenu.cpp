@@ -5,6 +5,7 @@
 #include "state/SaveLoad.h"
 #include "menus/GameDataText.h"
 #include "menus/Menu.h"
+#include "menus/TravelMenus.h"
 #include "platform/Audio.h"
 #include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
@@ -84,6 +85,7 @@ void MainMenu::OnShown() {
     hintBtn = Lookup<Button>(self, "HintBtn", kCaller);
     digitFirstBtn = Lookup<Button>(self, "DigitFirstBtn", kCaller);
     digitsLeftBtn = Lookup<Button>(self, "DigitsLeftBtn", kCaller);
+    shareBtn = Lookup<Button>(self, "ShareBtn", kCaller);
     BgmMuteImg = TextAt(BgmMuteBtn, "BgmMuteBtnImg");
     SoundMuteImg = TextAt(SoundMuteBtn, "SoundMuteBtnImg");
 
@@ -108,7 +110,7 @@ void MainMenu::OnHidden() {
     styleManager = nullptr;
     backBtn = newGameBtn = BgmMuteBtn = SoundMuteBtn = languageBtn = aboutBtn = nullptr;
     styleBtn = restartBtn = statisticBtn = yesBtn = changeTagNumBtn = hintBtn = nullptr;
-    digitFirstBtn = digitsLeftBtn = nullptr;
+    digitFirstBtn = digitsLeftBtn = shareBtn = nullptr;
     BgmMuteImg = SoundMuteImg = nullptr;
 }
 
@@ -121,6 +123,7 @@ void MainMenu::AddLisener() {
         {statisticBtn, &MainMenu::Statistic}, {yesBtn, &MainMenu::YesRestart},
         {changeTagNumBtn, &MainMenu::ChangeTagNum}, {hintBtn, &MainMenu::HintOnClick},
         {digitFirstBtn, &MainMenu::DigitFirstOnClick}, {digitsLeftBtn, &MainMenu::DigitsLeftOnClick},
+        {shareBtn, &MainMenu::Share},
     };
     RemoveLisener();
     for (auto [button, handler] : table)
@@ -139,6 +142,10 @@ void MainMenu::Back() {
 
 void MainMenu::NewGame() {
     if (menu) menu->PushMenu(menu->NewGameMenu, true);
+}
+
+void MainMenu::Share() {
+    if (menu) menu->PushMenu(Lookup(ShareMenu::kPath, kCaller), true);
 }
 
 void MainMenu::Style() {

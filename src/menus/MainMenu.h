@@ -46,6 +46,7 @@ public:
     Button* hintBtn = nullptr;
     Button* digitFirstBtn = nullptr;
     Button* digitsLeftBtn = nullptr;
+    Button* shareBtn = nullptr;
     Text* BgmMuteImg = nullptr;
     Text* SoundMuteImg = nullptr;
 
@@ -70,6 +71,7 @@ public:
     void HintOnClick();
     void DigitFirstOnClick();
     void DigitsLeftOnClick();
+    void Share();  // the share panel
     void ChangeTagRight(bool isTagRight);
 
 private:

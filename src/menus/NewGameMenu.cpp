@@ -4,6 +4,7 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "menus/Menu.h"
+#include "menus/TravelMenus.h"
 #include "platform/Log.h"
 #include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
@@ -78,6 +79,9 @@ void NewGameMenu::AddLisener() {
     add(lastIndexBtn, [this] { LastIndex(); });
     add(nextIndexBtn, [this] { NextIndex(); });
     add(startBtn, [this] { StartStandard(); });
+    add(Lookup<Button>(Object(), "TravelBtn", kCaller), [this] {
+        if (menu) menu->PushMenu(Lookup(TravelMenu::kPath, kCaller), true);
+    });
 }
 
 void NewGameMenu::RemoveLisener() {

@@ -61,7 +61,14 @@ namespace tess::icons {
     X(DarkMode, "dark_mode", 0xE51C, "\xee\x94\x9c") \
     X(LightMode, "light_mode", 0xE518, "\xee\x94\x98") \
     X(ColorLens, "color_lens", 0xE3B7, "\xee\x8e\xb7") \
-    X(GridView, "grid_view", 0xE9B0, "\xee\xa6\xb0")
+    X(GridView, "grid_view", 0xE9B0, "\xee\xa6\xb0") \
+    X(Share, "share", 0xE80D, "\xee\xa0\x8d") \
+    X(ContentPaste, "content_paste", 0xE14F, "\xee\x85\x8f") \
+    X(Today, "today", 0xE8DF, "\xee\xa3\x9f") \
+    X(ContentCopy, "content_copy", 0xE14D, "\xee\x85\x8d") \
+    X(Backup, "backup", 0xE864, "\xee\xa1\xa4") \
+    X(Restore, "restore", 0xE8B3, "\xee\xa2\xb3") \
+    X(EditNote, "edit_note", 0xE745, "\xee\x9d\x85")
 
 #define TESS_ICON_CONSTANT(id, name, codePoint, utf8) inline constexpr char id[] = utf8;
 TESS_ICONS(TESS_ICON_CONSTANT)

@@ -23,7 +23,7 @@ std::optional<KeyEvent> KeyNamed(std::string_view name) {
     static const std::map<std::string_view, Key> keys = {
         {"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left}, {"right", Key::Right},
         {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"escape", Key::Escape},
-        {"enter", Key::Return}, {"z", Key::Z}, {"y", Key::Y}, {"h", Key::H},
+        {"enter", Key::Return}, {"z", Key::Z}, {"y", Key::Y}, {"h", Key::H}, {"v", Key::V},
         {"r", Key::R}, {"c", Key::C}, {"b", Key::B}, {"n", Key::N},
     };
     if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {

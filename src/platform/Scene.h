@@ -58,7 +58,8 @@ struct PointerEvent {
 enum class Key {
     Unknown, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     Up, Down, Left, Right, Backspace, Delete, Escape, Return, Z, Y, H,
-    R, C, B, N  // with Alt: read the row, column, box, digit counts aloud
+    R, C, B, N,  // with Alt: read the row, column, box, digit counts aloud
+    V            // with Ctrl: paste
 };
 
 struct KeyEvent {

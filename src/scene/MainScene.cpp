@@ -42,6 +42,7 @@
 #include "sound/AudioManager.h"
 #include "sound/SoundEffectManager.h"
 #include "scene/StylePanels.h"
+#include "scene/TravelPanels.h"
 #include "state/StyleColors.h"
 #include "text/UITextConfig.h"
 
@@ -373,6 +374,9 @@ void BuildMainScene(Scene& scene) {
     menu->WinMenu = BuildWinMenu(menuObj, labels);
     menu->creatingField = BuildCreatingField(menuObj);
     menu->clearNumField = BuildClearNumPanel(menuObj, labels);
+    BuildShareMenu(Panel(menuObj, "ShareMenu"));
+    BuildTravelMenu(Panel(menuObj, "TravelMenu"), labels);
+    BuildAskMenu(Panel(menuObj, "AskMenu"));
 
     // Over the board once it is solved: takes every touch, shows a soft veil.
     SceneObject* winMask = Child(panel, "WinMask", board->Object()->position, board->Object()->size);
@@ -389,6 +393,7 @@ void BuildMainScene(Scene& scene) {
     if (SceneObject* t = menu->clearNumField->Child("SelectImg/SelectTxt")) picker->selectText = t->Get<Text>();
     if (SceneObject* f = menu->clearNumField->Child("ClearFieldParent/ClearField"))
         if (auto* field = f->Get<ClearNumField>()) field->lp = picker;
+    BuildEntryBand(panel, statusLine, labels);
 
     keys->sudokuGrid = board;
     keys->menu = menu;
@@ -441,6 +446,7 @@ void BuildMainScene(Scene& scene) {
     layout->pad = pad->Object();
     layout->hintBand = panel->Child("HintBand");
     layout->hintBackdrop = panel->Child("HintBackdrop");
+    layout->entryBand = panel->Child("EntryBand");
     layout->info = info;
     layout->saveNotice = scene.Find("SaveNotice");
     layout->tips = settings->tips;

@@ -53,7 +53,7 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
 
     constexpr float kHeadX = -390, kHeadW = 170;
     constexpr std::array<float, 3> kColX{-160, 100, 360};
-    constexpr float kColW = 255, kHeaderY = 205, kRowY0 = 125, kRowStep = 66;
+    constexpr float kColW = 255, kHeaderY = 205, kRowY0 = 125, kRowStep = 58;
 
     SceneObject* header = Child(field, "Header", {0, kHeaderY}, {kFieldSize.x, 100});
     const std::array<UITextIndex, 3> columns{UITextIndex::CompletedCount, UITextIndex::AverageTime,
@@ -71,22 +71,26 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
     SceneObject* rule = Child(field, "Rule", {0, kHeaderY - 56}, {kFieldSize.x - 80, 3});
     AddImage(rule, nullptr, Tint{ColorTypeEnum::HighLightColor});
 
+    // A last row, headed by a glyph (no word for it fits the column in every
+    // language): opened and typed-in puzzles, counted apart from the bank's.
     const std::array<UITextIndex, 6> rows{UITextIndex::Total, UITextIndex::Star1, UITextIndex::Star2,
                                           UITextIndex::Star3, UITextIndex::Star4, UITextIndex::Star5};
-    const std::array<std::array<Text**, 3>, 6> cells = {{
+    const std::array<std::array<Text**, 3>, 7> cells = {{
         {&stats->completedCountTxt, &stats->averageTimeTxt, &stats->shortestTimeTxt},
         {&stats->completedCountTxt1, &stats->averageTimeTxt1, &stats->shortestTimeTxt1},
         {&stats->completedCountTxt2, &stats->averageTimeTxt2, &stats->shortestTimeTxt2},
         {&stats->completedCountTxt3, &stats->averageTimeTxt3, &stats->shortestTimeTxt3},
         {&stats->completedCountTxt4, &stats->averageTimeTxt4, &stats->shortestTimeTxt4},
         {&stats->completedCountTxt5, &stats->averageTimeTxt5, &stats->shortestTimeTxt5},
+        {&stats->customTxt[0], &stats->customTxt[1], &stats->customTxt[2]},
     }};
-    for (size_t r = 0; r < rows.size(); ++r) {
+    for (size_t r = 0; r < cells.size(); ++r) {
         const float y = kRowY0 - kRowStep * float(r);
         SceneObject* row = Child(field, ("Row" + std::to_string(r)).c_str(), {0, y}, {kFieldSize.x - 60, 60});
         if (r % 2 == 0) AddImage(row, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.22f});
         SceneObject* head = Child(row, "Head", {kHeadX, 0}, {kHeadW, 60});
-        Label(labels, rows[r], AddText(head, Chinese(rows[r]), 32, ink));
+        if (r < rows.size()) Label(labels, rows[r], AddText(head, Chinese(rows[r]), 32, ink));
+        else AddText(head, icons::EditNote, 40, ink, Font::Icons());
         for (size_t c = 0; c < 3; ++c) {
             SceneObject* v = Child(row, columnNames[c], {kColX[c], 0}, {kColW, 60});
             *cells[r][c] = AddText(v, "×", 36, ink, Font::Default());
@@ -141,10 +145,11 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     mm->tagLeftImg = std::string(icons::ChevronLeft) + icons::Edit;
     mm->tagRightImg = std::string(icons::Edit) + icons::ChevronRight;
 
-    // Top row: back, new game, restart (its confirmation pops up above it).
+    // Top row: back, new game, share, restart (its confirmation pops up above it).
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
-    PillButton(panel, "NewGameBtn", {0, kTopRowY}, {560, 130}, icons::GridView, Chinese(UITextIndex::NewGame),
+    PillButton(panel, "NewGameBtn", {-70, kTopRowY}, {400, 130}, icons::GridView, Chinese(UITextIndex::NewGame),
                true, 48, kPill);
+    RoundButton(panel, "ShareBtn", {kColumnStep + 20, kTopRowY}, icons::Share);
     RoundButton(panel, "RestartBtn", {-kBackX, kTopRowY}, icons::RestartAlt);
 
     // Middle row: style, language, music, effects, pencil-mark side.
@@ -189,12 +194,14 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
 
     SceneObject* standard = Child(panel, "StandardSelect", {0, 120}, {1020, 300});
-    SceneObject* level = Child(standard, "LevelImg", {80, kTopRowY - 120}, {740, 124});
+    // Beside back: the daily puzzle, entering and opening a puzzle (TravelMenu).
+    RoundButton(panel, "TravelBtn", {kBackX + kColumnStep - 10, kTopRowY}, icons::Today);
+    SceneObject* level = Child(standard, "LevelImg", {160, kTopRowY - 120}, {580, 124});
     AddImage(level, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.4f});
-    StepButton(level, "LastLevelBtn", {-306, 0}, icons::ChevronLeft);
-    SceneObject* stars = Child(level, "LevelIndexImg", {0, 0}, {520, 110});
+    StepButton(level, "LastLevelBtn", {-226, 0}, icons::ChevronLeft);
+    SceneObject* stars = Child(level, "LevelIndexImg", {0, 0}, {380, 110});
     AddText(stars, ng->levelSprites[0], 68, Tint{ColorTypeEnum::NumColor}, Font::Icons());
-    StepButton(level, "NextLevelBtn", {306, 0}, icons::ChevronRight);
+    StepButton(level, "NextLevelBtn", {226, 0}, icons::ChevronRight);
 
     SceneObject* index = Child(standard, "IndexImg", {-140, -70}, {500, 124});
     AddImage(index, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.4f});

@@ -156,7 +156,7 @@ void ScreenLayout::Apply(int widthPx, int heightPx) {
             if (SceneObject* pill = pause->Child("Pill")) pill->position.y = -pause->position.y;
         }
     }
-    for (SceneObject* o : {hintBackdrop, hintBand}) {
+    for (SceneObject* o : {hintBackdrop, hintBand, entryBand}) {
         if (!o) continue;
         o->position = {columnX, p.topAreaY};
         o->size = {p.columnWidth, p.topAreaHeight - 4};

@@ -33,6 +33,7 @@ public:
     SceneObject* pad = nullptr;  // DoubleNumMenu: "Nums", "Tags", "Buttons"
     SceneObject* hintBand = nullptr;
     SceneObject* hintBackdrop = nullptr;  // the card behind the band, of the band's size
+    SceneObject* entryBand = nullptr;     // in the band's place while a puzzle is typed in
     SceneObject* statusLine = nullptr;
     SceneObject* info = nullptr;        // the game-info line (a root)
     SceneObject* saveNotice = nullptr;  // a root

@@ -5,7 +5,10 @@
 
 namespace tess {
 
-enum class GameMode : int32_t { Standard = 0, Generate = 1 };
+// Stored as its value ("Mode"). Custom plays an opened or entered puzzle,
+// Daily the day's puzzle, Entry is the empty board a puzzle is typed on; none
+// of the three touches the bank progress or its statistics.
+enum class GameMode : int32_t { Standard = 0, Generate = 1, Custom = 2, Daily = 3, Entry = 4 };
 
 enum class StandardLevel : int32_t { Easy = 0, Medium = 1, Hard = 2, Unfair = 3, Extreme = 4 };
 

@@ -61,6 +61,21 @@ public:
     static constexpr std::string_view TotalTimeKey = "TotalTime";
     static constexpr std::string_view ShortestTimeKey = "ShortestTime";
     static constexpr std::string_view AverageTimeKey = "AverageTime";
+    // Puzzles from outside the bank: the rating in stars of the custom game in
+    // play, and the custom games' own statistics (whole seconds).
+    static constexpr std::string_view CustomStarsKey = "CustomStars";
+    static constexpr std::string_view CustomCountKey = "CustomCompletedCount";
+    static constexpr std::string_view CustomTotalTimeKey = "CustomTotalTime";
+    static constexpr std::string_view CustomShortestTimeKey = "CustomShortestTime";
+    // The daily puzzle: the day in play ("2026-12-25"), the cache of the last
+    // one made ("rule date level puzzle"), the last day solved, the days in a
+    // row solved up to it (and the most ever), and that day's time in seconds.
+    static constexpr std::string_view DailyDateKey = "DailyDate";
+    static constexpr std::string_view DailyCacheKey = "DailyCache";
+    static constexpr std::string_view DailyDoneKey = "DailyDone";
+    static constexpr std::string_view DailyStreakKey = "DailyStreak";
+    static constexpr std::string_view DailyBestStreakKey = "DailyBestStreak";
+    static constexpr std::string_view DailyTimeKey = "DailyTime";
     // The demo scene's own counters.
     static constexpr std::string_view DemoTapsKey = "DemoTaps";
     static constexpr std::string_view DemoClicksKey = "DemoClicks";

@@ -54,6 +54,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}",
         "再按一次，退回到第一个错误数字填入之前。",
         "再按一次，清除填错的数字。",
+        // Sharing, opening and the daily puzzle.
+        "分享", "包含我填的数字和笔记", "仅题目", "复制", "已复制", "每日一题", "输入题目", "打开", "备份", "恢复", "这道题无解", "这道题有多个解", "这不是数独题目",
+        "要替换当前进行中的游戏吗？", "要用这份备份替换所有进度和设置吗？", "这个文件不是 Tessaroo 的备份", "备份已保存", "无解", "唯一解", "多个解", "开始游戏", "自定义",
+        "每日", "连续天数：{n}", "今日用时：{t}",
     }},
     // English
     {{
@@ -105,6 +109,13 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}",
         "Press again to go back to before the first wrong entry.",
         "Press again to clear the wrong entries.",
+        // Sharing, opening and the daily puzzle.
+        "Share", "With my entries and marks", "Puzzle only", "Copy", "Copied", "Daily puzzle", "Enter a puzzle",
+        "Open", "Back up", "Restore", "This puzzle has no solution", "This puzzle has more than one solution",
+        "This is not a puzzle", "Replace the game in progress?",
+        "Replace all progress and settings with this backup?", "This file is not a Tessaroo backup", "Backup saved",
+        "No solution", "Exactly one solution", "More than one solution", "Play", "Custom", "Daily",
+        "Days in a row: {n}", "Today's time: {t}",
     }},
     // TraditionalChinese
     {{
@@ -152,6 +163,10 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}",
         "再按一次，退回到第一個錯誤數字填入之前。",
         "再按一次，清除填錯的數字。",
+        // Sharing, opening and the daily puzzle.
+        "分享", "包含我填的數字和筆記", "僅題目", "複製", "已複製", "每日一題", "輸入題目", "開啟", "備份", "還原", "這道題無解", "這道題有多個解", "這不是數獨題目",
+        "要取代目前進行中的遊戲嗎？", "要用這份備份取代所有進度和設定嗎？", "這個檔案不是 Tessaroo 的備份", "備份已儲存", "無解", "唯一解", "多個解", "開始遊戲", "自訂", "每日",
+        "連續天數：{n}", "今日用時：{t}",
     }},
     // Japanese
     {{
@@ -203,6 +218,11 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}",
         "もう一度押すと、最初に間違えた数字を入れる前まで戻ります。",
         "もう一度押すと、間違った数字を消します。",
+        // Sharing, opening and the daily puzzle.
+        "シェア", "入力とメモも含める", "問題のみ", "コピー", "コピーしました", "今日の一問", "問題を入力", "開く", "バックアップ", "復元", "この問題には解がありません",
+        "この問題は解が複数あります", "数独の問題ではありません", "進行中のゲームを置き換えますか？", "進行状況と設定をすべてこのバックアップで置き換えますか？",
+        "このファイルは Tessaroo のバックアップではありません", "バックアップを保存しました", "解なし", "解はひとつ", "解が複数", "プレイ", "カスタム", "デイリー",
+        "連続日数：{n}", "今日のタイム：{t}",
     }},
     // Korean
     {{
@@ -254,6 +274,11 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{u}",
         "한 번 더 누르면 처음 틀린 숫자를 넣기 전으로 돌아갑니다.",
         "한 번 더 누르면 틀린 숫자를 지웁니다.",
+        // Sharing, opening and the daily puzzle.
+        "공유", "내 입력과 메모 포함", "문제만", "복사", "복사했습니다", "오늘의 퍼즐", "퍼즐 입력", "열기", "백업", "복원", "이 퍼즐은 해답이 없습니다",
+        "이 퍼즐은 해답이 여러 개입니다", "스도쿠 퍼즐이 아닙니다", "진행 중인 게임을 바꿀까요?", "모든 진행 상황과 설정을 이 백업으로 바꿀까요?",
+        "이 파일은 Tessaroo 백업이 아닙니다", "백업을 저장했습니다", "해답 없음", "해답 하나", "해답 여러 개", "시작", "사용자 퍼즐", "데일리", "연속 일수: {n}",
+        "오늘 기록: {t}",
     }},
     // Spanish
     {{
@@ -306,6 +331,14 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "las {u}",
         "Pulsa otra vez para volver a antes del primer número equivocado.",
         "Pulsa otra vez para borrar los números equivocados.",
+        // Sharing, opening and the daily puzzle.
+        "Compartir", "Con mis números y notas", "Solo el sudoku", "Copiar", "Copiado", "Sudoku del día",
+        "Introducir un sudoku", "Abrir", "Copia de seguridad", "Restaurar", "Este sudoku no tiene solución",
+        "Este sudoku tiene más de una solución", "Esto no es un sudoku", "¿Reemplazar la partida en curso?",
+        "¿Reemplazar todo el progreso y los ajustes con esta copia?",
+        "Este archivo no es una copia de seguridad de Tessaroo", "Copia de seguridad guardada", "Sin solución",
+        "Una sola solución", "Más de una solución", "Jugar", "Personalizado", "Diario", "Días seguidos: {n}",
+        "Tiempo de hoy: {t}",
     }},
     // French
     {{
@@ -361,6 +394,14 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "les {u}",
         "Appuyez encore pour revenir avant la première erreur.",
         "Appuyez encore pour effacer les chiffres faux.",
+        // Sharing, opening and the daily puzzle.
+        "Partager", "Avec mes chiffres et mes notes", "Grille seule", "Copier", "Copié", "Grille du jour",
+        "Saisir une grille", "Ouvrir", "Sauvegarder", "Restaurer", "Cette grille n'a pas de solution",
+        "Cette grille a plusieurs solutions", "Ce n'est pas une grille de sudoku", "Remplacer la partie en cours ?",
+        "Remplacer toute la progression et les réglages par cette sauvegarde ?",
+        "Ce fichier n'est pas une sauvegarde de Tessaroo", "Sauvegarde enregistrée", "Aucune solution",
+        "Une seule solution", "Plusieurs solutions", "Jouer", "Personnalisée", "Du jour", "Jours d'affilée : {n}",
+        "Temps du jour : {t}",
     }},
     // Portuguese
     {{
@@ -413,6 +454,13 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "as {u}",
         "Toque de novo para voltar a antes do primeiro número errado.",
         "Toque de novo para apagar os números errados.",
+        // Sharing, opening and the daily puzzle.
+        "Compartilhar", "Com meus números e anotações", "Só o jogo", "Copiar", "Copiado", "Desafio do dia",
+        "Digitar um jogo", "Abrir", "Fazer backup", "Restaurar", "Este jogo não tem solução",
+        "Este jogo tem mais de uma solução", "Isto não é um sudoku", "Substituir o jogo em andamento?",
+        "Substituir todo o progresso e as configurações por este backup?",
+        "Este arquivo não é um backup do Tessaroo", "Backup salvo", "Sem solução", "Uma única solução",
+        "Mais de uma solução", "Jogar", "Personalizado", "Do dia", "Dias seguidos: {n}", "Tempo de hoje: {t}",
     }},
 }};
 

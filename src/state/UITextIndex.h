@@ -132,6 +132,32 @@ enum class UITextIndex : int32_t {
     HintLinesRef,     // several lines, with their article
     HintRewind,       // the offer to go back to before the first wrong entry
     HintClearWrong,   // the offer to clear the wrong entries
+    // Sharing, opening and the daily puzzle.
+    ShareTitle,
+    ShareWithPlay,
+    SharePuzzleOnly,
+    Copy,
+    Copied,
+    DailyPuzzle,
+    EnterPuzzle,
+    OpenPuzzle,
+    BackUp,
+    Restore,
+    NoSolution,
+    ManySolutions,
+    NotAPuzzle,
+    ReplaceGame,
+    ReplaceSave,
+    BadBackup,
+    BackedUp,
+    EntryNone,
+    EntryOne,
+    EntryMany,
+    Play,
+    CustomMode,
+    DailyMode,
+    DailyStreak,
+    DailyTime,
     UITextMAX,   // the number of texts
 };
 

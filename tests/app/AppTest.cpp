@@ -100,7 +100,7 @@ TEST_F(AppTest, HelpListsTheOptions) {
     Outcome o = Tessaroo("--help");
     EXPECT_EQ(o.code, 0);
     for (const char* option : {"--data-dir", "--headless", "--script", "--screenshot", "--size", "--scene",
-                               "--export-clips", "--frame-stats", "--verbose", "--help"})
+                               "--export-clips", "--frame-stats", "--verbose", "--open", "--help"})
         EXPECT_NE(o.out.find(option), std::string::npos) << option;
 }
 

@@ -9,7 +9,7 @@ TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto cl = CommandLine::Parse({"--data-dir", "/tmp/d", "--script", "s.txt", "--screenshot", "o.png", "--scene",
                                   "Demo", "--size", "720x1280", "--seed", "42", "--frame-stats", "--verbose",
-                                  "--renderer", "software"},
+                                  "--renderer", "software", "--open", "puzzle.sdk"},
                                  &error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->dataDir, "/tmp/d");
@@ -24,6 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(cl->frameStats);
     EXPECT_TRUE(cl->verbose);
     EXPECT_EQ(cl->renderer, "software");
+    EXPECT_EQ(cl->open, "puzzle.sdk");
 
     auto plain = CommandLine::Parse({}, &error);
     ASSERT_TRUE(plain);
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "tessaroo: --size wants WIDTHxHEIGHT from 64 to 8192, e.g. 540x960, not '0x960'"},
                       BadArgs{{"--seed", "-3"}, "tessaroo: --seed wants a whole number, not '-3'"},
                       BadArgs{{"--renderer", "opengl"}, "tessaroo: --renderer wants auto, gpu or software, not 'opengl'"},
+                      BadArgs{{"--open"}, "tessaroo: --open needs a value (see --help)"},
                       BadArgs{{"--screenshot", "a.png"},
                               "tessaroo: --screenshot works with --headless (in the window, F12 takes one)"}));
 

@@ -19,6 +19,10 @@
 #include "menus/GameDataText.h"
 #include "menus/Menu.h"
 #include "menus/NewGameMenu.h"
+#include "game/Travel.h"
+#include "menus/TravelMenus.h"
+#include "platform/PreferenceStore.h"
+#include "state/SaveLoad.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "support/PlayHarness.h"
@@ -49,6 +53,8 @@ protected:
         if (surface) SDL_FreeSurface(surface);
         TTF_Quit();
     }
+
+    void CheckTravelTexts(PlayHarness& play, Menu& menu);
 
     // One line for each shown label that leaves its box.
     void Check(PlayHarness& play, const std::string& where) {
@@ -89,6 +95,58 @@ protected:
     std::vector<std::string> overflows;
     std::vector<std::string> small;
 };
+
+// The texts of puzzles that travel that are composed or switched in code: the
+// messages, both captions of the share panel's switch, the entry band's counts,
+// the info line of an opened game.
+void LabelsFitTest::CheckTravelTexts(PlayHarness& play, Menu& menu) {
+    for (UITextIndex message : {UITextIndex::NoSolution, UITextIndex::ManySolutions, UITextIndex::NotAPuzzle,
+                                UITextIndex::ReplaceGame, UITextIndex::ReplaceSave, UITextIndex::BadBackup}) {
+        AskMenu::Ask(message, [] {});
+        play.RunFor(0.6f);
+        Check(play, "message");
+    }
+    AskMenu::Tell(UITextConfig::GetText(UITextIndex::BackedUp) + "\n/home/someone/.local/share/Tessaroo/tessaroo/" +
+                  TravelMenu::kBackupPrefix + "2026-12-25.txt");
+    play.RunFor(0.6f);
+    Check(play, "backup saved");
+    menu.PopMenu(play.Find(kMenu + "/AskMenu"));
+    SceneObject* share = play.Find(kMenu + "/ShareMenu");
+    menu.PushMenu(share, false);
+    play.RunFor(0.6f);
+    play.Click(kMenu + "/ShareMenu/PositionBtn");
+    play.Click(kMenu + "/ShareMenu/CopyBtn");
+    play.RunFor(0.6f);
+    Check(play, "share with play");
+    menu.PopMenu(share);
+    play.RunFor(0.6f);
+    // The travel panel's line at its longest: a long streak and a day's time over an hour.
+    Travel::todayOverride = daily::Date{2026, 12, 25};
+    PreferenceStore::SetString(SaveLoad::DailyDoneKey, "2026-12-25");
+    PreferenceStore::SetInt(SaveLoad::DailyStreakKey, 9999);
+    PreferenceStore::SetInt(SaveLoad::DailyTimeKey, 3 * 3600 + 25 * 60 + 45);
+    SceneObject* travel = play.Find(kMenu + "/TravelMenu");
+    menu.PushMenu(travel, false);
+    play.RunFor(0.6f);
+    Check(play, "travel with a streak");
+    menu.PopMenu(travel);
+    play.RunFor(0.6f);
+    auto* band = play.Get<EntryBand>("Game/SudokuPanel/EntryBand");
+    band->Object()->SetActive(true);
+    for (UITextIndex count : {UITextIndex::EntryNone, UITextIndex::EntryOne, UITextIndex::EntryMany}) {
+        band->countTxt->text = UITextConfig::GetText(count);
+        play.RunFrames(1);
+        Check(play, "entry band");
+    }
+    band->Object()->SetActive(false);
+    auto* info = play.Get<GameDataText>("GameDataTxt");
+    PreferenceStore::SetInt(SaveLoad::CustomStarsKey, 5);
+    for (GameMode mode : {GameMode::Custom, GameMode::Daily}) {
+        GameData::mode = mode;
+        info->UpdateText();
+        Check(play, "travel game info");
+    }
+}
 
 TEST_F(LabelsFitTest, EveryPanelInEveryLanguage) {
     for (int language = 0; language < UITextDefine::LanguageCount; ++language) {
@@ -134,6 +192,7 @@ TEST_F(LabelsFitTest, EveryPanelInEveryLanguage) {
         GameData::generateLevel = GenerateLevel::G26;
         info->UpdateText();
         Check(play, "generated game info");
+        CheckTravelTexts(play, *menu);
     }
     EXPECT_TRUE(overflows.empty()) << ::testing::PrintToString(overflows);
     EXPECT_TRUE(small.empty()) << ::testing::PrintToString(small);

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"wait -1\n", 2, "s.txt:1: wait: wait wants seconds from 0 to 3600, got '-1'\n"},
         BadScript{"key ctrl+q\n", 2,
                   "s.txt:1: key: unknown key 'ctrl+q' (1-9, shift+1..9, up, down, left, right, backspace, delete, "
-                  "escape, enter, ctrl+z, ctrl+y, h, shift+h, alt+r, alt+c, alt+b, alt+n)\n"},
+                  "escape, enter, ctrl+z, ctrl+y, ctrl+v, h, shift+h, alt+r, alt+c, alt+b, alt+n)\n"},
         BadScript{"print-text GameMaster\n", 2, "s.txt:1: print-text: GameMaster has no text\n"},
         BadScript{"screenshot unwritable.png\n", 3, "s.txt:1: screenshot: cannot write the screenshot unwritable.png\n"}));
 

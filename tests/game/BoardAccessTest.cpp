@@ -166,7 +166,7 @@ TEST_F(Reader, AMenusButtonsAreToldByNameAndPressedFromThePage) {
     play_->RunFor(0.6f);
     std::vector<std::string> names;
     for (const AccessButton& b : rec_.buttons) names.push_back(b.name);
-    const std::vector<std::string> expected{"Back", "New Game", "Restart", "Style", "Language", "Music",
+    const std::vector<std::string> expected{"Back", "New Game", "Share", "Restart", "Style", "Language", "Music",
                                             "Sound effects", "Pencil-mark side", "Statistics", "About", "Hint",
                                             "Digit first", "Digits left"};
     EXPECT_EQ(names, expected);
@@ -175,7 +175,7 @@ TEST_F(Reader, AMenusButtonsAreToldByNameAndPressedFromThePage) {
     for (const std::string& n : expected) all += (all.empty() ? "" : ", ") + n;
     EXPECT_EQ(Last(), "Menu: " + all);
     // "Digit first" pressed on the page switches the option, as a tap would.
-    Access::PressButton(11);
+    Access::PressButton(12);
     play_->RunFrames(1);
     EXPECT_EQ(play_->StoreInt("DigitFirst"), 1);
     Access::PressButton(0);  // back

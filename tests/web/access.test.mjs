@@ -100,7 +100,7 @@ test('axe-core finds no violations on the play screen and the menus', async () =
   const buttons = nodes.filter((n) => !n.ignored && n.role && n.role.value === 'button').map((n) => n.name.value);
   for (const name of ['Back', 'New Game', 'Restart', 'Music', 'Digit first', 'Digits left'])
     assert.ok(buttons.includes(name), `no button "${name}" in ${JSON.stringify(buttons)}`);
-  assert.match(await live(), /^Menu: Back, New Game, Restart, /);
+  assert.match(await live(), /^Menu: Back, New Game, Share, Restart, /);
   // Both input aids switched on through the page's buttons, as a screen reader activates them.
   for (const name of ['Digit first', 'Digits left'])
     await page.evaluate((n) => [...window.tessarooBoard.menu.children].find((b) => b.textContent === n).click(), name);

@@ -8,6 +8,7 @@
 // TESS_SITE is the site folder; TESS_OUT gets the screenshots and sizes.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -768,5 +769,148 @@ test('full storage at start shows the saved game; the first save that works ends
     assert.equal(await noticeShown(tab), false);
   } finally {
     await context.close();
+  }
+});
+
+// ---- puzzles that travel -------------------------------------------------------------
+
+const MENU = 'Game/SudokuPanel/NewMenu';
+const ASK = `${MENU}/AskMenu`;
+// Three puzzles with one solution each (bank-independent), as codes.
+const CODES = [
+  '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79',
+  '....82941..135..2..28.74..573.....1.1..43..78.8.7.14..357..618.6..8.7..4.495137..',
+  '..3.81.7..9.5.38.11...2.9.5.4.....96...75.2.....6..4....7..9....5..4...9.6.2..74.',
+];
+const shared = async () => (await command('print-share')).trim();
+
+// A game in progress asks first: the player says yes.
+async function confirmIfAsked() {
+  await sleep(300);
+  if (await shown(`${ASK}/NoBtn`)) await tap(`${ASK}/YesBtn`);
+  await sleep(600);
+}
+
+test('the desktop and the browser give the same daily puzzle for three dates', async () => {
+  // The tabs of the tests before may be gone: a tab of its own, in front (it owns the save).
+  page = await openTab();
+  await front(page);
+  // The desktop's figures (tests/engine/DailyTest.cpp holds the same puzzles).
+  const want = {
+    '2026-12-21': `puzzle=${CODES[1]} level=1`,
+    '2026-12-25': `puzzle=${CODES[2]} level=3`,
+    '2027-03-06': 'puzzle=......4...6..87....2....35.5.4268.....3....94.7...9.2884.5....2..187.9.5.5.1..... level=3',
+  };
+  for (const [date, line] of Object.entries(want))
+    assert.equal((await command(`print-daily ${date}`)).trim(), `daily ${date} ${line}`);
+});
+
+test('opening …/#p=<code> starts that puzzle, when the hash changes too, offline too', async () => {
+  await page.setViewport(PHONE);
+  await page.goto('about:blank');
+  await start(() => page.goto(`${base()}#p=${CODES[0]}`, {waitUntil: 'load'}));
+  await confirmIfAsked();
+  assert.equal(await shared(), `share code=${CODES[0]} link=${base()}#p=${CODES[0]}`);
+  assert.equal((await command('expect-mode custom')).trim(), '');
+  assert.equal(new URL(page.url()).hash, '', 'the link is taken off the address once opened');
+
+  await page.evaluate((c) => { location.hash = '#p=' + c; }, CODES[1]);
+  await confirmIfAsked();
+  assert.match(await shared(), new RegExp(`^share code=${CODES[1].replace(/\./g, '\\.')} `));
+
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
+  await page.setOfflineMode(true);
+  try {
+    await page.goto('about:blank');
+    await start(() => page.goto(`${base()}#p=${CODES[2]}`, {waitUntil: 'load'}));
+    await confirmIfAsked();
+    assert.match(await shared(), new RegExp(`^share code=${CODES[2].replace(/\./g, '\\.')} `));
+  } finally {
+    await page.setOfflineMode(false);
+  }
+});
+
+test('a pasted code opens; what is not a puzzle leaves the game and says so', async () => {
+  const paste = (text) => page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true}));
+  }, text);
+  await paste(CODES[0]);
+  await confirmIfAsked();
+  assert.match(await shared(), new RegExp(`^share code=${CODES[0].replace(/\./g, '\\.')} `));
+  await paste(CODES[0].slice(1));
+  await sleep(500);
+  assert.equal((await command(`print-text ${ASK}/MessageTxt`)).trim(), `${ASK}/MessageTxt=This is not a puzzle`);
+  await tap(`${ASK}/YesBtn`);
+  await sleep(500);
+  assert.match(await shared(), new RegExp(`^share code=${CODES[0].replace(/\./g, '\\.')} `));
+});
+
+test('the share screen\'s QR code reads back as its link, and Copy puts the link on the clipboard', async () => {
+  await browser.defaultBrowserContext().overridePermissions(base(), ['clipboard-read', 'clipboard-write',
+                                                                     'clipboard-sanitized-write']);
+  await tap(`${PAD}/Buttons/MenuBtn`);
+  await sleep(500);
+  await tap(`${MENU}/MainMenu/ShareBtn`);
+  await sleep(800);
+  const file = path.join(out, 'share-390x844.png');
+  await page.screenshot({path: file});
+  const link = `${base()}#p=${CODES[0]}`;
+  const read = execFileSync('zbarimg', ['--quiet', '--raw', file], {encoding: 'utf8'}).trim();
+  assert.equal(read, link);
+  const hasShareSheet = await page.evaluate(() => !!navigator.share);
+  await tap(`${MENU}/ShareMenu/CopyBtn`);
+  await sleep(500);
+  if (!hasShareSheet) assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
+  await tap(`${MENU}/ShareMenu/BackBtn`);
+  await tap(`${MENU}/MainMenu/BackBtn`);
+  await sleep(500);
+});
+
+test('Back up downloads the whole save and Restore brings it back after a confirmation', async () => {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-downloads-'));
+  try {
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    const keys = ['Sudoku', 'DrawSudoku', 'Mode', 'Timer'];
+    const store = async () => {
+      const lines = [];
+      for (const k of keys) lines.push((await command(`print-store ${k}`)).trim());
+      return lines;
+    };
+    const saved = await store();
+    await tap(`${PAD}/Buttons/MenuBtn`);
+    await tap(`${MENU}/MainMenu/NewGameBtn`);
+    await tap(`${MENU}/NewGameMenu/TravelBtn`);
+    await sleep(500);
+    await tap(`${MENU}/TravelMenu/BackUpBtn`);
+    let file = '';
+    for (let i = 0; i < 50 && !file; ++i) {
+      await sleep(100);
+      file = fs.readdirSync(downloads).find((f) => /^tessaroo-backup-\d{4}-\d\d-\d\d\.txt$/.test(f)) || '';
+    }
+    assert.ok(file, 'no backup was downloaded');
+    await tap(`${ASK}/YesBtn`);
+    await sleep(400);
+    // Another game in between, then the backup back.
+    await tap(`${MENU}/TravelMenu/DailyBtn`);
+    await sleep(800);
+    assert.equal((await command('expect-mode daily')).trim(), '');
+    await tap(`${PAD}/Buttons/MenuBtn`);
+    await tap(`${MENU}/MainMenu/NewGameBtn`);
+    await tap(`${MENU}/NewGameMenu/TravelBtn`);
+    await sleep(500);
+    const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 5000}),
+                                         tap(`${MENU}/TravelMenu/RestoreBtn`)]);
+    await chooser.accept([path.join(downloads, file)]);
+    await sleep(600);
+    assert.equal((await command(`print-text ${ASK}/MessageTxt`)).trim(),
+                 `${ASK}/MessageTxt=Replace all progress and settings with this backup?`);
+    await tap(`${ASK}/YesBtn`);
+    await sleep(1000);
+    assert.deepEqual(await store(), saved);
+  } finally {
+    fs.rmSync(downloads, {recursive: true, force: true});
   }
 });

@@ -4,6 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -80,6 +83,27 @@ std::string SdlPlatform::PreferredLanguage() {
     SDL_free(locales);
     for (char& c : tag) c = char(std::tolower(static_cast<unsigned char>(c)));
     return tag;
+}
+
+std::optional<std::string> SdlPlatform::ReadTextFile(const std::string& path, size_t maxBytes, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        *error = "not a file";
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > maxBytes) {
+        *error = ec ? ec.message() : "larger than " + std::to_string(maxBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) {
+        *error = "cannot be read";
+        return std::nullopt;
+    }
+    return text.str();
 }
 
 }  // namespace tess

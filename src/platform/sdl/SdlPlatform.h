@@ -5,6 +5,7 @@
 // includes SDL; it goes through here.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tess {
@@ -40,6 +41,13 @@ public:
     using CommandHandler = std::function<std::string(const std::string& line)>;
     static void SetCommands(CommandHandler handler);
     static const CommandHandler& Commands();
+    // The clipboard, the share sheet and the player's files (platform/Transfer):
+    // SDL's clipboard and files in dataDir on the desktop, the page's own in the browser.
+    static void InstallTransfer(const std::string& dataDir);
+    // A dropped file (the desktop's SDL_DROPFILE): its text is opened.
+    static void OpenDroppedFile(const std::string& path);
+    // The text of a file of at most maxBytes; nullopt, with the reason, otherwise.
+    static std::optional<std::string> ReadTextFile(const std::string& path, size_t maxBytes, std::string* error);
     // The system language from SDL's preferred locales ("pt-br", "zh-tw"), "" when unknown.
     static std::string PreferredLanguage();
 

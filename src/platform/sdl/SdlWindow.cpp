@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "platform/System.h"
 #include "platform/sdl/RendererProbe.h"
 
@@ -53,6 +54,7 @@ Key KeyOf(const SDL_Keysym& k) {
         case SDLK_c: return Key::C;
         case SDLK_b: return Key::B;
         case SDLK_n: return Key::N;
+        case SDLK_v: return Key::V;
         default: return Key::Unknown;
     }
 }
@@ -266,6 +268,13 @@ void SdlWindow::Handle(const SDL_Event& e, Runtime& runtime) {
     switch (e.type) {
         case SDL_QUIT:
             closed_ = true;
+            break;
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                SdlPlatform::OpenDroppedFile(e.drop.file);
+                SDL_free(e.drop.file);
+                runtime.Invalidate();
+            }
             break;
         case SDL_APP_TERMINATING:
             SaveState();

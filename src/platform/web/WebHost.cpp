@@ -9,6 +9,7 @@
 #include <emscripten/eventloop.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "platform/KeyNames.h"
@@ -17,6 +18,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/System.h"
 #include "platform/Time.h"
+#include "platform/Transfer.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlWindow.h"
@@ -154,7 +156,46 @@ EM_JS(void, tess_watch_back, (), {
 
 std::string gPrinted;
 
+// ---- the page's clipboard, share sheet and files (web/index.html: tessTransfer) ----
+
+EM_JS(void, tess_web_copy, (const char* text), { Module.tessTransfer.copy(UTF8ToString(text)); });
+EM_JS(int, tess_web_share, (const char* text), { return Module.tessTransfer.share(UTF8ToString(text)) ? 1 : 0; });
+EM_JS(void, tess_web_paste, (), { Module.tessTransfer.paste(); });
+EM_JS(void, tess_web_save, (const char* name, const char* text),
+      { Module.tessTransfer.save(UTF8ToString(name), UTF8ToString(text)); });
+EM_JS(void, tess_web_pick, (), { Module.tessTransfer.pick(); });
+// The page's own address, the base of shared links.
+EM_JS(char*, tess_web_address, (), {
+    var s = location.origin + location.pathname;
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+});
+
 }  // namespace
+
+void SdlPlatform::InstallTransfer(const std::string&) {
+    Transfer::Backend b;
+    b.copy = [](const std::string& text) { tess_web_copy(text.c_str()); };
+    b.share = [](const std::string& text) { return tess_web_share(text.c_str()) != 0; };
+    b.requestPaste = [] { tess_web_paste(); };
+    b.saveFile = [](const std::string& name, const std::string& text) {
+        tess_web_save(name.c_str(), text.c_str());
+        return name;
+    };
+    b.pickFile = [](const std::string&) {
+        tess_web_pick();
+        return true;
+    };
+    Transfer::SetBackend(std::move(b));
+    char* address = tess_web_address();
+    Transfer::SetShareBase(address);
+    free(address);
+}
+
+// The browser drops no files on the game; the page's file picker delivers instead.
+void SdlPlatform::OpenDroppedFile(const std::string&) {}
 
 int SdlWindow::Run(Runtime& runtime) {
     BeginLoop(runtime);
@@ -225,6 +266,13 @@ EMSCRIPTEN_KEEPALIVE void tess_back() {
 EMSCRIPTEN_KEEPALIVE void tess_key(const char* name) {
     if (!tess::gLoop.runtime || !name) return;
     if (auto key = tess::KeyNamed(name)) tess::gLoop.runtime->Key(*key);
+}
+
+// Text the page hands in: a link it was opened with (#p=), a paste, a picked file.
+EMSCRIPTEN_KEEPALIVE void tess_open(const char* text) {
+    if (!tess::gLoop.runtime) return;
+    tess::Transfer::Deliver(text ? text : "");
+    tess::gLoop.runtime->Invalidate();
 }
 
 // One line of the script language against the live game; what it printed

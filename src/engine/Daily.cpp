@@ -1,0 +1,85 @@
+#include "engine/Daily.h"
+
+#include <cstdio>
+
+#include "engine/SudokuCore.h"
+
+namespace daily {
+
+namespace {
+
+bool Leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysIn(int y, int m) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && Leap(y) ? 29 : kDays[m - 1];
+}
+
+std::uint64_t SplitMix64(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+std::optional<Date> ParseDate(std::string_view t) {
+    if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
+    auto number = [&](std::size_t from, std::size_t len, int& out) {
+        out = 0;
+        for (std::size_t i = from; i < from + len; ++i) {
+            if (t[i] < '0' || t[i] > '9') return false;
+            out = out * 10 + (t[i] - '0');
+        }
+        return true;
+    };
+    Date d;
+    if (!number(0, 4, d.year) || !number(5, 2, d.month) || !number(8, 2, d.day)) return std::nullopt;
+    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysIn(d.year, d.month)) return std::nullopt;
+    return d;
+}
+
+std::string ToString(const Date& d) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return buf;
+}
+
+// Howard Hinnant's days_from_civil.
+long DayNumber(const Date& d) {
+    const int y = d.year - (d.month <= 2 ? 1 : 0);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (d.month + (d.month > 2 ? -3 : 9)) + 2) / 5 + d.day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return static_cast<long>(era) * 146097 + doe - 719468;
+}
+
+int Weekday(const Date& d) {
+    // 1970-01-01 was a Thursday (3 with Monday 0).
+    const long w = (DayNumber(d) + 3) % 7;
+    return static_cast<int>(w < 0 ? w + 7 : w);
+}
+
+int Level(const Date& d) {
+    static constexpr int kByWeekday[7] = {1, 1, 2, 2, 3, 3, 4};
+    return kByWeekday[Weekday(d)];
+}
+
+std::uint64_t Seed(const Date& d) {
+    const auto ymd = static_cast<std::uint64_t>(d.year * 10000 + d.month * 100 + d.day);
+    return SplitMix64(0x7E55A400D0000001ULL ^ ymd);
+}
+
+Puzzle Make(const Date& date) {
+    Puzzle p;
+    p.date = date;
+    p.level = Level(date);
+    SudokuCore core(Seed(date));
+    core.init(p.level);
+    p.givens = core.getPuzGrid();
+    return p;
+}
+
+}  // namespace daily
