@@ -71,7 +71,7 @@ std::string GameDataText::DescribeTravel() {
     std::string text = UILanguage::GetText(GameData::mode == GameMode::Daily ? UITextIndex::DailyMode
                                                                             : UITextIndex::CustomMode);
     const int stars = Travel::Stars();
-    if (stars >= 1) text += "-" + GameData::StandardToString(static_cast<StandardLevel>(stars - 1));
+    if (stars >= 1) text += " · " + GameData::StandardToString(static_cast<StandardLevel>(stars - 1));
     return text;
 }
 
