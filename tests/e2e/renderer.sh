@@ -18,28 +18,10 @@ for tool in Xvfb xdotool python3; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=""
-# Numbers of its own: e2e_window may start its display at the same moment.
-for n in $(seq 291 390); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "e2e renderer: no free X display number"; exit 1; }
-Xvfb "$display" -screen 0 800x1100x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 1 100); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
+# shellcheck source=lib/xvfb.sh
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb "e2e renderer" 291 390
 
 # shot RENDERER: the demo scene's screenshot as $work/RENDERER.png, the log as $work/RENDERER.log.
 shot() {
