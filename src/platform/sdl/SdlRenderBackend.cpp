@@ -110,14 +110,23 @@ void SdlRenderBackend::Begin(int widthPx, int heightPx, Color clear) {
     width_ = widthPx;
     height_ = heightPx;
     clips_.clear();
+    baseClips_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clear_ = clear;
     clearPending_ = true;
 }
 
+void SdlRenderBackend::BeginArea(int widthPx, int heightPx, Color clear, PixelRect area) {
+    Begin(widthPx, heightPx, clear);
+    clips_.push_back(area);
+    baseClips_ = 1;
+    ApplyClip();
+}
+
 void SdlRenderBackend::End() {
     FlushClear();
     clips_.clear();
+    baseClips_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -128,7 +137,7 @@ void SdlRenderBackend::DrawRect(PixelRect dst, Color color) {
     // An opaque fill needs no blending (several times faster in software).
     const bool opaque = Channel(color.a) == 255;
     // An opaque backdrop over the whole window makes the clear needless.
-    if (clearPending_ && opaque && clips_.empty() && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= float(width_) &&
+    if (clearPending_ && opaque && clips_.size() == baseClips_ && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= float(width_) &&
         dst.y + dst.h >= float(height_))
         clearPending_ = false;
     FlushClear();
@@ -398,6 +407,16 @@ bool SdlRenderBackend::Visible(int x, int y, int w, int h) const {
 void SdlRenderBackend::FlushClear() {
     if (!clearPending_) return;
     clearPending_ = false;
+    if (baseClips_ > 0) {
+        // SDL's clear ignores the clip: the area is filled instead.
+        const PixelRect& a = clips_.front();
+        const int x = int(std::floor(a.x)), y = int(std::floor(a.y));
+        SDL_Rect r{x, y, int(std::ceil(a.x + a.w)) - x, int(std::ceil(a.y + a.h)) - y};
+        SDL_RenderSetClipRect(renderer_, &r);
+        Fill(r.x, r.y, r.w, r.h, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), 255);
+        ApplyClip();
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     int w = 0, h = 0;
     if (software_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
@@ -523,7 +542,7 @@ void SdlRenderBackend::PushClip(PixelRect clip) {
 }
 
 void SdlRenderBackend::PopClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    if (clips_.size() > baseClips_) clips_.pop_back();
     ApplyClip();
 }
 
