@@ -440,12 +440,13 @@ void SdlRenderBackend::DrawNineSlice(const Cached& c, int side, int b, std::arra
             if (d.w <= 0 || d.h <= 0) continue;
             if (row == 1 && col == 1 && c.uniformMiddle) {
                 // One colour: a fill, far faster than a stretched copy in software.
+                // The tint in whole steps, as the copies of the other pieces take it.
                 const uint32_t m = c.middle;
-                const Uint8 a = Uint8(std::lround(float(m >> 24) * std::clamp(tint.a, 0.0f, 1.0f)));
+                const Uint8 a = Uint8((m >> 24) * Channel(tint.a) / 255);
                 SDL_SetRenderDrawBlendMode(renderer_, copy || a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer_, Channel(tint.r * float((m >> 16) & 0xFF) / 255.0f),
-                                       Channel(tint.g * float((m >> 8) & 0xFF) / 255.0f),
-                                       Channel(tint.b * float(m & 0xFF) / 255.0f), a);
+                SDL_SetRenderDrawColor(renderer_, Uint8(((m >> 16) & 0xFF) * Channel(tint.r) / 255),
+                                       Uint8(((m >> 8) & 0xFF) * Channel(tint.g) / 255),
+                                       Uint8((m & 0xFF) * Channel(tint.b) / 255), a);
                 SDL_RenderFillRect(renderer_, &d);
                 continue;
             }
