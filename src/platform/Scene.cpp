@@ -18,7 +18,10 @@ Component::~Component() {
     if (object_ && object_->scene_) object_->scene_->Invokes().CancelAll(this);
 }
 
-void Component::SetEnabled(bool enabled) { enabled_ = enabled; }
+void Component::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (enabled && object_ && object_->scene_) object_->scene_->startsDue_ = true;
+}
 
 bool Component::ActiveAndEnabled() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
 
@@ -222,6 +225,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> c) {
     // During a build or a template the loader creates it in tree order; otherwise at once.
     if (scene_ && (scene_->IsBuilding() || scene_->instantiating_ > 0)) return raw;
     raw->created_ = true;
+    if (scene_) scene_->startsDue_ = true;
     raw->OnCreate();
     if (ActiveInHierarchy() && !raw->shown_) {
         if (scene_ && scene_->DefersShown()) {
@@ -341,6 +345,7 @@ void Scene::CreatePending(SceneObject* subtree) {
             if (c->created_ || !c->object_ || c->object_->IsDestroyed()) continue;
             c->created_ = true;
             any = true;
+            startsDue_ = true;
             c->OnCreate();
         }
         if (!any) return;
@@ -348,6 +353,7 @@ void Scene::CreatePending(SceneObject* subtree) {
 }
 
 void Scene::ShowVisible(SceneObject* subtree) {
+    startsDue_ = true;
     if (DefersShown()) {
         showRequested_ = true;
         return;
@@ -387,6 +393,9 @@ void Scene::RunStartUp() {
 }
 
 void Scene::RunPendingStarts() {
+    if (!startsDue_) return;
+    // What becomes ready while these run (an OnStart showing a panel) sets it again.
+    startsDue_ = false;
     std::vector<Component*> list;
     for (size_t i = 0; i < roots_.size(); ++i) Collect(roots_[i].get(), list);
     SortByExecutionOrder(list);

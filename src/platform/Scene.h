@@ -267,6 +267,9 @@ private:
     bool building_ = false;
     int deferShown_ = 0;        // > 0 while creation steps run: shown steps wait for them
     bool showRequested_ = false;  // something became visible while shown steps waited
+    // Something may have become ready to start (created, shown, enabled):
+    // without it a frame's RunPendingStarts has nothing to do and skips its walk.
+    bool startsDue_ = true;
     int instantiating_ = 0;     // > 0 while a template runs: Instantiate creates its components
 };
 
