@@ -67,6 +67,7 @@ SceneObject* SceneObject::AddChild(std::string name) {
     child->scene_ = scene_;
     SceneObject* raw = child.get();
     children_.push_back(std::move(child));
+    if (scene_) scene_->TreeChanged();
     return raw;
 }
 
@@ -128,6 +129,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(list[size_t(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    if (scene_) scene_->TreeChanged();
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
@@ -151,6 +153,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     } else {
         scene_->roots_.push_back(std::move(self));
     }
+    if (scene_) scene_->TreeChanged();
     SetWorldPosition(world);
     const bool nowActive = ActiveInHierarchy();
     if (scene_ && wasActive != nowActive) {
@@ -222,6 +225,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    if (scene_) scene_->TreeChanged();
     // During a build or a template the loader creates it in tree order; otherwise at once.
     if (scene_ && (scene_->IsBuilding() || scene_->instantiating_ > 0)) return raw;
     raw->created_ = true;
@@ -312,6 +316,7 @@ SceneObject* Scene::AddRoot(std::string name) {
     root->scene_ = this;
     SceneObject* raw = root.get();
     roots_.push_back(std::move(root));
+    TreeChanged();
     return raw;
 }
 
@@ -407,9 +412,15 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::RunFrame(float dt) {
-    std::vector<Component*> list;
-    for (size_t i = 0; i < roots_.size(); ++i) Collect(roots_[i].get(), list);
-    for (Component* c : list) {
+    if (!frameListValid_) {
+        frameList_.clear();
+        for (size_t i = 0; i < roots_.size(); ++i) Collect(roots_[i].get(), frameList_);
+        frameListValid_ = true;
+    }
+    // What a step adds or moves changes the tree, not this walk: the list is
+    // made anew for the next frame. Nothing is freed before the frame's end.
+    for (size_t i = 0; i < frameList_.size(); ++i) {
+        Component* c = frameList_[i];
         if (!c->started_ || c->object_->IsDestroyed() || !c->ActiveAndEnabled()) continue;
         c->OnFrame(dt);
     }
@@ -455,6 +466,7 @@ void Scene::FlushDestroyed() {
             auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == o; });
             if (it != siblings.end()) siblings.erase(it);
         }
+        TreeChanged();
     }
 }
 
@@ -471,6 +483,8 @@ void Scene::DestroyAll() {
         if (c->created_) c->OnDestroy();
     auto roots = std::move(roots_);
     roots_.clear();
+    TreeChanged();
+    frameList_.clear();
     roots.clear();
     invokes_->Clear();
 }

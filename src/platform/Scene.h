@@ -270,6 +270,11 @@ private:
     // Something may have become ready to start (created, shown, enabled):
     // without it a frame's RunPendingStarts has nothing to do and skips its walk.
     bool startsDue_ = true;
+    // Every component in tree order, as RunFrame walks them, kept until the
+    // tree changes (an object or component added, moved or freed).
+    void TreeChanged() { frameListValid_ = false; }
+    std::vector<Component*> frameList_;
+    bool frameListValid_ = false;
     int instantiating_ = 0;     // > 0 while a template runs: Instantiate creates its components
 };
 
