@@ -34,6 +34,12 @@ inline float Rise(float x) {
     return s * s;
 }
 
+// Rise for x already in [0, 1), in a form the compiler vectorises.
+inline float RiseIn(float x) {
+    const float s = Sin(uint32_t(int32_t(x * 1073741824.0f)));
+    return s * s;
+}
+
 // Smooth bump: rises to 1 at peak, falls to 0 at the end.
 inline float Bump(long i, long n, long peak) {
     if (i < peak) return Rise(float(i) / float(std::max(1L, peak)));
@@ -192,13 +198,14 @@ private:
                     const float amp = osc.amp;
                     for (int j = 0; j < count; ++j) o[j] += amp * Sin(phase + uint32_t(j) * step);
                 } else {
-                    float env = osc.amp;
-                    const float m = osc.mul;
-                    for (int j = 0; j < count; ++j) {
-                        o[j] += env * Sin(phase + uint32_t(j) * step);
-                        env *= m;
-                    }
-                    osc.amp = env;
+                    // The decay in four interleaved chains, so that it vectorises too.
+                    std::array<float, kBlock> env;
+                    const float m = osc.mul, m4 = m * m * m * m;
+                    env[0] = osc.amp;
+                    for (int j = 1; j < std::min(count, 4); ++j) env[size_t(j)] = env[size_t(j - 1)] * m;
+                    for (int j = 4; j < count; ++j) env[size_t(j)] = env[size_t(j - 4)] * m4;
+                    for (int j = 0; j < count; ++j) o[j] += env[size_t(j)] * Sin(phase + uint32_t(j) * step);
+                    osc.amp = env[size_t(count - 1)] * m;
                 }
                 osc.phase = phase + uint32_t(count) * step;
             }
@@ -224,11 +231,10 @@ private:
             }
         }
         // The attack and the release, where the block meets them.
-        for (int j = 0; j < count; ++j) {
-            const long i = i_ + j;
-            if (i < attack_) o[j] *= Rise(float(i) / float(attack_));
-            if (i >= hold_) o[j] *= 1.0f - Rise(float(i - hold_) / float(release_));
-        }
+        const long end = i_ + count;
+        for (long i = i_; i < std::min(end, long(attack_)); ++i) o[i - i_] *= Rise(float(i) / float(attack_));
+        const float perRelease = 1.0f / float(release_);
+        for (long i = std::max(i_, hold_); i < end; ++i) o[i - i_] *= 1.0f - RiseIn(float(i - hold_) * perRelease);
     }
 
     void GlideSamples(float* o, int count) {
@@ -401,23 +407,10 @@ public:
     int ReadFloat(float* out, int frames) {
         int done = 0;
         while (done < frames) {
-            if (at_ >= score_->frames) {
-                if (!loop_) break;
-                at_ = 0;
-                next_ = 0;
-            }
-            const int n = int(std::min<long>({long(frames - done), score_->frames - at_, long(kBlock)}));
-            float* o = out + done;
-            std::fill(o, o + n, 0.0f);
-            const auto& sounds = score_->sounds;
-            while (next_ < sounds.size() && sounds[next_].start < at_ + n) {
-                playing_.emplace_back(sounds[next_], std::max(0L, sounds[next_].start - at_));
-                ++next_;
-            }
-            for (Sounding& s : playing_) s.Add(o, n);
-            std::erase_if(playing_, [](const Sounding& s) { return s.Done(); });
-            for (Running& e : effects_) e.Run(o, n, at_, loop_);
-            at_ += n;
+            if (used_ == made_ && !MakeBlock()) break;
+            const int n = std::min(frames - done, made_ - used_);
+            std::copy_n(block_.data() + used_, n, out + done);
+            used_ += n;
             done += n;
         }
         return done;
@@ -436,10 +429,37 @@ public:
     }
 
 private:
+    // The next block, always the same stretch of the clip however it is read,
+    // so that every sample comes out the same; false at the end.
+    bool MakeBlock() {
+        if (at_ >= score_->frames) {
+            if (!loop_) return false;
+            at_ = 0;
+            next_ = 0;
+        }
+        const int n = int(std::min<long>(score_->frames - at_, long(kBlock)));
+        float* o = block_.data();
+        std::fill(o, o + n, 0.0f);
+        const auto& sounds = score_->sounds;
+        while (next_ < sounds.size() && sounds[next_].start < at_ + n) {
+            playing_.emplace_back(sounds[next_], std::max(0L, sounds[next_].start - at_));
+            ++next_;
+        }
+        for (Sounding& s : playing_) s.Add(o, n);
+        std::erase_if(playing_, [](const Sounding& s) { return s.Done(); });
+        for (Running& e : effects_) e.Run(o, n, at_, loop_);
+        at_ += n;
+        made_ = n;
+        used_ = 0;
+        return true;
+    }
+
     std::shared_ptr<const Synth::Score> score_;
     bool loop_;
     float gain_;
-    long at_ = 0;        // the next sample, within the period
+    std::array<float, kBlock> block_{};
+    int made_ = 0, used_ = 0;  // samples in block_, and read from it
+    long at_ = 0;        // the next sample to make, within the period
     size_t next_ = 0;    // the next sound to start
     std::vector<Sounding> playing_;
     std::vector<Running> effects_;
