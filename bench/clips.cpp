@@ -1,41 +1,51 @@
-// What the synthesised clips cost at start-up. Start-up waits only for the
-// effects, made before the music threads start; the music is made on other
-// threads meanwhile and starts once ready. So the effects are what delays the
-// first frame, read beside the whole set for scale.
+// What the clips cost. Start-up makes the effects (rendered whole) and the
+// music's scores; the music itself is made in the audio callback as it plays,
+// so what it costs is the time to make a second of it, a block at a time as
+// the mixer asks, read beside the second it lasts.
 #include <benchmark/benchmark.h>
 
-#include <future>
+#include <vector>
 
 #include "scene/Clips.h"
 #include "support/PlayHarness.h"
 
 namespace {
 
-void BM_SynthesiseAllClips(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(tess::SynthesiseClips());
+void BM_MakeClips(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(tess::MakeClips());
 }
-BENCHMARK(BM_SynthesiseAllClips)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_MakeClips)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SynthesiseEffects(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(tess::SynthesiseEffects());
+// One second of a piece in the mixer's blocks of 1024 samples, from its start
+// (arg 0: the first calm piece, 1: the jungle track looping).
+void BM_StreamOneSecondOfMusic(benchmark::State& state) {
+    const tess::ClipSet& c = tess::Clips();
+    const tess::ClipRef& clip = state.range(0) == 0 ? c.group[0] : c.jungle;
+    auto stream = clip->open(true);
+    std::vector<int16_t> block(1024);
+    for (auto _ : state) {
+        for (int read = 0; read < 44100; read += 1024) stream->Read(block.data(), 1024);
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.counters["realtime_x"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);  // seconds of music per second
 }
-BENCHMARK(BM_SynthesiseEffects)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StreamOneSecondOfMusic)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BuildAudioScene(tess::Scene& scene) {
     tess::AttachAudio(scene.AddRoot("AudioMaster"), scene.AddRoot("SoundEffectManager"));
 }
 
-// Scene start-up and the first frame with the clips already made: what the
-// players themselves add once synthesis is done.
-void BM_AudioSceneStartWithClipsReady(benchmark::State& state) {
-    tess::WaitForAllClips();
+// Scene start-up and the first frame: what the players themselves add.
+void BM_AudioSceneStart(benchmark::State& state) {
+    tess::Clips();
     tess::SceneManager::Register("BenchAudio", BuildAudioScene);
     for (auto _ : state) {
         tess::PlayHarness play({.scene = "BenchAudio"});
         play.RunFrames(1);
     }
 }
-BENCHMARK(BM_AudioSceneStartWithClipsReady)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AudioSceneStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -31,29 +31,11 @@ for tool in Xvfb xev xdotool "$PEER"; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
-xev_pid=""
-cleanup() {
-  for p in "$app_pid" "$xev_pid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
-  sleep 0.2
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 191 290); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "efficiency: no free X display number"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 1 100); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
+helper_pids=""  # the xev watching for the window, while it runs
+# shellcheck source=../tests/e2e/lib/xvfb.sh
+. "$(dirname "$0")/../tests/e2e/lib/xvfb.sh"
+start_xvfb efficiency 191 290 1280x1024
 
 ticks=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }
@@ -83,7 +65,7 @@ measure() {
   : >"$events"
   # Every window mapped on the root; xev is the helper's own process, ended below.
   stdbuf -oL xev -root -event substructure >"$events" 2>/dev/null &
-  xev_pid=$!
+  helper_pids=$!
   sleep 0.3
   local t0 mapped=""
   t0=$(now_ns)
@@ -93,9 +75,9 @@ measure() {
     if grep -q '^MapNotify' "$events"; then mapped=$(now_ns); break; fi
     sleep 0.01
   done
-  kill "$xev_pid" 2>/dev/null || true
-  wait "$xev_pid" 2>/dev/null || true
-  xev_pid=""
+  kill "$helper_pids" 2>/dev/null || true
+  wait "$helper_pids" 2>/dev/null || true
+  helper_pids=""
   [ -n "$mapped" ] || { echo "efficiency: $name mapped no window"; cat "$work/$name.log"; exit 1; }
   local start_ms=$(( (mapped - t0) / 1000000 ))
   local wid
@@ -128,7 +110,7 @@ measure() {
             n, s, a / t, 100 * b / t / i, 100 * c / t / y, h / 1024}'
 }
 
-echo "# $(date -u +%FT%TZ) display $display 1280x1024, intro ${INTRO}s, idle ${IDLE}s, typing ${TYPE}s at 4 keys/s, $RUNS runs"
+echo "# $(date -u +%FT%TZ) display $DISPLAY 1280x1024, intro ${INTRO}s, idle ${IDLE}s, typing ${TYPE}s at 4 keys/s, $RUNS runs"
 for run in $(seq 1 "$RUNS"); do
   for renderer in ${RENDERERS:-auto gpu}; do
     flag=(--renderer "$renderer")

@@ -114,12 +114,7 @@ int App::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
     }
     if (!options.exportClips.empty()) return ExportClips(options.exportClips);
     if (options.headless) return RunHeadless(options, out, err);
-    // The effects now; the music on other threads as the players ask for it.
-    StartClipSynthesis();
-    const int code = RunWindow(options, out);
-    // A window closed at once must not end the process under a synthesis thread.
-    WaitForStartedClips();
-    return code;
+    return RunWindow(options, out);
 }
 
 int App::RunWindow(const CommandLine& options, std::ostream& out) {

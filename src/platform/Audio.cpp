@@ -1,6 +1,7 @@
 #include "platform/Audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Time.h"
 
@@ -57,6 +58,26 @@ float NullAudioBackend::VoiceVolume(int voice) const {
 bool NullAudioBackend::VoiceMuted(int voice) const {
     auto it = voices_.find(voice);
     return it != voices_.end() && it->second.mute;
+}
+
+// ---- ReadWhole -----------------------------------------------------------------
+
+ClipRef ReadWhole(const ClipRef& clip, bool asLoop) {
+    if (!clip || !clip->Streamed()) return clip;
+    auto whole = std::make_shared<AudioClip>();
+    whole->name = clip->name;
+    whole->sampleRate = clip->sampleRate;
+    whole->channels = clip->channels;
+    const size_t period = size_t(std::lround(double(clip->seconds) * clip->sampleRate)) * size_t(clip->channels);
+    std::unique_ptr<SampleStream> stream = clip->open(asLoop);
+    if (asLoop) {
+        std::vector<int16_t> first(period);
+        stream->Read(first.data(), int(period / size_t(clip->channels)));
+    }
+    whole->samples.resize(period);
+    const int got = stream->Read(whole->samples.data(), int(period / size_t(clip->channels)));
+    whole->samples.resize(size_t(got) * size_t(clip->channels));
+    return whole;
 }
 
 // ---- Audio ---------------------------------------------------------------------

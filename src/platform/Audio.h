@@ -1,9 +1,10 @@
 #pragma once
-// Audio: clips of 16-bit PCM and sources that play them. A source plays one
-// clip (Play, loop, Stop) and any number of overlapping one-shots. Mute keeps
-// playing silently. The backend is process-wide: SDL_mixer in the game, a
+// Audio: clips of 16-bit PCM, held whole or made as they play, and sources
+// that play them. A source plays one clip (Play, loop, Stop) and any number of
+// overlapping one-shots. Mute keeps playing silently. The backend is process-wide: SDL_mixer in the game, a
 // recording null backend in tests and headless runs.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,18 +15,34 @@
 
 namespace tess {
 
+// Samples made as they play, a block at a time, for a clip that is not held whole.
+class SampleStream {
+public:
+    virtual ~SampleStream() = default;
+    // Writes the next `frames` frames; fewer only where a clip that does not loop ends.
+    virtual int Read(int16_t* out, int frames) = 0;
+};
+
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     int channels = 1;                 // 1 or 2, interleaved
     std::vector<int16_t> samples;
-    // A stand-in without samples (for a backend that only keeps time) lasts this long.
-    float standInLength = 0;
+    // A clip made as it plays has no samples: each play opens a stream of its
+    // own, endless when it loops.
+    std::function<std::unique_ptr<SampleStream>(bool loop)> open;
+    // The length of a clip without samples (of one period, for a loop).
+    float seconds = 0;
     float Length() const {
-        return samples.empty() ? standInLength : float(samples.size()) / float(channels * sampleRate);
+        return samples.empty() ? seconds : float(samples.size()) / float(channels * sampleRate);
     }
+    bool Streamed() const { return bool(open); }
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
+
+// The clip with its samples: a streamed one read to its end (as a loop, the
+// second period, as it sounds on a repeat); any other as it is.
+ClipRef ReadWhole(const ClipRef& clip, bool asLoop = false);
 
 class AudioBackend {
 public:
@@ -39,8 +56,6 @@ public:
     virtual void SetMute(int voice, bool mute) = 0;
     virtual bool IsPlaying(int voice) const = 0;
     virtual void Advance(float /*dt*/) {}  // the null backend ends voices by clip length
-    // Whether clips need their samples here; one that only keeps time does not.
-    virtual bool NeedsSamples() const { return true; }
 };
 
 // What the null backend records for each Start.
@@ -63,7 +78,6 @@ public:
     void SetMute(int voice, bool mute) override;
     bool IsPlaying(int voice) const override;
     void Advance(float dt) override;
-    bool NeedsSamples() const override { return false; }
     const std::vector<PlayedClip>& Played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
     std::vector<std::string> PlayingClips() const;  // names of voices still playing

@@ -18,7 +18,10 @@ Component::~Component() {
     if (object_ && object_->scene_) object_->scene_->Invokes().CancelAll(this);
 }
 
-void Component::SetEnabled(bool enabled) { enabled_ = enabled; }
+void Component::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (enabled && object_ && object_->scene_) object_->scene_->startsDue_ = true;
+}
 
 bool Component::ActiveAndEnabled() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
 
@@ -64,6 +67,7 @@ SceneObject* SceneObject::AddChild(std::string name) {
     child->scene_ = scene_;
     SceneObject* raw = child.get();
     children_.push_back(std::move(child));
+    if (scene_) scene_->TreeChanged();
     return raw;
 }
 
@@ -125,6 +129,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(list[size_t(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    if (scene_) scene_->TreeChanged();
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
@@ -148,6 +153,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     } else {
         scene_->roots_.push_back(std::move(self));
     }
+    if (scene_) scene_->TreeChanged();
     SetWorldPosition(world);
     const bool nowActive = ActiveInHierarchy();
     if (scene_ && wasActive != nowActive) {
@@ -219,9 +225,11 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    if (scene_) scene_->TreeChanged();
     // During a build or a template the loader creates it in tree order; otherwise at once.
     if (scene_ && (scene_->IsBuilding() || scene_->instantiating_ > 0)) return raw;
     raw->created_ = true;
+    if (scene_) scene_->startsDue_ = true;
     raw->OnCreate();
     if (ActiveInHierarchy() && !raw->shown_) {
         if (scene_ && scene_->DefersShown()) {
@@ -308,6 +316,7 @@ SceneObject* Scene::AddRoot(std::string name) {
     root->scene_ = this;
     SceneObject* raw = root.get();
     roots_.push_back(std::move(root));
+    TreeChanged();
     return raw;
 }
 
@@ -341,6 +350,7 @@ void Scene::CreatePending(SceneObject* subtree) {
             if (c->created_ || !c->object_ || c->object_->IsDestroyed()) continue;
             c->created_ = true;
             any = true;
+            startsDue_ = true;
             c->OnCreate();
         }
         if (!any) return;
@@ -348,6 +358,7 @@ void Scene::CreatePending(SceneObject* subtree) {
 }
 
 void Scene::ShowVisible(SceneObject* subtree) {
+    startsDue_ = true;
     if (DefersShown()) {
         showRequested_ = true;
         return;
@@ -387,6 +398,9 @@ void Scene::RunStartUp() {
 }
 
 void Scene::RunPendingStarts() {
+    if (!startsDue_) return;
+    // What becomes ready while these run (an OnStart showing a panel) sets it again.
+    startsDue_ = false;
     std::vector<Component*> list;
     for (size_t i = 0; i < roots_.size(); ++i) Collect(roots_[i].get(), list);
     SortByExecutionOrder(list);
@@ -398,9 +412,15 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::RunFrame(float dt) {
-    std::vector<Component*> list;
-    for (size_t i = 0; i < roots_.size(); ++i) Collect(roots_[i].get(), list);
-    for (Component* c : list) {
+    if (!frameListValid_) {
+        frameList_.clear();
+        for (size_t i = 0; i < roots_.size(); ++i) Collect(roots_[i].get(), frameList_);
+        frameListValid_ = true;
+    }
+    // What a step adds or moves changes the tree, not this walk: the list is
+    // made anew for the next frame. Nothing is freed before the frame's end.
+    for (size_t i = 0; i < frameList_.size(); ++i) {
+        Component* c = frameList_[i];
         if (!c->started_ || c->object_->IsDestroyed() || !c->ActiveAndEnabled()) continue;
         c->OnFrame(dt);
     }
@@ -446,6 +466,7 @@ void Scene::FlushDestroyed() {
             auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == o; });
             if (it != siblings.end()) siblings.erase(it);
         }
+        TreeChanged();
     }
 }
 
@@ -462,6 +483,8 @@ void Scene::DestroyAll() {
         if (c->created_) c->OnDestroy();
     auto roots = std::move(roots_);
     roots_.clear();
+    TreeChanged();
+    frameList_.clear();
     roots.clear();
     invokes_->Clear();
 }

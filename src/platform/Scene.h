@@ -267,6 +267,14 @@ private:
     bool building_ = false;
     int deferShown_ = 0;        // > 0 while creation steps run: shown steps wait for them
     bool showRequested_ = false;  // something became visible while shown steps waited
+    // Something may have become ready to start (created, shown, enabled):
+    // without it a frame's RunPendingStarts has nothing to do and skips its walk.
+    bool startsDue_ = true;
+    // Every component in tree order, as RunFrame walks them, kept until the
+    // tree changes (an object or component added, moved or freed).
+    void TreeChanged() { frameListValid_ = false; }
+    std::vector<Component*> frameList_;
+    bool frameListValid_ = false;
     int instantiating_ = 0;     // > 0 while a template runs: Instantiate creates its components
 };
 

@@ -1,15 +1,11 @@
 #include "scene/Clips.h"
 
-#include <chrono>
 #include <cmath>
-#include <exception>
 #include <filesystem>
-#include <future>
 #include <mutex>
 
 #include "platform/Log.h"
 #include "sound/AudioManager.h"
-#include "sound/PendingClip.h"
 #include "sound/SoundEffectManager.h"
 #include "sound/Synth.h"
 #include "sound/Wav.h"
@@ -46,15 +42,16 @@ private:
 
 constexpr float kEffectLoudness = -17.0f;  // dBFS RMS over the loudest 50 ms
 constexpr float kEffectCeiling = -3.0f;    // dBFS peak
-constexpr float kMusicPeak = -3.0f;
+// The music peaks at -3 dBFS.
+const float kMusicPeakGain = std::pow(10.0f, -3.0f / 20.0f);
+constexpr float kJungleGain = 0.7667f, kWinGain = 0.5800f;  // see CalmPiece::gain
 
 template <class Recipe> ClipRef Effect(const char* name, float seconds, Recipe recipe) {
     Synth s(seconds);
     recipe(s);
     s.RemoveDc();
     s.FadeOut(0.01f);
-    s.NormaliseLoudness(kEffectLoudness, kEffectCeiling);
-    return s.ToClip(name);
+    return s.ToClipAtLoudness(name, kEffectLoudness, kEffectCeiling);
 }
 
 void MakeEffects(ClipSet& c) {
@@ -118,6 +115,9 @@ struct CalmPiece {
     std::vector<std::vector<int>> chords;  // semitones above the root, two bars each
     Voice arp, lead;
     int arpPerBeat;
+    // Brings the piece's peak to kMusicPeakGain; the piece is made as it
+    // plays, so this is worked out once (MusicGainsNow) and kept here.
+    float gain;
 };
 
 // Phrase rhythms in beats over two bars; negative values are rests. By value
@@ -179,9 +179,7 @@ float CalmSeconds(const CalmPiece& p) {
     return float(CalmBars(bar) + 2) * bar + 4.0f;
 }
 
-// A bar or a phrase a step, then one step per effect (see ClipSteps).
-ClipSteps MakeCalm(const CalmPiece* piece) {
-    const CalmPiece& p = *piece;
+Synth ScoreCalm(const CalmPiece& p) {
     Dice dice(p.seed);
     const float beat = 60.0f / p.bpm, bar = beat * float(p.beats);
     const int bars = CalmBars(bar);
@@ -203,7 +201,6 @@ ClipSteps MakeCalm(const CalmPiece* piece) {
             if (b == bars)
                 for (size_t i = 0; i < chord.size(); ++i)
                     s.Note(p.arp, Hz(p.root + 12 + chord[i]), t0 + 0.35f * float(i), 1.2f, 0.09f);
-            co_yield ClipSteps::Pause{};
             continue;
         }
         // Arpeggio over two octaves of the chord, up and back down.
@@ -220,7 +217,6 @@ ClipSteps MakeCalm(const CalmPiece* piece) {
             float g = 0.075f * (0.8f + 0.4f * dice.Unit()) * (i == 0 ? 1.2f : 1.0f);
             s.Note(p.arp, Hz(tones[size_t(idx)]), t0 + float(i) * beat / float(p.arpPerBeat), 1.2f, g);
         }
-        co_yield ClipSteps::Pause{};
     }
 
     // Melody in two-bar phrases after a two-bar introduction; every second
@@ -240,16 +236,12 @@ ClipSteps MakeCalm(const CalmPiece* piece) {
             s.Note(p.lead, Hz(PentatonicPitch(melodyRoot, n.degree)), float(b) * bar + n.beat * beat,
                    n.length * beat * 0.92f, 0.16f * (0.9f + 0.2f * dice.Unit()));
         previous = notes;
-        co_yield ClipSteps::Pause{};
     }
 
     s.Echo(0.75f * beat, 0.35f, 0.3f);
-    co_yield ClipSteps::Pause{};
     s.Reverb(0.4f);
-    co_yield ClipSteps::Pause{};
     s.FadeOut(3.0f);
-    s.NormalisePeak(kMusicPeak);
-    co_return s.ToClip(p.name);
+    return s;
 }
 
 // ---- the jungle track: drums, marimba and birds, looping ------------------
@@ -258,11 +250,11 @@ constexpr float kJungleBpm = 112;
 constexpr int kJungleBars = 16;
 float JungleSeconds() { return float(kJungleBars) * 4 * (60.0f / kJungleBpm); }
 
-ClipSteps MakeJungle() {
+Synth ScoreJungle() {
     Dice dice(0x6a756e676c65ull);
     const float bpm = kJungleBpm, beat = 60.0f / bpm, bar = 4 * beat;
     const int bars = kJungleBars;
-    Synth s(JungleSeconds(), true);
+    Synth s(JungleSeconds());
     const int root = 57;  // A3, minor pentatonic A C D E G
     static const int minorPent[5] = {0, 3, 5, 7, 10};
     auto pitch = [&](int degree) { return root + 12 * (degree / 5) + minorPent[degree % 5]; };
@@ -293,7 +285,6 @@ ClipSteps MakeJungle() {
         s.Note(Voice::Bass, Hz(root - 12 + chord[0]), t0 + 2.5f * beat, beat, 0.22f);
         if (b % 2 == 0)
             for (int tone : chord) s.Note(Voice::Pad, Hz(root + tone), t0, 2 * bar - 0.4f, 0.03f);
-        co_yield ClipSteps::Pause{};
     }
     // A flute answers in bars 5 to 8 and 13 to 16.
     int degree = 10;
@@ -314,20 +305,16 @@ ClipSteps MakeJungle() {
         s.Glide(2300, 3400, at, 0.07f, 0.035f, 0.3f);
         s.Glide(2400, 3600, at + 0.11f, 0.07f, 0.03f, 0.3f);
     }
-    co_yield ClipSteps::Pause{};
     s.Echo(0.75f * beat, 0.25f, 0.2f);
-    co_yield ClipSteps::Pause{};
     s.Reverb(0.25f);
-    co_yield ClipSteps::Pause{};
-    s.NormalisePeak(kMusicPeak);
-    co_return s.ToClip("jungle");
+    return s;
 }
 
 // ---- the win fanfare -------------------------------------------------------
 
 constexpr float kWinSeconds = 4.5f;
 
-ClipSteps MakeWin() {
+Synth ScoreWin() {
     Synth s(kWinSeconds);
     const int run[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) s.Note(Voice::Bell, Hz(run[i]), 0.13f * float(i), 1.0f, i == 3 ? 0.35f : 0.28f);
@@ -337,136 +324,47 @@ ClipSteps MakeWin() {
     s.Note(Voice::Bell, Hz(79), 0.42f, 1.0f, 0.14f);
     const int sparkle[] = {88, 91, 96, 100};
     for (int i = 0; i < 4; ++i) s.Note(Voice::Pluck, Hz(sparkle[i]), 0.62f + 0.1f * float(i), 0.2f, 0.1f);
-    co_yield ClipSteps::Pause{};
     s.Echo(0.18f, 0.3f, 0.25f);
     s.Reverb(0.35f);
     s.RemoveDc();
     s.FadeOut(1.2f);
-    s.NormalisePeak(kMusicPeak);
-    co_return s.ToClip("win");
+    return s;
 }
 
 const CalmPiece kCalm[] = {
     {"calm_morning", 0x6d6f726eull, 70, 4, 48, {{0, 4, 7, 11}, {-3, 0, 4, 7}, {-7, -3, 0, 4}, {-5, -1, 2, 4}},
-     Voice::Bell, Voice::Flute, 2},
+     Voice::Bell, Voice::Flute, 2, 0.8253f},
     {"calm_river", 0x72697665ull, 64, 3, 53, {{0, 4, 7, 14}, {-3, 0, 4, 7}, {-7, -3, 0, 4}, {-5, 2, 7}},
-     Voice::Pluck, Voice::Bell, 2},
+     Voice::Pluck, Voice::Bell, 2, 0.8906f},
     {"calm_evening", 0x6576656eull, 76, 4, 55, {{-3, 0, 4, 7}, {-7, -3, 0, 4}, {0, 4, 7, 12}, {-5, -1, 2, 7}},
-     Voice::Bell, Voice::Pluck, 1},
+     Voice::Bell, Voice::Pluck, 1, 0.9453f},
 };
-
-// What a backend that only keeps time plays instead: the name and the length.
-ClipRef StandIn(const char* name, float seconds) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->sampleRate = Synth::kRate;
-    clip->standInLength = float(Synth::FramesFor(seconds)) / float(Synth::kRate);
-    return clip;
-}
-
-// One run of the synthesis: the effects made at once on the calling thread;
-// each music clip made on a thread of its own (in the browser, in steps over
-// frames) when a player first needs it (PendingClip::LazySteps), so a game plays one piece and makes one, and a run
-// without sound makes none.
-class Synthesis {
-public:
-    void Start() {
-        MakeEffects(effects_);
-        const ClipSet standIns = MusicStandIns();
-        for (size_t i = 0; i < std::size(kCalm); ++i) {
-            const CalmPiece* p = &kCalm[i];
-            group_.push_back(PendingClip::LazySteps(standIns.group[i], [p] { return MakeCalm(p); }));
-        }
-        jungle_ = PendingClip::LazySteps(standIns.jungle, MakeJungle);
-        win_ = PendingClip::LazySteps(standIns.win, MakeWin);
-    }
-    // The process must not end under a thread still making a clip.
-    ~Synthesis() { WaitStarted(); }
-
-    const ClipSet& Effects() const { return effects_; }  // no music
-    std::vector<PendingClip> Group() const { return group_; }
-    PendingClip Jungle() const { return jungle_; }
-    PendingClip Win() const { return win_; }
-    void WaitStarted() const {
-        for (const PendingClip* c : Music())
-            if (c->Started()) c->Wait();
-    }
-    // Every clip, the music made now (all pieces at once, in parallel).
-    ClipSet All() const {
-        for (const PendingClip* c : Music()) c->Start();
-        ClipSet c = effects_;
-        for (const PendingClip& p : group_) c.group.push_back(p.Wait());
-        c.jungle = jungle_.Wait();
-        c.win = win_.Wait();
-        return c;
-    }
-
-private:
-    std::vector<const PendingClip*> Music() const {
-        std::vector<const PendingClip*> all;
-        for (const auto& p : group_) all.push_back(&p);
-        all.push_back(&jungle_);
-        all.push_back(&win_);
-        return all;
-    }
-    ClipSet effects_;
-    std::vector<PendingClip> group_;
-    PendingClip jungle_, win_;
-};
-
-// The game's one synthesis. Set up once under the mutex and only read after,
-// so its futures may be copied from any thread.
-std::mutex gMutex;
-bool gStarted = false;
-Synthesis gSynthesis;
-std::once_flag gAllOnce;
-ClipSet gAll;
-
-const Synthesis& Started() {
-    StartClipSynthesis();
-    return gSynthesis;
-}
 
 }  // namespace
 
-ClipSet MusicStandIns() {
-    ClipSet c;
-    for (const CalmPiece& p : kCalm) c.group.push_back(StandIn(p.name, CalmSeconds(p)));
-    c.jungle = StandIn("jungle", JungleSeconds());
-    c.win = StandIn("win", kWinSeconds);
-    return c;
+MusicGains MusicGainsNow() {
+    MusicGains g;
+    for (const CalmPiece& p : kCalm) g.group.push_back(kMusicPeakGain / Synth::Peak(ScoreCalm(p).Render()));
+    g.jungle = kMusicPeakGain / Synth::Peak(ScoreJungle().Render(true));
+    g.win = kMusicPeakGain / Synth::Peak(ScoreWin().Render());
+    return g;
 }
 
-ClipSet SynthesiseClips() {
-    Synthesis s;
-    s.Start();
-    return s.All();
-}
-
-ClipSet SynthesiseEffects() {
+ClipSet MakeClips() {
     ClipSet c;
     MakeEffects(c);
+    for (const CalmPiece& p : kCalm) c.group.push_back(ScoreCalm(p).ToStreamedClip(p.name, p.gain));
+    c.jungle = ScoreJungle().ToStreamedClip("jungle", kJungleGain);
+    c.win = ScoreWin().ToStreamedClip("win", kWinGain);
     return c;
-}
-
-void StartClipSynthesis() {
-    std::lock_guard<std::mutex> lock(gMutex);
-    if (gStarted) return;
-    gSynthesis.Start();
-    gStarted = true;
-}
-
-void WaitForAllClips() { Clips(); }
-
-void WaitForStartedClips() {
-    std::lock_guard<std::mutex> lock(gMutex);
-    if (gStarted) gSynthesis.WaitStarted();
 }
 
 const ClipSet& Clips() {
-    const Synthesis& s = Started();
-    std::call_once(gAllOnce, [&s] { gAll = s.All(); });
-    return gAll;
+    static std::once_flag once;
+    static ClipSet* clips = nullptr;
+    // Never destroyed: the audio thread may still play a clip while the process ends.
+    std::call_once(once, [] { clips = new ClipSet(MakeClips()); });
+    return *clips;
 }
 
 std::vector<ClipRef> AllClips(const ClipSet& c) {
@@ -486,9 +384,10 @@ int ExportClips(const std::string& dir) {
         return 1;
     }
     int failures = 0;
-    for (const ClipRef& clip : AllClips(Clips())) {
+    const ClipSet& c = Clips();
+    for (const ClipRef& clip : AllClips(c)) {
         std::string path = (std::filesystem::path(dir) / (clip->name + ".wav")).string();
-        std::string error = Wav::Write(path, *clip);
+        std::string error = Wav::Write(path, *ReadWhole(clip, clip == c.jungle));
         if (!error.empty()) {
             Log::Error(error);
             ++failures;
@@ -500,15 +399,14 @@ int ExportClips(const std::string& dir) {
 }
 
 void AttachAudio(SceneObject* audioMaster, SceneObject* soundEffectManager) {
-    const Synthesis& s = Started();
-    const ClipSet& c = s.Effects();
+    const ClipSet& c = Clips();
     if (audioMaster) {
         // Group clips play at the level the jungle switch returns to.
         audioMaster->Add<AudioSource>()->SetVolume(0.7f);
         auto* music = audioMaster->Add<AudioManager>();
-        music->audioGroup = s.Group();
-        music->jungleBGM = s.Jungle();
-        music->winClip = s.Win();
+        music->audioGroup = c.group;
+        music->jungleBGM = c.jungle;
+        music->winClip = c.win;
     }
     if (soundEffectManager) {
         soundEffectManager->Add<AudioSource>();

@@ -14,36 +14,30 @@ struct ClipSet {
         selectClip, disSelectClip, nullBtnClip, tagAllClip, errorClip;
 };
 
-// Starts the clips (the app calls it first thing): the effects are made at
-// once, here (a few ms); each music piece, the jungle track and the win clip
-// only when a player first needs it, on a thread of its own, and never for a
-// backend without sound (headless runs, tests), which plays stand-ins of the
-// same names and lengths. Only the first call starts anything.
-void StartClipSynthesis();
-// Makes every clip now and blocks until all are made.
-void WaitForAllClips();
-// Blocks until the clips whose making has started are made: the process must
-// not end under a synthesis thread.
-void WaitForStartedClips();
-// Every clip, the music too: makes what is not made yet and waits for it.
+// The game's clips, made at the first call: the effects rendered whole (a few
+// ms); the music as scores that are made as they play, in the audio callback,
+// so that no piece is ever held whole in memory.
 const ClipSet& Clips();
-// Writes every clip as a WAV file into dir; returns a process exit code.
+// A fresh set, made now; for the benchmark.
+ClipSet MakeClips();
+// Writes every clip as a WAV file into dir (a streamed one read to its end,
+// the looping jungle track as it sounds on a repeat); returns a process exit code.
 int ExportClips(const std::string& dir);
-// Makes a fresh set now (its music on parallel threads); for the benchmark.
-ClipSet SynthesiseClips();
-// Makes the effects now (no music): what start-up waits for.
-ClipSet SynthesiseEffects();
-// The music as a backend without sound plays it: the group, the jungle track
-// and the win clip by name and length, without samples; no effects.
-ClipSet MusicStandIns();
+
+// The gains that bring each music clip's peak to -3 dBFS, worked out now by
+// rendering each one whole: what the clips' fixed gains must be.
+struct MusicGains {
+    std::vector<float> group;
+    float jungle = 0, win = 0;
+};
+MusicGains MusicGainsNow();
+
 // Every clip in a fixed order: the group, the jungle track, the win clip, the effects.
 std::vector<ClipRef> AllClips(const ClipSet& clips);
 
 // Gives "AudioMaster" its audio source and music player and "SoundEffectManager"
 // its audio source and effect player, with the clips filled in. The scene
-// builder calls it once while building "Main". Waits only for the effects; the
-// music player asks for each music clip when it wants to play it and starts
-// it once it is made.
+// builder calls it once while building "Main".
 void AttachAudio(SceneObject* audioMaster, SceneObject* soundEffectManager);
 
 }  // namespace tess

@@ -17,14 +17,13 @@ void AudioManager::SetMute(bool mute) {
 void AudioManager::SetIsJungle(bool jungle) {
     if (jungle == isJungle) return;
     isJungle = jungle;
-    drawn_ = -1;
-    waiting_ = nullptr;
     if (!audioSource) return;
     if (jungle) {
         audioSource->SetVolume(1.0f);
         audioSource->Stop();
         audioSource->loop = true;
-        StartWhenMade(jungleBGM);
+        if (!jungleBGM) Log::Error("AudioManager: no jungle track");
+        else PlayAudio(jungleBGM);
     } else {
         audioSource->SetVolume(0.7f);
         audioSource->Stop();
@@ -32,21 +31,8 @@ void AudioManager::SetIsJungle(bool jungle) {
     }
 }
 
-void AudioManager::StartWhenMade(const PendingClip& clip) {
-    waiting_ = nullptr;
-    if (clip.Pending()) {
-        waiting_ = &clip;  // OnFrame starts it once made
-        return;
-    }
-    audioSource->clip = clip.Get();
-    if (audioSource->clip) audioSource->Play();
-    else Log::Error(&clip == &winClip ? "AudioManager: no win clip" : "AudioManager: no jungle track");
-}
-
 void AudioManager::PlayAudio(const ClipRef& clip) {
     if (!audioSource) return;
-    drawn_ = -1;
-    waiting_ = nullptr;
     if (!clip) {
         Log::Error("AudioManager: no clip to play");
         return;
@@ -60,34 +46,27 @@ void AudioManager::PlayRandom() {
         Log::Error("AudioManager: the music group is empty");
         return;
     }
-    if (drawn_ < 0 || drawn_ >= int(audioGroup.size())) drawn_ = Random::Range(0, int(audioGroup.size()));
-    const PendingClip& clip = audioGroup[size_t(drawn_)];
-    if (clip.Pending()) return;  // the next check starts it once made
-    PlayAudio(clip.Get());
+    PlayAudio(audioGroup[size_t(Random::Range(0, int(audioGroup.size())))]);
 }
 
 void AudioManager::CanPlay() {
     if (isCanPlay && !isJungle && audioSource && !audioSource->IsPlaying()) PlayRandom();
-    else drawn_ = -1;
 }
 
 void AudioManager::StopAudio() {
     if (audioSource) audioSource->Stop();
     isCanPlay = false;
-    drawn_ = -1;
-    waiting_ = nullptr;
 }
 
 void AudioManager::WinAudio() {
     if (SceneObject* o = Find("SoundEffectManager"))
         if (auto* effects = o->Get<SoundEffectManager>()) effects->Buzz(SoundEffectManager::WinBuzzMs);
     isCanPlay = false;
-    drawn_ = -1;
-    waiting_ = nullptr;
     if (!audioSource) return;
     audioSource->Stop();
     audioSource->loop = false;
-    StartWhenMade(winClip);
+    if (!winClip) Log::Error("AudioManager: no win clip");
+    else PlayAudio(winClip);
 }
 
 void AudioManager::OnCreate() {
@@ -107,12 +86,9 @@ void AudioManager::OnStart() {
 
 void AudioManager::OnFrame(float dt) {
     timer += dt;
-    if (waiting_) StartWhenMade(*waiting_);
     if (timer >= CDTime) {
         CanPlay();
-        // A drawn clip still being made is tried again on the next frame, not
-        // a whole cool-down later.
-        if (drawn_ < 0) timer = 0;
+        timer = 0;
     }
 }
 

@@ -1,16 +1,15 @@
 #pragma once
-// A mono 44.1 kHz track that the game's clips are composed in: tones of a few
-// voices, sweeps and noise bursts, an echo and a small reverb, then 16-bit PCM
-// at a chosen peak or loudness. Everything is deterministic: the same calls
-// give the same samples on every run.
-//
-// Tones are cached per voice, pitch and length, since melodies repeat their
-// notes; mixing a cached tone is a multiply-add per sample.
+// A mono 44.1 kHz score that the game's clips are composed in: tones of a few
+// voices, sweeps and noise bursts placed in time, then a chain of effects (an
+// echo, a small reverb, DC removal, a fade). A score is rendered block by
+// block, so a piece of music is made as it plays and never held whole; a
+// short sound effect is rendered whole once and brought to a loudness.
+// Everything is deterministic: the same calls give the same samples, and the
+// same samples whatever the size of the blocks they are read in.
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -31,10 +30,8 @@ public:
         Hollow, // odd harmonics with a slow beat, for the error sound
     };
 
-    // With loop, the track is one period of an endless repetition: whatever
-    // runs past the end sounds at the start, and the echo and reverb settle as
-    // on a repeat, so the clip loops without a seam.
-    explicit Synth(float seconds, bool loop = false);
+    // The clip's length; for a loop, one period of the repetition.
+    explicit Synth(float seconds);
     // The number of samples of a clip made for that many seconds.
     static int FramesFor(float seconds) { return std::max(1, int(seconds * kRate)); }
 
@@ -47,31 +44,31 @@ public:
     // Band-limited noise with the same envelope as Glide.
     void Noise(float lowHz, float highHz, float start, float length, float gain, float peakAt, uint32_t seed);
 
+    // The effects run in the order they are added, over the sum of the sounds.
     void Echo(float delaySeconds, float feedback, float mix);
     void Reverb(float mix, float decay = 0.84f);
     void RemoveDc();
     void FadeOut(float seconds);  // to exact silence at the end (not for loops)
 
-    void NormalisePeak(float dbfs);
-    // Scales so the loudest 50 ms reads `dbfs` RMS; never lets the peak pass the ceiling.
-    void NormaliseLoudness(float dbfs, float peakCeilingDbfs);
+    // The score's samples, unscaled. As a loop: what the period sounds like on
+    // a repeat, with the tails of the period before it.
+    std::vector<float> Render(bool asLoop = false) const;
+    // The whole clip, scaled so the loudest 50 ms reads `dbfs` RMS, its peak
+    // never above the ceiling.
+    ClipRef ToClipAtLoudness(std::string name, float dbfs, float peakCeilingDbfs) const;
+    // A clip made as it plays, at a fixed gain: a stream cannot look ahead to
+    // its peak, so the gain that puts it where it belongs is worked out once
+    // from Render (tests keep it true). Played as a loop, it repeats seamlessly:
+    // whatever runs past the end sounds on into the next period.
+    ClipRef ToStreamedClip(std::string name, float gain) const;
 
-    ClipRef ToClip(std::string name) const;
-
-    const std::vector<float>& Samples() const { return buffer_; }
     static float Peak(const std::vector<float>& s);
     static float Loudness(const std::vector<float>& s);  // RMS of the loudest 50 ms window
 
-private:
-    void Mix(const std::vector<float>& tone, long start, float gain);
-    // The effects come after the notes: the tones cached for them (several
-    // MB for a piece) go before an effect takes its own room.
-    void ReleaseTones();
-    template <class Step> void RunEffect(Step&& step);
+    struct Score;
 
-    std::vector<float> buffer_;
-    bool loop_;
-    std::map<std::tuple<int, uint32_t, int>, std::vector<float>> cache_;
+private:
+    std::shared_ptr<Score> score_;
 };
 
 }  // namespace tess

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <future>
 
 #include "platform/Audio.h"
 #include "platform/Scene.h"
@@ -29,15 +28,6 @@ struct SceneSetup {
     // Runs in a start step of an object before "AudioMaster", as a style
     // manager applying a stored style would.
     std::function<void(AudioManager&)> earlierStart = {};
-    // Music still being made on another thread: ready when the test says so.
-    bool pendingGroup = false, pendingJungle = false, pendingWin = false;
-};
-
-// The promises behind pending music clips; the test fulfils them.
-struct PendingMusic {
-    std::vector<std::promise<ClipRef>> group;
-    std::promise<ClipRef> jungle, win;
-    PendingClip Pending(std::promise<ClipRef>& p) { return PendingClip(p.get_future().share()); }
 };
 
 class EarlierStart : public Component {
@@ -49,21 +39,16 @@ public:
 };
 
 SceneSetup gSetup;
-PendingMusic gPending;
 
 void BuildSoundScene(Scene& scene) {
     if (gSetup.earlierStart) scene.AddRoot("StyleMaster")->Add<EarlierStart>()->fn = gSetup.earlierStart;
     SceneObject* master = scene.AddRoot("AudioMaster");
     master->Add<AudioSource>();
     auto* music = master->Add<AudioManager>();
-    gPending = {};
-    gPending.group.resize(size_t(gSetup.groupSize));
-    for (int i = 0; i < gSetup.groupSize; ++i) {
-        ClipRef clip = TestClip("group" + std::to_string(i), gSetup.groupSeconds);
-        music->audioGroup.push_back(gSetup.pendingGroup ? gPending.Pending(gPending.group[size_t(i)]) : clip);
-    }
-    music->jungleBGM = gSetup.pendingJungle ? gPending.Pending(gPending.jungle) : PendingClip(TestClip("jungle", 3));
-    music->winClip = gSetup.pendingWin ? gPending.Pending(gPending.win) : PendingClip(TestClip("win", 1.5f));
+    for (int i = 0; i < gSetup.groupSize; ++i)
+        music->audioGroup.push_back(TestClip("group" + std::to_string(i), gSetup.groupSeconds));
+    music->jungleBGM = TestClip("jungle", 3);
+    music->winClip = TestClip("win", 1.5f);
     SceneObject* fxObject = scene.AddRoot("SoundEffectManager");
     fxObject->Add<AudioSource>();
     auto* fx = fxObject->Add<SoundEffectManager>();
@@ -83,12 +68,6 @@ protected:
         play->RunFrames(1);
     }
     void TearDown() override { gSetup = {}; }
-    void FinishGroup() {
-        for (size_t i = 0; i < gPending.group.size(); ++i)
-            gPending.group[i].set_value(TestClip("group" + std::to_string(i), gSetup.groupSeconds));
-    }
-    void FinishJungle() { gPending.jungle.set_value(TestClip("jungle", 3)); }
-    void FinishWin() { gPending.win.set_value(TestClip("win", 1.5f)); }
 
     AudioManager& Music() { return *play->Get<AudioManager>("AudioMaster"); }
     SoundEffectManager& Effects() { return *play->Get<SoundEffectManager>("SoundEffectManager"); }
@@ -233,81 +212,6 @@ TEST_F(MusicTest, AStoredJungleStyleAppliedBeforeTheMusicStartsKeepsTheJungleTra
     Start({.earlierStart = [](AudioManager& music) { music.SetIsJungle(true); }});
     EXPECT_EQ(Playing(), std::vector<std::string>{"jungle"});
     EXPECT_TRUE(GroupStarts().empty());
-}
-
-TEST_F(MusicTest, AGroupStillBeingMadeStartsOnTheFirstFrameItIsReady) {
-    Start({.pendingGroup = true});
-    play->RunFor(1);
-    EXPECT_TRUE(play->Played().empty());
-    EXPECT_FALSE(play->Logs().Contains("AudioManager: no clip to play")) << "a clip in the making is not an error";
-    FinishGroup();
-    play->RunFrames(1);
-    ASSERT_EQ(GroupStarts().size(), 1u) << "not started on the frame after it was made";
-    play->RunFor(4);
-    EXPECT_EQ(GroupStarts().size(), 1u) << "the cool-down did not start over after the late start";
-}
-
-TEST_F(MusicTest, AJungleTrackStillBeingMadeStartsOnceReadyUnlessTheModeChanged) {
-    Start({.pendingJungle = true});
-    Music().SetIsJungle(true);
-    EXPECT_TRUE(Playing().empty()) << "the group clip was not stopped";
-    play->RunFor(2);
-    EXPECT_TRUE(Playing().empty());
-    EXPECT_FALSE(play->Logs().Contains("AudioManager: no jungle track", LogLevel::Error));
-    play->ClearPlayed();
-    FinishJungle();
-    play->RunFrames(1);
-    ASSERT_EQ(play->Played().size(), 1u);
-    EXPECT_EQ(play->Played()[0].clip, "jungle");
-    EXPECT_TRUE(play->Played()[0].loop);
-    EXPECT_FLOAT_EQ(play->Played()[0].volume, 1.0f);
-
-    // Whatever changes the music before the track is ready cancels its start.
-    const std::pair<const char*, std::function<void(AudioManager&)>> changes[] = {
-        {"jungle off", [](AudioManager& m) { m.SetIsJungle(false); }},
-        {"win", [](AudioManager& m) { m.WinAudio(); }},
-        {"new game", [](AudioManager& m) { m.StopAudio(); }}};
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        Start({.pendingJungle = true});
-        Music().SetIsJungle(true);
-        change(Music());
-        FinishJungle();
-        play->ClearPlayed();
-        play->RunFor(6);
-        for (const PlayedClip& p : play->Played()) EXPECT_NE(p.clip, "jungle");
-    }
-}
-
-TEST_F(MusicTest, AWinClipStillBeingMadeSoundsOnceReadyUnlessANewGameStopsIt) {
-    Start({.pendingWin = true});
-    Music().WinAudio();
-    EXPECT_TRUE(Playing().empty());
-    play->RunFor(1);
-    play->ClearPlayed();
-    FinishWin();
-    play->RunFrames(1);
-    ASSERT_EQ(play->Played().size(), 1u);
-    EXPECT_EQ(play->Played()[0].clip, "win");
-    EXPECT_FALSE(play->Played()[0].loop);
-    play->RunFor(20);
-    EXPECT_EQ(play->Played().size(), 1u);
-
-    Start({.pendingWin = true});
-    Music().WinAudio();
-    Music().StopAudio();
-    FinishWin();
-    play->ClearPlayed();
-    play->RunFor(12);
-    EXPECT_TRUE(play->Played().empty());
-}
-
-TEST_F(MusicTest, AGroupClipMadeAfterANewGameStoppedTheMusicDoesNotStart) {
-    Start({.pendingGroup = true});
-    Music().StopAudio();
-    FinishGroup();
-    play->RunFor(12);
-    EXPECT_TRUE(play->Played().empty());
 }
 
 struct MuteCase {

@@ -1,9 +1,9 @@
 // The synthesised clips, measured on their PCM: nothing clips, nothing clicks,
-// no DC, every clip sounds, the effects match in loudness, and the exporter
-// writes files that read back sample for sample.
+// no DC, every clip sounds, the effects match in loudness, the music peaks
+// where it should, a stream gives the same samples whatever its blocks, and
+// the exporter writes files that read back sample for sample.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +12,8 @@
 
 #include "scene/Clips.h"
 #include "sound/AudioManager.h"
-#include "sound/PendingClip.h"
 #include "sound/SoundEffectManager.h"
+#include "sound/Synth.h"
 #include "sound/Wav.h"
 
 namespace tess {
@@ -54,6 +54,9 @@ Stats Measure(const AudioClip& c) {
     return st;
 }
 
+// What a player hears: a streamed clip read whole, the jungle track as it sounds on a repeat.
+ClipRef Heard(const ClipRef& clip) { return ReadWhole(clip, clip->name == "jungle"); }
+
 std::vector<ClipRef> Effects(const ClipSet& c) {
     return {c.numClip, c.tagClip, c.lpInClip, c.lpSelectClip, c.menuBtnClip, c.menuChangeInClip,
             c.menuChangeOutClip, c.selectClip, c.disSelectClip, c.nullBtnClip, c.tagAllClip, c.errorClip};
@@ -81,11 +84,19 @@ TEST(ClipsTest, EveryClipIsThereWithTheExpectedShape) {
         EXPECT_EQ(clip->sampleRate, 44100) << clip->name;
         EXPECT_EQ(clip->channels, 1) << clip->name;
     }
+    // The music is made as it plays, never held whole; the effects are.
+    for (const ClipRef& music : {c.group[0], c.group[1], c.group[2], c.jungle, c.win}) {
+        EXPECT_TRUE(music->Streamed() && music->samples.empty()) << music->name;
+        EXPECT_NEAR(Heard(music)->Length(), music->Length(), 1e-4) << music->name;
+    }
+    for (const ClipRef& e : Effects(c)) EXPECT_FALSE(e->Streamed()) << e->name;
 }
 
 TEST(ClipsTest, NoClippingNoDcNoClicksNeverSilent) {
-    for (const ClipRef& clip : AllClips(Clips())) {
-        SCOPED_TRACE(clip->name);
+    const ClipSet& c = Clips();
+    for (const ClipRef& played : AllClips(c)) {
+        SCOPED_TRACE(played->name);
+        const ClipRef clip = Heard(played);
         Stats st = Measure(*clip);
         EXPECT_LT(st.peakDb, -1.0);
         EXPECT_GT(st.peakDb, -30.0) << "silent or nearly so";
@@ -98,6 +109,52 @@ TEST(ClipsTest, NoClippingNoDcNoClicksNeverSilent) {
             EXPECT_LT(std::abs(st.last), 40);
         }
     }
+    // The music plays at a fixed gain each (a stream cannot look ahead to its
+    // peak): the gains must still bring every piece to -3 dBFS.
+    const MusicGains right = MusicGainsNow();
+    std::vector<std::pair<ClipRef, float>> music = {{c.jungle, right.jungle}, {c.win, right.win}};
+    for (size_t i = 0; i < c.group.size(); ++i) music.emplace_back(c.group[i], right.group[i]);
+    for (const auto& [clip, gain] : music)
+        EXPECT_NEAR(Measure(*Heard(clip)).peakDb, -3.0, 0.2)
+            << clip->name << " peaks elsewhere; the gain that brings it to -3 dBFS is " << gain;
+}
+
+// A stream gives the same samples however it is read: blocks of any size,
+// across the end of a loop's period.
+TEST(ClipsTest, AStreamGivesTheSameSamplesInBlocksOfAnySize) {
+    const ClipSet& c = Clips();
+    const ClipRef whole = ReadWhole(c.win);
+    for (int block : {1, 37, 512, 1000, 44100}) {
+        SCOPED_TRACE(block);
+        auto stream = c.win->open(false);
+        std::vector<int16_t> read(whole->samples.size() + 100);
+        size_t at = 0;
+        while (at < read.size()) {
+            const int got = stream->Read(read.data() + at, int(std::min<size_t>(size_t(block), read.size() - at)));
+            at += size_t(got);
+            if (got < block) break;
+        }
+        EXPECT_EQ(at, whole->samples.size()) << "a clip that does not loop ends at its length";
+        read.resize(at);
+        EXPECT_TRUE(read == whole->samples);
+    }
+}
+
+// A loop repeats its period: once the first period's missing tails have died
+// away, every period sounds the same, and nothing is lost or doubled where
+// one period runs on into the next.
+TEST(ClipsTest, ALoopingTrackRepeatsItsPeriodAcrossTheSeam) {
+    const ClipRef jungle = Clips().jungle;
+    const size_t period = size_t(std::lround(double(jungle->Length()) * jungle->sampleRate));
+    auto stream = jungle->open(true);
+    std::vector<int16_t> three(3 * period);
+    ASSERT_EQ(stream->Read(three.data(), int(three.size())), int(three.size())) << "a loop does not end";
+    const size_t settled = size_t(5 * jungle->sampleRate);
+    int worst = 0;
+    for (size_t i = settled; i < 2 * period; ++i) worst = std::max(worst, std::abs(three[i] - three[i + period]));
+    EXPECT_LE(worst, 2);
+    EXPECT_TRUE(ReadWhole(jungle, true)->samples == std::vector<int16_t>(three.begin() + long(period),
+                                                                          three.begin() + long(2 * period)));
 }
 
 TEST(ClipsTest, EffectsShareOneLoudnessAndTheErrorSoundIsLowerThanTheDigitSound) {
@@ -123,7 +180,7 @@ TEST(ClipsTest, ExportWritesEveryClipAsAWavThatReadsBackExactly) {
         ASSERT_TRUE(back) << error;
         EXPECT_EQ(back->sampleRate, clip->sampleRate);
         EXPECT_EQ(back->channels, clip->channels);
-        EXPECT_TRUE(back->samples == clip->samples) << clip->name;
+        EXPECT_TRUE(back->samples == Heard(clip)->samples) << clip->name;
     }
 }
 
@@ -155,7 +212,6 @@ TEST(ClipsTest, WavReadRefusesWhatIsNotA16BitPcmFile) {
 }
 
 TEST(ClipsTest, AttachAudioFillsBothPlayers) {
-    WaitForAllClips();  // then the music is there from the start, as the play harness needs
     Scene scene("AttachTest");
     SceneObject* master = scene.AddRoot("AudioMaster");
     SceneObject* fxObject = scene.AddRoot("SoundEffectManager");
@@ -165,105 +221,15 @@ TEST(ClipsTest, AttachAudioFillsBothPlayers) {
     auto* fx = fxObject->Get<SoundEffectManager>();
     ASSERT_TRUE(music && fx && master->Get<AudioSource>() && fxObject->Get<AudioSource>());
     ASSERT_EQ(music->audioGroup.size(), c.group.size());
-    for (size_t i = 0; i < c.group.size(); ++i) EXPECT_EQ(music->audioGroup[i].Get(), c.group[i]);
-    EXPECT_EQ(music->jungleBGM.Get(), c.jungle);
-    EXPECT_EQ(music->winClip.Get(), c.win);
+    EXPECT_EQ(music->audioGroup, c.group);
+    EXPECT_EQ(music->jungleBGM, c.jungle);
+    EXPECT_EQ(music->winClip, c.win);
     EXPECT_FALSE(master->Get<AudioSource>()->loop);
     const ClipRef* fields[] = {&fx->numClip, &fx->tagClip, &fx->lpInClip, &fx->lpSelectClip, &fx->menuBtnClip,
                                &fx->menuChangeInClip, &fx->menuChangeOutClip, &fx->selectClip, &fx->disSelectClip,
                                &fx->nullBtnClip, &fx->tagAllClip, &fx->errorClip};
     auto effects = Effects(c);
     for (size_t i = 0; i < effects.size(); ++i) EXPECT_EQ(*fields[i], effects[i]) << effects[i]->name;
-}
-
-}  // namespace
-}  // namespace tess
-
-namespace tess {
-namespace {
-
-// What a run without sound plays is the music by name and length, nothing made.
-TEST(ClipsTest, TheMusicStandInsLastAsLongAsTheMusic) {
-    const ClipSet standIns = MusicStandIns();
-    const ClipSet& made = Clips();
-    std::vector<ClipRef> want = made.group, got = standIns.group;
-    want.insert(want.end(), {made.jungle, made.win});
-    got.insert(got.end(), {standIns.jungle, standIns.win});
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(got[i]->name, want[i]->name);
-        EXPECT_TRUE(got[i]->samples.empty()) << got[i]->name;
-        EXPECT_EQ(got[i]->Length(), want[i]->Length()) << got[i]->name;
-    }
-}
-
-// A backend that sounds: it wants the samples.
-class SoundingBackend : public NullAudioBackend {
-public:
-    bool NeedsSamples() const override { return true; }
-};
-
-TEST(PendingClipTest, ALazyClipIsMadeOnceAndOnlyForABackendThatSounds) {
-    auto standIn = std::make_shared<AudioClip>();
-    standIn->name = "piece";
-    standIn->standInLength = 2;
-    auto real = std::make_shared<AudioClip>();
-    real->name = "piece";
-    real->samples.assign(88200, 1);
-    std::atomic<int> made{0};
-    const PendingClip lazy = PendingClip::Lazy(standIn, [&] {
-        ++made;
-        return ClipRef(real);
-    });
-    const PendingClip copy = lazy;
-
-    // Without sound: the stand-in, at once, and nothing made.
-    Audio::SetBackend(nullptr);
-    EXPECT_EQ(lazy.Get(), standIn);
-    EXPECT_FALSE(lazy.Pending());
-    EXPECT_FALSE(lazy.Started());
-    EXPECT_EQ(made, 0);
-
-    // With sound: asking starts it; every copy gets the one clip.
-    Audio::SetBackend(std::make_unique<SoundingBackend>());
-    ClipRef first = copy.Get();
-    EXPECT_TRUE(copy.Started());
-    EXPECT_EQ(copy.Wait(), real);
-    EXPECT_TRUE(first == nullptr || first == real);
-    EXPECT_EQ(lazy.Get(), real);
-    EXPECT_FALSE(lazy.Pending());
-    EXPECT_EQ(made, 1);
-    Audio::SetBackend(nullptr);
-}
-
-// A clip made in steps (the browser makes music a few steps a frame): each
-// step runs to the next pause, in order, and the last one gives the clip.
-ClipSteps Counted(std::vector<int>& trace, ClipRef clip) {
-    for (int i = 0; i < 3; ++i) {
-        trace.push_back(i);
-        co_yield ClipSteps::Pause{};
-    }
-    co_return clip;
-}
-
-TEST(PendingClipTest, AClipMadeInStepsPausesBetweenThemAndEndsWithTheClip) {
-    auto real = std::make_shared<AudioClip>();
-    std::vector<int> trace;
-    ClipSteps steps = Counted(trace, real);
-    EXPECT_TRUE(trace.empty()) << "nothing runs before the first step";
-    EXPECT_FALSE(steps.Step());
-    EXPECT_EQ(trace, std::vector<int>{0});
-    EXPECT_FALSE(steps.Step());
-    EXPECT_FALSE(steps.Step());
-    EXPECT_TRUE(steps.Step());
-    EXPECT_EQ(trace, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(steps.Finish(), real);
-    EXPECT_TRUE(steps.Step()) << "a finished clip stays finished";
-
-    std::vector<int> lazyTrace;
-    const PendingClip lazy = PendingClip::LazySteps(nullptr, [&] { return Counted(lazyTrace, real); });
-    EXPECT_EQ(lazy.Wait(), real);
-    EXPECT_EQ(lazyTrace, (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 
@@ -14,9 +15,41 @@
 
 namespace tess {
 
+// A streamed clip as it plays on its channel. Made before the channel starts;
+// from then on touched only in the audio callback, and freed when the channel
+// ends or is halted.
+struct StreamVoice {
+    std::unique_ptr<SampleStream> source;
+    SDL_AudioStream* convert = nullptr;
+    int channels = 1;
+    bool ended = false;
+    ~StreamVoice() {
+        if (convert) SDL_FreeAudioStream(convert);
+    }
+};
+
 namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 128;
+constexpr int kSilenceFrames = 1024;
+
+void SDLCALL FillFromStream(int, void* buffer, int bytes, void* data) {
+    auto* v = static_cast<StreamVoice*>(data);
+    int16_t block[1024];
+    const int frames = int(std::size(block)) / v->channels;
+    while (!v->ended && SDL_AudioStreamAvailable(v->convert) < bytes) {
+        const int got = v->source->Read(block, frames);
+        if (got > 0) SDL_AudioStreamPut(v->convert, block, got * v->channels * int(sizeof(int16_t)));
+        if (got < frames) {
+            v->ended = true;
+            SDL_AudioStreamFlush(v->convert);
+        }
+    }
+    const int got = std::max(0, SDL_AudioStreamGet(v->convert, buffer, bytes));
+    if (got < bytes) std::memset(static_cast<char*>(buffer) + got, 0, size_t(bytes - got));
+}
+
+void SDLCALL FreeStream(int, void* data) { delete static_cast<StreamVoice*>(data); }
 
 #ifdef __EMSCRIPTEN__
 // The page's audio context runs only while something sounds: a running one
@@ -62,12 +95,17 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
 }
 
 SdlAudioBackend::SdlAudioBackend(int frequency, unsigned short format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels), channelVoice_(kFirstChannels, 0) {}
+    : frequency_(frequency), format_(format), channels_(channels), channelVoice_(kFirstChannels, 0) {
+    // Signed samples (the device's format is always 16-bit signed here): silence is zero.
+    silence_.assign(size_t(kSilenceFrames) * size_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8), 0);
+    silenceChunk_ = Mix_QuickLoad_RAW(silence_.data(), Uint32(silence_.size()));
+}
 
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);  // the PCM buffer is ours, not the chunk's
     chunks_.clear();
+    if (silenceChunk_) Mix_FreeChunk(silenceChunk_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -121,25 +159,66 @@ void SdlAudioBackend::ApplyVolume(int channel, float volume, bool mute) {
     Mix_Volume(channel, mute ? 0 : int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
+std::unique_ptr<StreamVoice> SdlAudioBackend::OpenStream(const ClipRef& clip, bool loop, int* loops) {
+    if (!silenceChunk_ || clip->channels < 1 || clip->channels > 2 || clip->sampleRate <= 0) {
+        Log::Error("audio: clip \"" + clip->name + "\" has no playable sound");
+        return nullptr;
+    }
+    auto voice = std::make_unique<StreamVoice>();
+    voice->channels = clip->channels;
+    voice->convert = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(clip->channels), clip->sampleRate, format_,
+                                        Uint8(channels_), frequency_);
+    if (!voice->convert) {
+        Log::Error("audio: cannot convert clip \"" + clip->name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    voice->source = clip->open(loop);
+    // The channel plays its silence for as long as the clip lasts (to the
+    // next whole chunk), or for ever for a loop.
+    const double deviceFrames = std::ceil(double(clip->Length()) * frequency_);
+    *loops = loop ? -1 : std::max(0, int(std::ceil(deviceFrames / kSilenceFrames)) - 1);
+    return voice;
+}
+
 int SdlAudioBackend::Start(const ClipRef& clip, bool loop, float volume, bool mute) {
     if (!clip) return 0;
-    Mix_Chunk* chunk = ChunkFor(clip);
+    std::unique_ptr<StreamVoice> stream;
+    Mix_Chunk* chunk = nullptr;
+    int loops = loop ? -1 : 0;
+    if (clip->Streamed()) {
+        stream = OpenStream(clip, loop, &loops);
+        chunk = stream ? silenceChunk_ : nullptr;
+    } else {
+        chunk = ChunkFor(clip);
+    }
     if (!chunk) return 0;
-    // The mixer is held until the volume is set, so a muted voice never sounds for a moment.
+    // The mixer is held until the volume is set (and a stream's effect is in
+    // place), so a muted voice never sounds for a moment.
     SDL_LockAudio();
     int channel = -1;
     for (int attempt = 0; attempt < 2 && channel < 0; ++attempt) {
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        channel = Mix_PlayChannel(-1, chunk, loops);
         if (channel < 0 && int(channelVoice_.size()) < kMostChannels) {
             int more = std::min(kMostChannels, int(channelVoice_.size()) * 2);
             Mix_AllocateChannels(more);
             channelVoice_.resize(size_t(more), 0);
         }
     }
+    bool failed = false;
+    if (channel >= 0 && stream) {
+        if (Mix_RegisterEffect(channel, FillFromStream, FreeStream, stream.get())) {
+            stream.release();  // the channel's now: freed when it ends
+        } else {
+            Log::Error("audio: cannot stream clip \"" + clip->name + "\": " + Mix_GetError());
+            Mix_HaltChannel(channel);
+            channel = -1;
+            failed = true;
+        }
+    }
     if (channel >= 0) ApplyVolume(channel, volume, mute);
     SDL_UnlockAudio();
     if (channel < 0) {
-        Log::Error("audio: every channel is busy, \"" + clip->name + "\" not played");
+        if (!failed) Log::Error("audio: every channel is busy, \"" + clip->name + "\" not played");
         return 0;
     }
     if (size_t(channel) >= channelVoice_.size()) channelVoice_.resize(size_t(channel) + 1, 0);

@@ -1,7 +1,9 @@
 #pragma once
 // Plays clips through SDL_mixer: every voice is a mixer channel. A clip in the
 // device's format plays from its own samples; another is converted once and
-// the copy kept while the backend lives.
+// the copy kept while the backend lives. A streamed clip plays on a channel
+// of silence whose effect writes the stream's next samples, made in the
+// audio callback and converted to the device's format on the way.
 // Mute is volume 0 on a voice that keeps playing. In the browser the page's
 // audio context is suspended while no voice sounds (Advance).
 #include <map>
@@ -13,6 +15,8 @@
 struct Mix_Chunk;
 
 namespace tess {
+
+struct StreamVoice;
 
 class SdlAudioBackend : public AudioBackend {
 public:
@@ -33,6 +37,9 @@ public:
 private:
     SdlAudioBackend(int frequency, unsigned short format, int channels);
     Mix_Chunk* ChunkFor(const ClipRef& clip);
+    // A streamed clip's state and the loops of silence its channel plays;
+    // nullptr (with a log line) when it cannot play.
+    std::unique_ptr<StreamVoice> OpenStream(const ClipRef& clip, bool loop, int* loops);
     int ChannelOf(int voice) const;  // -1 when the voice no longer owns a channel
     void ApplyVolume(int channel, float volume, bool mute);
 
@@ -52,6 +59,8 @@ private:
     std::map<const AudioClip*, Converted> chunks_;
     std::map<int, VoiceState> voices_;
     std::vector<int> channelVoice_;  // voice now playing on each channel
+    std::vector<unsigned char> silence_;  // what a streamed clip's channel plays
+    Mix_Chunk* silenceChunk_ = nullptr;
     int next_ = 1;
 };
 

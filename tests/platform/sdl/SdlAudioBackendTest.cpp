@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/Log.h"
 
 namespace tess {
@@ -15,6 +17,38 @@ ClipRef Tone(const char* name, float seconds, int channels = 1, int rate = 22050
     clip->sampleRate = rate;
     clip->channels = channels;
     clip->samples.assign(size_t(seconds * float(rate)) * size_t(channels), 1000);
+    return clip;
+}
+
+// A clip made as it plays: a steady tone; it counts what the mixer read and
+// whether its stream is still alive.
+struct StreamCounts {
+    std::atomic<long> framesRead{0};
+    std::atomic<int> open{0};
+};
+
+ClipRef StreamedTone(const char* name, float seconds, StreamCounts& counts) {
+    class Tone : public SampleStream {
+    public:
+        Tone(StreamCounts& c, long frames, bool loop) : c_(c), left_(loop ? -1 : frames) { ++c_.open; }
+        ~Tone() override { --c_.open; }
+        int Read(int16_t* out, int frames) override {
+            const int n = left_ < 0 ? frames : int(std::min<long>(frames, left_));
+            std::fill(out, out + n, int16_t(1000));
+            if (left_ >= 0) left_ -= n;
+            c_.framesRead += n;
+            return n;
+        }
+
+    private:
+        StreamCounts& c_;
+        long left_;
+    };
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->seconds = seconds;
+    const long frames = long(seconds * float(clip->sampleRate));
+    clip->open = [&counts, frames](bool loop) { return std::make_unique<Tone>(counts, frames, loop); };
     return clip;
 }
 
@@ -50,6 +84,28 @@ TEST_F(SdlAudioBackendTest, VoicesPlayOverlappingStopAndStayAliveWhenMuted) {
     audio->Stop(loop);  // twice is harmless
     EXPECT_FALSE(audio->IsPlaying(loop));
     EXPECT_FALSE(audio->IsPlaying(12345));
+}
+
+// The mixer reads a streamed clip as it plays; the clip's channel ends with
+// it, a loop plays on past its length, and each stream is freed when its
+// voice ends or is stopped.
+TEST_F(SdlAudioBackendTest, AStreamedClipIsReadAsItPlaysAndFreedWhenItEnds) {
+    StreamCounts once, looped;
+    const int short_ = audio->Start(StreamedTone("short", 0.15f, once), false, 1, false);
+    const int loop = audio->Start(StreamedTone("loop", 0.1f, looped), true, 1, true);
+    ASSERT_GT(short_, 0);
+    ASSERT_GT(loop, 0);
+    EXPECT_EQ(once.open, 1);
+    EXPECT_TRUE(audio->IsPlaying(short_));
+    for (int waited = 0; waited < 3000 && audio->IsPlaying(short_); waited += 10) SDL_Delay(10);
+    EXPECT_FALSE(audio->IsPlaying(short_)) << "the clip's channel did not end with it";
+    EXPECT_EQ(once.open, 0) << "an ended stream was not freed";
+    EXPECT_GE(once.framesRead, long(0.15f * 44100)) << "the whole clip was read";
+    EXPECT_TRUE(audio->IsPlaying(loop)) << "a loop ended";
+    EXPECT_GT(looped.framesRead, long(0.1f * 44100)) << "a muted loop is read past its length";
+    audio->Stop(loop);
+    EXPECT_EQ(looped.open, 0) << "a stopped stream was not freed";
+    audio->Advance(0);
 }
 
 TEST_F(SdlAudioBackendTest, AClipWithoutSoundPlaysNothingWithAnErrorLine) {
