@@ -163,12 +163,52 @@ void DrawList::Replay(RenderBackend& to, const PixelRect* area) const {
     to.End();
 }
 
-bool DrawList::Damage(const DrawList& before, const DrawList& after, PixelRect* out) {
-    const PixelRect window{0, 0, float(after.width_), float(after.height_)};
-    if (before.width_ != after.width_ || before.height_ != after.height_ || !(before.clear_ == after.clear_)) {
-        *out = window;
-        return true;
+namespace {
+
+double Area(const PixelRect& r) { return Empty(r) ? 0 : double(r.w) * double(r.h); }
+
+// Two areas are drawn as one when that costs little more than both apart.
+bool WorthJoining(const PixelRect& a, const PixelRect& b) {
+    constexpr double kSlackPx = 64 * 64;
+    return Area(Union(a, b)) <= (Area(a) + Area(b)) * 1.25 + kSlackPx;
+}
+
+// Joins the two areas whose union adds the fewest pixels.
+void JoinCheapest(std::vector<PixelRect>& areas) {
+    size_t bi = 0, bj = 1;
+    double best = -1;
+    for (size_t i = 0; i < areas.size(); ++i)
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            const double added = Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
+            if (best < 0 || added < best) best = added, bi = i, bj = j;
+        }
+    areas[bi] = Union(areas[bi], areas[bj]);
+    areas.erase(areas.begin() + long(bj));
+}
+
+// Adds r to a few disjoint-ish areas, joining what is worth joining.
+void AddArea(std::vector<PixelRect>& areas, PixelRect r, const PixelRect& window) {
+    r = Intersect(r, window);
+    if (Empty(r)) return;
+    for (size_t i = 0; i < areas.size();) {
+        if (WorthJoining(areas[i], r)) {
+            r = Union(areas[i], r);
+            areas.erase(areas.begin() + long(i));
+            i = 0;  // the larger area may now be worth joining with one seen before
+        } else {
+            ++i;
+        }
     }
+    areas.push_back(r);
+    if (areas.size() > 4 * DrawList::kMaxAreas) JoinCheapest(areas);
+}
+
+}  // namespace
+
+std::vector<PixelRect> DrawList::Damage(const DrawList& before, const DrawList& after) {
+    const PixelRect window{0, 0, float(after.width_), float(after.height_)};
+    if (before.width_ != after.width_ || before.height_ != after.height_ || !(before.clear_ == after.clear_))
+        return {window};
     const auto& a = before.commands_;
     const auto& b = after.commands_;
     // What both frames begin and end with draws the same pixels; in between,
@@ -178,19 +218,20 @@ bool DrawList::Damage(const DrawList& before, const DrawList& after, PixelRect* 
     while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
     size_t tail = 0;
     while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
-    PixelRect damage;
+    std::vector<PixelRect> areas;
     const size_t na = a.size() - head - tail, nb = b.size() - head - tail;
     if (na == nb) {
         for (size_t i = head; i < head + na; ++i)
-            if (!(a[i] == b[i])) damage = Union(damage, Union(a[i].bounds, b[i].bounds));
+            if (!(a[i] == b[i])) {
+                AddArea(areas, a[i].bounds, window);
+                AddArea(areas, b[i].bounds, window);
+            }
     } else {
-        for (size_t i = head; i < head + na; ++i) damage = Union(damage, a[i].bounds);
-        for (size_t i = head; i < head + nb; ++i) damage = Union(damage, b[i].bounds);
+        for (size_t i = head; i < head + na; ++i) AddArea(areas, a[i].bounds, window);
+        for (size_t i = head; i < head + nb; ++i) AddArea(areas, b[i].bounds, window);
     }
-    damage = Intersect(damage, window);
-    if (Empty(damage)) return false;
-    *out = damage;
-    return true;
+    while (areas.size() > kMaxAreas) JoinCheapest(areas);
+    return areas;
 }
 
 }  // namespace tess

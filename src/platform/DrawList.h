@@ -62,10 +62,12 @@ public:
     // falls inside it (BeginArea).
     void Replay(RenderBackend& to, const PixelRect* area = nullptr) const;
 
-    // Where the pictures of two lists can differ, in whole window pixels:
-    // false when nowhere. Lists of different sizes or clear colours differ
-    // everywhere.
-    static bool Damage(const DrawList& before, const DrawList& after, PixelRect* out);
+    // Where the pictures of two lists can differ, in whole window pixels: at
+    // most kMaxAreas rectangles, none when nowhere. Changes far apart (the
+    // clock and a cell) get a rectangle each; lists of different sizes or
+    // clear colours differ everywhere.
+    static constexpr size_t kMaxAreas = 4;
+    static std::vector<PixelRect> Damage(const DrawList& before, const DrawList& after);
 
 private:
     void Add(DrawCommand c, PixelRect bounds);

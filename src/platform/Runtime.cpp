@@ -171,14 +171,16 @@ void Runtime::Render(RenderBackend& backend) {
     if (backend.KeepsPicture()) {
         frame_.SetMeasurer(&backend);
         DrawCurrent(frame_, width_, height_, clearColor);
-        PixelRect area;
         if (invalid_ || drawnTo_ != &backend) {
             frame_.Replay(backend);
-        } else if (DrawList::Damage(drawn_, frame_, &area)) {
-            frame_.Replay(backend, &area);
-            lastDrawnPixels_ = double(area.w) * double(area.h);
         } else {
+            // Each area is drawn afresh from the clear up, so areas that
+            // overlap still give the same picture.
             lastDrawnPixels_ = 0;
+            for (const PixelRect& area : DrawList::Damage(drawn_, frame_)) {
+                frame_.Replay(backend, &area);
+                lastDrawnPixels_ += double(area.w) * double(area.h);
+            }
         }
         drawn_.SwapFrame(frame_);
         drawnTo_ = &backend;
