@@ -8,6 +8,7 @@
 //   blank   an empty page, IDLE seconds
 //   intro   a reload on a saved game, to the end of its opening animation
 //   ticking the board with its clock running (music muted), TICK seconds
+//   paused  the board paused (nothing moves), IDLE seconds
 //
 //   node bench/web-frames.mjs WEB_BUILD [RUNS=1] [IDLE=10] [TICK=10]
 // puppeteer-core is the browser tests' (make test-web installs it in
@@ -117,6 +118,9 @@ try {
     });
     await sleep(2000);
     await phase('ticking', () => sleep(tickS * 1000));
+    await tap('Game/SudokuPanel/StatusLine/PauseBtn');
+    await sleep(1000);
+    await phase('paused', () => sleep(idleS * 1000));
   }
 } finally {
   await browser.close();
