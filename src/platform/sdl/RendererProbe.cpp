@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #define TESS_RENDERER_PROBE 1
 #endif
 
@@ -56,6 +57,15 @@ int gPipe = -1;
 void Start() {
 #ifdef TESS_RENDERER_PROBE
     if (gChild > 0 || gResult) return;
+    // Without a GPU's device node (DRM, NVIDIA's, WSL's) every GL driver here
+    // draws on the CPU: no child needs to load one to tell.
+    std::error_code ec;
+    bool gpu = false;
+    for (const char* node : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}) gpu = gpu || std::filesystem::exists(node, ec);
+    if (!gpu) {
+        gResult = "software rasterizer (no GPU device in /dev)";
+        return;
+    }
     int fds[2];
     if (pipe(fds) != 0) return;
     const pid_t pid = fork();

@@ -13,7 +13,8 @@ namespace tess::renderer_probe {
 // process has one thread. Does nothing where there is no such child (the
 // browser, systems without fork).
 void Start();
-// The driver's GL_RENDERER text; "" when no probe ran, it failed or it took
+// The driver's GL_RENDERER text (a software rasterizer's without asking on a
+// machine without a GPU device node); "" when no probe ran, it failed or it took
 // longer than `timeoutMs` (the child is then ended). Waits for the child once;
 // later calls give the same answer.
 std::string Result(int timeoutMs);
