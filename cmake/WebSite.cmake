@@ -40,6 +40,8 @@ target_link_options(tessaroo PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
+  # The page makes the WebGL context, so that it keeps its drawing buffer (web/index.html).
+  -sGL_PREINITIALIZED_CONTEXT=1
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\",\"_tess_command\",\"_tess_back\",\"_tess_key\",\"_tess_a11y_focus\",\"_tess_reduced_motion\",\"_tess_a11y_press\",\"_tess_open\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"HEAP8\",\"UTF8ToString\"]"

@@ -87,7 +87,7 @@ std::string CommandLine::Usage() {
            "  --size WxH          window size in points (default 540x960, smaller on a small display)\n"
            "  --renderer NAME     the window's renderer: auto (default: software when the GL driver draws\n"
            "                      on the CPU), gpu (SDL's accelerated renderer) or software\n"
-           "  --frame-stats       at exit, print frames=N drawn=D idle_ms=I p50_ms=A p99_ms=B max_ms=C\n"
+           "  --frame-stats       at exit, print frames=N drawn=D screens=S idle_ms=I p50_ms=A p99_ms=B max_ms=C\n"
            "                      (CPU time per frame of update + draw)\n"
            "  --verbose           also print the game's debug lines (as TESSAROO_LOG=debug does)\n"
            "  --scene NAME        developer option: start in scene NAME (Main, Demo)\n"

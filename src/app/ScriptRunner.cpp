@@ -168,6 +168,10 @@ void RegisterBuiltIns(std::map<std::string, ScriptRunner::Command, std::less<>>&
                                   s.Out() << s.GetRuntime().FrameStatsLine(true) << '\n';
                                   return ScriptResult::Ok();
                               }};
+    t["redraw"] = {0, 0, false, "redraw", [](ScriptContext& s, const Args&) {
+                       s.GetRuntime().Invalidate();
+                       return ScriptResult::Ok();
+                   }};
     t["quit"] = {0, 0, false, "quit", [](ScriptContext&, const Args&) { return ScriptResult::Quit(); }};
 }
 

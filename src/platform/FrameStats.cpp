@@ -8,10 +8,11 @@
 
 namespace tess {
 
-void FrameStats::AddFrame(double cpuMs, bool drawn) {
+void FrameStats::AddFrame(double cpuMs, bool drawn, double screens) {
     if (!(cpuMs >= 0)) cpuMs = 0;
     ++frames_;
     if (drawn) ++drawn_;
+    if (drawn && screens > 0) screens_ += screens;
     maxMs_ = std::max(maxMs_, cpuMs);
     ++buckets_[size_t(std::min(kBuckets - 1, int(cpuMs / kBucketMs)))];
 }
@@ -31,8 +32,9 @@ double FrameStats::Percentile(double p) const {
 
 std::string FrameStats::Line() const {
     char line[160];
-    std::snprintf(line, sizeof line, "frames=%ld drawn=%ld idle_ms=%.0f p50_ms=%.2f p99_ms=%.2f max_ms=%.2f", frames_,
-                  drawn_, idleMs_, Percentile(0.5), Percentile(0.99), maxMs_);
+    std::snprintf(line, sizeof line,
+                  "frames=%ld drawn=%ld screens=%.2f idle_ms=%.0f p50_ms=%.2f p99_ms=%.2f max_ms=%.2f", frames_, drawn_,
+                  screens_, idleMs_, Percentile(0.5), Percentile(0.99), maxMs_);
     return line;
 }
 

@@ -178,8 +178,10 @@ void SignatureBackend::Mix(PixelRect r) {
     for (float f : {r.x, r.y, r.w, r.h}) Mix(f);
 }
 
+// Colours as drawn, in whole steps of 255: the end of a slow fade that moves
+// less than a step a frame draws nothing new.
 void SignatureBackend::Mix(Color c) {
-    for (float f : {c.r, c.g, c.b, c.a}) Mix(f);
+    for (float f : {c.r, c.g, c.b, c.a}) Mix(uint8_t(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)));
 }
 
 void SignatureBackend::Begin(int widthPx, int heightPx, Color clear) {

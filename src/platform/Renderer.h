@@ -24,6 +24,15 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void Begin(int widthPx, int heightPx, Color clear) = 0;
+    // A frame drawn only inside `area` (whole pixels): what lies outside is
+    // kept from the frame before. Only for a backend that KeepsPicture(); the
+    // others draw the whole frame.
+    virtual void BeginArea(int widthPx, int heightPx, Color clear, PixelRect area) {
+        (void)area;
+        Begin(widthPx, heightPx, clear);
+    }
+    // The target holds the last frame's picture until the next is drawn.
+    virtual bool KeepsPicture() const { return false; }
     virtual void DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) = 0;  // sprite may be null
     virtual void DrawRect(PixelRect dst, Color color) = 0;
     virtual void DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box, TextAlign align,

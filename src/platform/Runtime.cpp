@@ -124,6 +124,7 @@ void Runtime::Frame(float dt) {
     const double start = FrameStats::ThreadCpuMs();
     frameOpen_ = true;
     frameDrawn_ = false;
+    frameScreens_ = 1;
     frameCpuMs_ = 0;
     inputSinceFrame_ = false;
     Time::requestedIn = -1;
@@ -166,11 +167,32 @@ void DrawCurrent(RenderBackend& backend, int width, int height, Color clear) {
 
 void Runtime::Render(RenderBackend& backend) {
     const double start = FrameStats::ThreadCpuMs();
-    DrawCurrent(backend, width_, height_, clearColor);
+    lastDrawnPixels_ = double(width_) * double(height_);
+    if (backend.KeepsPicture()) {
+        frame_.SetMeasurer(&backend);
+        DrawCurrent(frame_, width_, height_, clearColor);
+        if (invalid_ || drawnTo_ != &backend) {
+            frame_.Replay(backend);
+        } else {
+            // Each area is drawn afresh from the clear up, so areas that
+            // overlap still give the same picture.
+            lastDrawnPixels_ = 0;
+            for (const PixelRect& area : DrawList::Damage(drawn_, frame_)) {
+                frame_.Replay(backend, &area);
+                lastDrawnPixels_ += double(area.w) * double(area.h);
+            }
+        }
+        drawn_.SwapFrame(frame_);
+        drawnTo_ = &backend;
+    } else {
+        DrawCurrent(backend, width_, height_, clearColor);
+        drawnTo_ = nullptr;
+    }
     drawnSignature_ = SceneSignature();
     invalid_ = false;
     if (frameOpen_) {
         frameDrawn_ = true;
+        frameScreens_ = lastDrawnPixels_ / std::max(1.0, double(width_) * double(height_));
         frameCpuMs_ += FrameStats::ThreadCpuMs() - start;
     }
 }
@@ -188,8 +210,12 @@ bool Runtime::NeedsRedraw() {
     return pictureChanged_;
 }
 
-double Runtime::NextFrameDue() const {
-    if (inputSinceFrame_ || pictureChanged_ || invalid_ || SceneManager::HasPendingLoad() || Tween::NextDue() == 0 ||
+double Runtime::NextFrameDue() const { return pictureChanged_ ? 0 : DueUnlessChanged(); }
+
+bool Runtime::ChangedAtRest() const { return pictureChanged_ && DueUnlessChanged() >= kSettleAtOnceSeconds; }
+
+double Runtime::DueUnlessChanged() const {
+    if (inputSinceFrame_ || invalid_ || SceneManager::HasPendingLoad() || Tween::NextDue() == 0 ||
         BackgroundWork::HasSlicedWork())
         return 0;
     for (auto& p : pointers_)
@@ -205,8 +231,8 @@ double Runtime::NextFrameDue() const {
 void Runtime::CloseFrameRecord() {
     if (!frameOpen_) return;
     frameOpen_ = false;
-    total_.AddFrame(frameCpuMs_, frameDrawn_);
-    period_.AddFrame(frameCpuMs_, frameDrawn_);
+    total_.AddFrame(frameCpuMs_, frameDrawn_, frameScreens_);
+    period_.AddFrame(frameCpuMs_, frameDrawn_, frameScreens_);
 }
 
 void Runtime::AddIdleTime(double ms) {

@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DrawList.h"
 #include "platform/FrameStats.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Renderer.h"
@@ -68,7 +69,13 @@ public:
 
     void LoadScene(const std::string& name);  // at once (start-up)
     void Frame(float dt);
-    void Render(RenderBackend& backend);  // draws and remembers what it drew
+    // Draws and remembers what it drew. A backend that keeps its picture gets
+    // only the area where this frame's draw commands differ from the last
+    // it drew (the whole frame after Invalidate()), and nothing when they
+    // are the same.
+    void Render(RenderBackend& backend);
+    // Window pixels the last Render drew (the whole window, its changed area, or 0).
+    double LastDrawnPixels() const { return lastDrawnPixels_; }
     Color clearColor{0, 0, 0, 1};  // behind the scene
 
     // Frame pacing (see the top of this file).
@@ -76,6 +83,11 @@ public:
     bool NeedsRedraw();
     void Invalidate() { invalid_ = true; }
     double NextFrameDue() const;  // seconds after the end of the last Frame
+    // The last frame changed the picture and nothing else asks for a frame
+    // soon: the frame that follows only looks for what follows from that
+    // change. A host that pays for each wake-up (the browser) runs it at
+    // once, as a frame of no time, instead of at the next display frame.
+    bool ChangedAtRest() const;
     // Fixed-step runs count a frame that needs drawing as drawn, and the step
     // of one that does not as idle time: the figures a window would show. Off
     // by default (it walks the scene once more per frame).
@@ -126,6 +138,9 @@ private:
     void Route(int id, Vec2 world, int kind);
     void UpdateHover(int id, Vec2 world);
     uint64_t SceneSignature();
+    double DueUnlessChanged() const;  // NextFrameDue as if the picture had not changed
+    // Sooner than this, the next frame due is run at its time anyway.
+    static constexpr double kSettleAtOnceSeconds = 0.1;
     void CloseFrameRecord();
     void HoldStepForLoad();
     std::function<double()> clock_;
@@ -140,9 +155,15 @@ private:
     bool countDraws_ = false;
     uint64_t lastSignature_ = 0;   // of the last NeedsRedraw
     SignatureBackend signature_;   // kept: its text layouts are cached
+    // For a backend that keeps its picture: this frame's commands and those
+    // drawn last, into drawnTo_.
+    DrawList frame_, drawn_;
+    const RenderBackend* drawnTo_ = nullptr;
+    double lastDrawnPixels_ = 0;
     // Figures: the frame being measured, the whole run, the current period.
     bool frameOpen_ = false, frameDrawn_ = false;
     double frameCpuMs_ = 0;
+    double frameScreens_ = 1;  // the share of the screen the frame drew
     FrameStats total_, period_;
     std::vector<std::unique_ptr<PointerState>> pointers_;
     Vec2 heldAt_;

@@ -156,10 +156,10 @@ std::vector<std::array<long, 3>> FrameStatsLines(const std::string& output) {
     std::istringstream in(output);
     for (std::string l; std::getline(in, l);) {
         long frames = 0, drawn = 0, idle = 0;
-        double p50 = 0, p99 = 0, worst = 0;
+        double screens = 0, p50 = 0, p99 = 0, worst = 0;
         int end = 0;
-        if (std::sscanf(l.c_str(), "frames=%ld drawn=%ld idle_ms=%ld p50_ms=%lf p99_ms=%lf max_ms=%lf%n", &frames,
-                        &drawn, &idle, &p50, &p99, &worst, &end) == 6 &&
+        if (std::sscanf(l.c_str(), "frames=%ld drawn=%ld screens=%lf idle_ms=%ld p50_ms=%lf p99_ms=%lf max_ms=%lf%n",
+                        &frames, &drawn, &screens, &idle, &p50, &p99, &worst, &end) == 7 &&
             size_t(end) == l.size() && p50 <= p99 && p99 <= worst)
             found.push_back({frames, drawn, idle});
     }

@@ -148,6 +148,42 @@ TEST_F(FramePacingTest, EveryKindOfChangeAsksForARedraw) {
     }
 }
 
+TEST_F(FramePacingTest, AColourChangeSmallerThanAStepOfTheScreenDrawsNothing) {
+    Image* image = Get("Canvas/Picture")->Get<Image>();
+    image->color = {0.5f, 0.5f, 0.5f, 1};
+    runtime.Frame(1.0f / 60);
+    ASSERT_TRUE(runtime.NeedsRedraw());
+    runtime.Render(backend);
+    // The end of a slow fade: less than 1/255 since the last picture.
+    image->color.a = 1 - 0.4f / 255;
+    runtime.Frame(1.0f / 60);
+    EXPECT_FALSE(runtime.NeedsRedraw());
+    // Changes add up against the picture drawn, not the last frame.
+    image->color.a = 1 - 0.8f / 255;
+    runtime.Frame(1.0f / 60);
+    EXPECT_TRUE(runtime.NeedsRedraw());
+}
+
+TEST_F(FramePacingTest, AChangeAtRestIsFollowedByOneFrameLookingForWhatFollows) {
+    // A relabel by a delayed call, nothing moving: the change and its follow-up frame.
+    Text* label = Get("Canvas/Label")->Get<Text>();
+    label->Invoke("relabel", 0.4f, [label] { label->text = "5"; });
+    runtime.Frame(0.4f);
+    ASSERT_TRUE(runtime.NeedsRedraw());
+    runtime.Render(backend);
+    EXPECT_EQ(runtime.NextFrameDue(), 0.0);
+    EXPECT_TRUE(runtime.ChangedAtRest());
+    runtime.Frame(0);
+    EXPECT_FALSE(runtime.NeedsRedraw());
+    EXPECT_FALSE(runtime.ChangedAtRest());
+    EXPECT_GT(runtime.NextFrameDue(), 0.0);
+    // While something moves, the frames follow anyway.
+    Tween::MoveY(Get("Canvas/Label"), 200, 0.5f);
+    runtime.Frame(1.0f / 60);
+    ASSERT_TRUE(runtime.NeedsRedraw());
+    EXPECT_FALSE(runtime.ChangedAtRest());
+}
+
 TEST_F(FramePacingTest, InputAsksForAFrameAtOnce) {
     runtime.PointerDownAt(0, {0, -400});
     EXPECT_EQ(runtime.NextFrameDue(), 0.0);

@@ -110,14 +110,23 @@ void SdlRenderBackend::Begin(int widthPx, int heightPx, Color clear) {
     width_ = widthPx;
     height_ = heightPx;
     clips_.clear();
+    baseClips_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clear_ = clear;
     clearPending_ = true;
 }
 
+void SdlRenderBackend::BeginArea(int widthPx, int heightPx, Color clear, PixelRect area) {
+    Begin(widthPx, heightPx, clear);
+    clips_.push_back(area);
+    baseClips_ = 1;
+    ApplyClip();
+}
+
 void SdlRenderBackend::End() {
     FlushClear();
     clips_.clear();
+    baseClips_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -128,7 +137,7 @@ void SdlRenderBackend::DrawRect(PixelRect dst, Color color) {
     // An opaque fill needs no blending (several times faster in software).
     const bool opaque = Channel(color.a) == 255;
     // An opaque backdrop over the whole window makes the clear needless.
-    if (clearPending_ && opaque && clips_.empty() && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= float(width_) &&
+    if (clearPending_ && opaque && clips_.size() == baseClips_ && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= float(width_) &&
         dst.y + dst.h >= float(height_))
         clearPending_ = false;
     FlushClear();
@@ -398,6 +407,16 @@ bool SdlRenderBackend::Visible(int x, int y, int w, int h) const {
 void SdlRenderBackend::FlushClear() {
     if (!clearPending_) return;
     clearPending_ = false;
+    if (baseClips_ > 0) {
+        // SDL's clear ignores the clip: the area is filled instead.
+        const PixelRect& a = clips_.front();
+        const int x = int(std::floor(a.x)), y = int(std::floor(a.y));
+        SDL_Rect r{x, y, int(std::ceil(a.x + a.w)) - x, int(std::ceil(a.y + a.h)) - y};
+        SDL_RenderSetClipRect(renderer_, &r);
+        Fill(r.x, r.y, r.w, r.h, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), 255);
+        ApplyClip();
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     int w = 0, h = 0;
     if (software_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
@@ -421,12 +440,13 @@ void SdlRenderBackend::DrawNineSlice(const Cached& c, int side, int b, std::arra
             if (d.w <= 0 || d.h <= 0) continue;
             if (row == 1 && col == 1 && c.uniformMiddle) {
                 // One colour: a fill, far faster than a stretched copy in software.
+                // The tint in whole steps, as the copies of the other pieces take it.
                 const uint32_t m = c.middle;
-                const Uint8 a = Uint8(std::lround(float(m >> 24) * std::clamp(tint.a, 0.0f, 1.0f)));
+                const Uint8 a = Uint8((m >> 24) * Channel(tint.a) / 255);
                 SDL_SetRenderDrawBlendMode(renderer_, copy || a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer_, Channel(tint.r * float((m >> 16) & 0xFF) / 255.0f),
-                                       Channel(tint.g * float((m >> 8) & 0xFF) / 255.0f),
-                                       Channel(tint.b * float(m & 0xFF) / 255.0f), a);
+                SDL_SetRenderDrawColor(renderer_, Uint8(((m >> 16) & 0xFF) * Channel(tint.r) / 255),
+                                       Uint8(((m >> 8) & 0xFF) * Channel(tint.g) / 255),
+                                       Uint8((m & 0xFF) * Channel(tint.b) / 255), a);
                 SDL_RenderFillRect(renderer_, &d);
                 continue;
             }
@@ -523,7 +543,7 @@ void SdlRenderBackend::PushClip(PixelRect clip) {
 }
 
 void SdlRenderBackend::PopClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    if (clips_.size() > baseClips_) clips_.pop_back();
     ApplyClip();
 }
 

@@ -45,6 +45,12 @@ public:
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
     void Begin(int widthPx, int heightPx, Color clear) override;
+    void BeginArea(int widthPx, int heightPx, Color clear, PixelRect area) override;
+    bool KeepsPicture() const override { return keepsPicture_; }
+    // Whether the renderer's target keeps its picture from one present to the
+    // next (the browser's canvas keeps its drawing buffer), so that a frame
+    // may be drawn only where it changed.
+    void SetKeepsPicture(bool keeps) { keepsPicture_ = keeps; }
     void DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) override;
     void DrawRect(PixelRect dst, Color color) override;
     void DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box, TextAlign align, bool wrap,
@@ -126,12 +132,14 @@ private:
     TextureCache texts_;
     TextureCache solids_;  // square tiles of one colour each
     TextureCache tinted_;  // sprite and text textures with a tint put in
-    std::vector<PixelRect> clips_;
+    std::vector<PixelRect> clips_;  // the first is the frame's area, when it has one
+    size_t baseClips_ = 0;          // 1 in a frame drawn inside an area
     std::vector<uint32_t> scratch_;
     int width_ = 0, height_ = 0;
     // The clear waits for the first draw: a backdrop covering the window replaces it.
     bool clearPending_ = false;
     bool software_ = false;  // SDL's software renderer: tiles and tinted copies pay
+    bool keepsPicture_ = false;
     Color clear_;
 };
 

@@ -377,7 +377,7 @@ void SdlWindow::FrameAndDraw(Runtime& runtime, float dt) {
 // One animation frame of a host that calls us at the display's rate (the
 // browser): a frame runs only when input arrived or the runtime has one due,
 // and the picture is drawn only when it changed.
-bool SdlWindow::Step(Runtime& runtime) {
+bool SdlWindow::Step(Runtime& runtime, bool wokenWhenDue) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 now = SDL_GetPerformanceCounter();
     SDL_PumpEvents();
@@ -407,6 +407,10 @@ bool SdlWindow::Step(Runtime& runtime) {
     if (due <= FramePeriod()) dt = std::min(dt, 0.1f);
     last_ = now;
     FrameAndDraw(runtime, dt);
+    // A frame at its due time that changed the picture (a clock's tick): what
+    // follows from the change is looked for at once, so the rest goes on
+    // without a display frame's wake-up only for that.
+    if (wokenWhenDue && !input && runtime.ChangedAtRest()) FrameAndDraw(runtime, 0);
     return true;
 }
 

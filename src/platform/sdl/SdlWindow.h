@@ -58,7 +58,8 @@ public:
     // drawing (false once the window closed or the game quit); while paused,
     // blocks for the next event (false when not paused).
     void BeginLoop(Runtime& runtime);
-    bool Step(Runtime& runtime);
+    // wokenWhenDue: at the time a frame fell due (a timeout), not by a display frame.
+    bool Step(Runtime& runtime, bool wokenWhenDue = false);
     bool WaitWhilePaused(Runtime& runtime);
     // Stops frames, silences the sound and saves (minimised, in the
     // background, a hidden page), or goes on.

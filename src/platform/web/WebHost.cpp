@@ -49,6 +49,7 @@ Rest gRest;
 constexpr double kShortestRestMs = 25;
 
 void OneFrame(void*);
+void RunStep(bool due);
 
 void CancelWakeUp() {
     if (gRest.timeout) emscripten_clear_timeout(gRest.timeout);
@@ -67,7 +68,7 @@ void Wake() {
 // one wake-up, not a timeout and then an animation frame.
 void WakeUpDue(void*) {
     gRest.timeout = 0;
-    OneFrame(nullptr);
+    RunStep(true);
 }
 
 // After each step: rests when nothing is due soon, keeps the frames coming otherwise.
@@ -99,10 +100,12 @@ EM_JS(void, tess_first_frame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
-void OneFrame(void*) {
+void OneFrame(void*) { RunStep(false); }
+
+void RunStep(bool due) {
     static bool first = true;
     if (!gLoop.window) return;
-    if (!gLoop.window->Step(*gLoop.runtime)) {
+    if (!gLoop.window->Step(*gLoop.runtime, due)) {
         SdlWindow::SaveState();
         CancelWakeUp();
         emscripten_cancel_main_loop();
@@ -156,6 +159,14 @@ EM_JS(void, tess_watch_back, (), {
 
 std::string gPrinted;
 
+// Whether SDL draws into the page's own context (web/index.html), made to
+// keep its drawing buffer from one frame to the next.
+EM_JS(bool, tess_canvas_keeps_picture, (), {
+    var gl = Module.preinitializedWebGLContext;
+    return !!(gl && typeof GLctx !== 'undefined' && GLctx === gl && !gl.isContextLost() &&
+              gl.getContextAttributes().preserveDrawingBuffer);
+});
+
 // ---- the page's clipboard, share sheet and files (web/index.html: tessTransfer) ----
 
 EM_JS(void, tess_web_copy, (const char* text), { Module.tessTransfer.copy(UTF8ToString(text)); });
@@ -198,6 +209,10 @@ void SdlPlatform::InstallTransfer(const std::string&) {
 void SdlPlatform::OpenDroppedFile(const std::string&) {}
 
 int SdlWindow::Run(Runtime& runtime) {
+    const bool keeps = tess_canvas_keeps_picture();
+    backend_->SetKeepsPicture(keeps);
+    Log::Debug(keeps ? "window: the canvas keeps its picture; frames are drawn where they change"
+                     : "window: the canvas does not keep its picture; every frame is drawn whole");
     BeginLoop(runtime);
     gLoop = {this, &runtime};
     InstallWebDevice();
