@@ -172,6 +172,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         return nullptr;
     }
     w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_);
+#ifndef __EMSCRIPTEN__
+    // SDL's software renderer draws into the window's surface, which keeps its
+    // picture from one present to the next (a new size brings a new surface,
+    // and the runtime then draws it whole): a frame is drawn only where it changed.
+    SDL_RendererInfo info;
+    if (!options.offscreen && SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        w->backend_->SetKeepsPicture(true);
+#endif
     return w;
 }
 
