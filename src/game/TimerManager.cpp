@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Time.h"
 #include "state/UILanguage.h"
 
 namespace tess {
@@ -17,7 +18,11 @@ std::string TimerManager::FormatSeconds(int seconds) {
 }
 
 void TimerManager::OnFrame(float dt) {
-    if (model) model->Tick(dt);
+    if (!model) return;
+    model->Tick(dt);
+    // The clock counts in frames: at rest, one a second keeps each frame's
+    // share within what a frame may hand on.
+    Time::RequestFrame(1.0);
 }
 
 }  // namespace tess

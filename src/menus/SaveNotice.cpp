@@ -1,6 +1,7 @@
 #include "menus/SaveNotice.h"
 
 #include "platform/PreferenceStore.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "state/UILanguage.h"
@@ -42,6 +43,7 @@ void SaveNotice::OnFrame(float dt) {
     }
     left_ -= dt;
     if (left_ <= 0) Hide();
+    else Time::RequestFrame(left_);  // hidden on time at rest too
 }
 
 void SaveNotice::Show() {

@@ -28,8 +28,9 @@
 // frame changed the picture, a scene load waits, sliced background work waits
 // for frames, or Time::RequestFrame(0) was asked. Otherwise it is the time to
 // the next delayed call, RequestFrame or tween that ends its delay or its
-// hold (Tween::NextDue), and at most kIdleWakeSeconds, so an idle game with its timer running wakes about once
-// a second. Fixed-step runs (RunFor/RunFrames: tests, headless scripts) step
+// hold (Tween::NextDue), and at most kIdleWakeSeconds: what counts time at
+// rest asks for its own frames (the running clock once a second), so a game at
+// rest with nothing running wakes only that often. Fixed-step runs (RunFor/RunFrames: tests, headless scripts) step
 // every frame as before.
 //
 // Each input event, each frame and each scene load is one step of the
@@ -79,7 +80,7 @@ public:
     Color clearColor{0, 0, 0, 1};  // behind the scene
 
     // Frame pacing (see the top of this file).
-    static constexpr double kIdleWakeSeconds = 1.0;
+    static constexpr double kIdleWakeSeconds = 5.0;
     bool NeedsRedraw();
     void Invalidate() { invalid_ = true; }
     double NextFrameDue() const;  // seconds after the end of the last Frame

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "sound/SoundEffectManager.h"
 #include "state/SaveLoad.h"
 
@@ -90,6 +91,8 @@ void AudioManager::OnFrame(float dt) {
         CanPlay();
         timer = 0;
     }
+    // The next check comes on time at rest too.
+    Time::RequestFrame(CDTime - timer);
 }
 
 }  // namespace tess

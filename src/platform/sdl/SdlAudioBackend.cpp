@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 namespace tess {
 
@@ -57,20 +58,25 @@ void SDLCALL FreeStream(int, void* data) { delete static_cast<StreamVoice*>(data
 // itself. Resuming is asynchronous; the mixer starts a sound at the context's
 // first callback after it, so none is lost.
 // One change at a time: the state shows a change only once it is done, so
-// the latest wish is applied again when the one under way has finished.
+// the latest wish is applied again when the one under way has finished, and
+// whenever something else changed the state (the page's resume on a gesture).
 EM_JS(void, tess_audio_context_running, (int running), {
     var ctx = Module.SDL2 && Module.SDL2.audioContext;
     if (!ctx) return;
     Module.tessAudioWanted = !!running;
-    if (Module.tessAudioChanging) return;
-    (function apply() {
-        var want = Module.tessAudioWanted;
-        var change = want && ctx.state === 'suspended' ? ctx.resume() : !want && ctx.state === 'running' ? ctx.suspend() : null;
-        if (!change) return;
-        Module.tessAudioChanging = true;
-        var done = function() { Module.tessAudioChanging = false; apply(); };
-        change.then(done, function() { Module.tessAudioChanging = false; });
-    })();
+    if (!Module.tessAudioApply) {
+        Module.tessAudioApply = function() {
+            if (Module.tessAudioChanging) return;
+            var want = Module.tessAudioWanted;
+            var change = want && ctx.state === 'suspended' ? ctx.resume() : !want && ctx.state === 'running' ? ctx.suspend() : null;
+            if (!change) return;
+            Module.tessAudioChanging = true;
+            var done = function() { Module.tessAudioChanging = false; Module.tessAudioApply(); };
+            change.then(done, function() { Module.tessAudioChanging = false; });
+        };
+        ctx.addEventListener('statechange', function() { Module.tessAudioApply(); });
+    }
+    Module.tessAudioApply();
 });
 #endif
 }  // namespace
@@ -225,7 +231,7 @@ int SdlAudioBackend::Start(const ClipRef& clip, bool loop, float volume, bool mu
     const int voice = next_++;
     voices_.erase(channelVoice_[size_t(channel)]);
     channelVoice_[size_t(channel)] = voice;
-    voices_[voice] = {channel, volume, mute};
+    voices_[voice] = {channel, volume, mute, loop ? -1.0 : double(SDL_GetTicks64()) / 1000.0 + clip->Length()};
     return voice;
 }
 
@@ -265,21 +271,33 @@ bool SdlAudioBackend::IsPlaying(int voice) const {
 }
 
 void SdlAudioBackend::Advance(float) {
-    bool sounding = false;
+    bool sounding = false, looping = false;
+    double lastEnd = 0;
     for (auto it = voices_.begin(); it != voices_.end();) {
         const int ch = it->second.channel;
         if (channelVoice_[size_t(ch)] != it->first || !Mix_Playing(ch)) {
             if (channelVoice_[size_t(ch)] == it->first) channelVoice_[size_t(ch)] = 0;
             it = voices_.erase(it);
         } else {
-            sounding = sounding || (!it->second.mute && it->second.volume > 0);
+            const VoiceState& v = it->second;
+            if (!v.mute && v.volume > 0) {
+                sounding = true;
+                looping = looping || v.endsAt < 0;
+                lastEnd = std::max(lastEnd, v.endsAt);
+            }
             ++it;
         }
     }
 #ifdef __EMSCRIPTEN__
     tess_audio_context_running(sounding ? 1 : 0);
+    // The context is suspended by the first frame after the last sound ends:
+    // a page at rest asks for that frame rather than waiting for its next wake.
+    if (sounding && !looping)
+        Time::RequestFrame(std::max(0.0, lastEnd - double(SDL_GetTicks64()) / 1000.0) + 0.05);
 #else
     (void)sounding;
+    (void)looping;
+    (void)lastEnd;
 #endif
 }
 

@@ -52,6 +52,7 @@ private:
         int channel;
         float volume;
         bool mute;
+        double endsAt;  // SDL's clock in seconds when it runs out; < 0 for a loop
     };
     int frequency_;
     unsigned short format_;

@@ -25,7 +25,7 @@ constexpr double kWorkBudgetMs = 4;
 // between frames is time the game did not run (a stalled or hidden page, a
 // suspended process): a frame hands on at most this much, and the play timer
 // does not count the rest.
-constexpr double kLongestFrameSeconds = 2 * Runtime::kIdleWakeSeconds;
+constexpr double kLongestFrameSeconds = 2.0;
 float FrameTime(double seconds) { return float(std::clamp(seconds, 0.0, kLongestFrameSeconds)); }
 
 // Digits by their physical key, so they work on layouts where the number row
