@@ -353,10 +353,11 @@ test('at rest the page sleeps, and a tap wakes it for its next frame', async () 
   assert.ok(pausedWakeUps <= pausedMs / 1000 * 2, `${pausedWakeUps} callbacks in ${pausedMs / 1000} paused seconds`);
   assert.match(uncovered, /shown=0/, 'the tap was not answered in its next frame');
   assert.match(selected, / selected=1/);
-  // Paused, nothing moves: the page costs at most twice a blank page. The
-  // processes' clocks count in 10 ms steps: below 0.05 CPU-s (0.25 % of a
-  // core) a blank page's figure is mostly that rounding.
-  assert.ok(pausedCpu <= 2 * Math.max(blankCpu, 0.05), `paused: ${pausedCpu} CPU-s, a blank page ${blankCpu}`);
+  // Paused, nothing moves: the page costs at most twice a blank page. Below
+  // 0.1 CPU-s in 20 s (half a percent of a core) a blank page's figure is
+  // mostly the processes' own housekeeping and their clocks' 10 ms steps; a
+  // page that kept drawing would cost ten times that.
+  assert.ok(pausedCpu <= 2 * Math.max(blankCpu, 0.1), `paused: ${pausedCpu} CPU-s, a blank page ${blankCpu}`);
   // The running board's figure is kept, not asserted: a frame of the canvas
   // costs its whole 1170 x 2532 pixels in readback and compositing (about
   // 25 ms in SwiftShader) however little it draws, so its clock's tick each
