@@ -82,40 +82,13 @@ kill -TERM "$app_pid"
 wait "$app_pid" || true
 app_pid=""
 
-python3 - "$sy" "$sh" "${pairs[@]}" <<'PY'
-import struct, sys, zlib
+python3 - "$(dirname "$0")/lib" "$sy" "$sh" "${pairs[@]}" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from png import read_png
 
-def read_png(path):
-    data = open(path, 'rb').read()
-    at, idat, head = 8, b'', None
-    while at < len(data):
-        n, kind = struct.unpack('>I4s', data[at:at + 8])
-        body = data[at + 8:at + 8 + n]
-        if kind == b'IHDR': head = struct.unpack('>IIBBBBB', body)
-        if kind == b'IDAT': idat += body
-        at += 12 + n
-    w, h, depth, colour, _, _, interlace = head
-    assert depth == 8 and colour in (2, 6) and interlace == 0, (path, head)
-    bpp = 3 if colour == 2 else 4
-    raw, stride, rows, prev = zlib.decompress(idat), w * bpp, [], bytearray(w * bpp)
-    for y in range(h):
-        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-            if f == 1: line[i] = (line[i] + a) & 255
-            elif f == 2: line[i] = (line[i] + b) & 255
-            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line[j] for j in range(stride) if j % bpp < 3))
-        prev = line
-    return w, h, rows
-
-top, height = int(sys.argv[1]), int(sys.argv[2])
-files = sys.argv[3:]
+top, height = int(sys.argv[2]), int(sys.argv[3])
+files = sys.argv[4:]
 for kept_path, whole_path in zip(files[::2], files[1::2]):
     kw, kh, kept = read_png(kept_path)
     ww, wh, whole = read_png(whole_path)
