@@ -25,10 +25,6 @@ constexpr const char* kFadeId = "HintGuideFade";
 
 const std::string& Say(UITextIndex i) { return UILanguage::GetText(i); }
 
-UITextIndex Offset(UITextIndex base, int by) {
-    return static_cast<UITextIndex>(static_cast<int>(base) + by);
-}
-
 std::string Fill(std::string text, std::initializer_list<std::pair<const char*, std::string>> values) {
     return UILanguage::Fill(std::move(text), values);
 }
@@ -75,7 +71,7 @@ std::string UnitRefs(const std::vector<int>& units) {
     return List(items);
 }
 
-std::string Name(HintTechnique t) { return Say(Offset(UITextIndex::HintFullHouse, static_cast<int>(t))); }
+std::string Name(HintTechnique t) { return Say(HintGuide::NameText(t)); }
 
 bool IsFish(HintTechnique t) {
     return t == HintTechnique::XWing || t == HintTechnique::Swordfish || t == HintTechnique::Jellyfish;
@@ -171,6 +167,46 @@ void AddUnitCells(std::vector<int>& cells, int u) {
 }
 
 }  // namespace
+
+UITextIndex HintGuide::NameText(HintTechnique t) {
+    using H = HintTechnique;
+    using I = UITextIndex;
+    switch (t) {
+        case H::FullHouse: return I::HintFullHouse;
+        case H::NakedSingle: return I::HintNakedSingle;
+        case H::HiddenSingle: return I::HintHiddenSingle;
+        case H::Pointing: return I::HintPointing;
+        case H::Claiming: return I::HintClaiming;
+        case H::NakedPair: return I::HintNakedPair;
+        case H::HiddenPair: return I::HintHiddenPair;
+        case H::NakedTriple: return I::HintNakedTriple;
+        case H::HiddenTriple: return I::HintHiddenTriple;
+        case H::NakedQuad: return I::HintNakedQuad;
+        case H::HiddenQuad: return I::HintHiddenQuad;
+        case H::XWing: return I::HintXWing;
+        case H::Swordfish: return I::HintSwordfish;
+        case H::Jellyfish: return I::HintJellyfish;
+        case H::XYWing: return I::HintXYWing;
+        case H::XYZWing: return I::HintXYZWing;
+        case H::XChain: return I::HintXChain;
+        case H::XYChain: return I::HintXYChain;
+        case H::Skyscraper: return I::HintSkyscraper;
+        case H::TwoStringKite: return I::HintTwoStringKite;
+        case H::TurbotFish: return I::HintTurbotFish;
+        case H::WWing: return I::HintWWing;
+        case H::UniqueRectangle: return I::HintUniqueRectangle;
+        case H::FinnedFish: return I::HintFinnedFish;
+        case H::SimpleColouring: return I::HintSimpleColouring;
+        case H::WXYZWing: return I::HintWXYZWing;
+        case H::AlsXz: return I::HintAlsXz;
+        case H::GroupedXChain: return I::HintGroupedXChain;
+        case H::NiceLoop: return I::HintNiceLoop;
+        case H::ForcingChain: return I::HintForcingChain;
+        case H::DynamicForcingChain: return I::HintDynamicForcingChain;
+        case H::Trial: break;
+    }
+    return I::HintTrial;
+}
 
 std::vector<HintRung> HintGuide::Ladder(const Hint& h, bool canRewind) {
     using K = HintRung::Kind;

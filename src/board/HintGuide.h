@@ -17,6 +17,7 @@
 #include "engine/Hint.h"
 #include "model/GameModel.h"
 #include "platform/Scene.h"
+#include "state/UITextIndex.h"
 
 namespace tess {
 
@@ -52,6 +53,8 @@ public:
     // The rungs of a hint in the chosen language; `canRewind`: the undo
     // history reaches back to before the first wrong entry.
     static std::vector<HintRung> Ladder(const Hint& hint, bool canRewind = true);
+    // The text that names a technique (a trial has none of its own: its sentence).
+    static UITextIndex NameText(HintTechnique t);
     bool Showing() const { return rung_ >= 0; }
     // "rung 2 of 4: TEXT", or "rung none".
     std::string RungLine() const;

@@ -55,6 +55,19 @@ HintTechnique Named(const Deduction& d) {
         case Technique::XYZWing: return HintTechnique::XYZWing;
         case Technique::XChain: return HintTechnique::XChain;
         case Technique::XYChain: return HintTechnique::XYChain;
+        case Technique::Skyscraper: return HintTechnique::Skyscraper;
+        case Technique::TwoStringKite: return HintTechnique::TwoStringKite;
+        case Technique::TurbotFish: return HintTechnique::TurbotFish;
+        case Technique::WWing: return HintTechnique::WWing;
+        case Technique::UniqueRectangle: return HintTechnique::UniqueRectangle;
+        case Technique::FinnedFish: return HintTechnique::FinnedFish;
+        case Technique::SimpleColouring: return HintTechnique::SimpleColouring;
+        case Technique::WXYZWing: return HintTechnique::WXYZWing;
+        case Technique::AlsXz: return HintTechnique::AlsXz;
+        case Technique::GroupedXChain: return HintTechnique::GroupedXChain;
+        case Technique::NiceLoop: return HintTechnique::NiceLoop;
+        case Technique::ForcingChain: return HintTechnique::ForcingChain;
+        case Technique::DynamicForcingChain: return HintTechnique::DynamicForcingChain;
         default: return HintTechnique::Trial;
     }
 }
@@ -88,6 +101,7 @@ void AddCandidates(std::vector<HintCandidate>& out, int cell, Mask m) {
 HintStep Common(const Deduction& d) {
     HintStep step;
     step.technique = Named(d);
+    step.kind = d.kind;
     step.digit = d.digit;
     step.digits = d.digits;
     step.unit = d.unit;
@@ -399,10 +413,14 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
 }
 
 std::string_view Hints::Name(HintTechnique t) {
-    static constexpr std::array<std::string_view, 19> kNames = {
-        "full-house",    "naked-single", "hidden-single", "pointing",   "claiming",  "naked-pair", "hidden-pair",
-        "naked-triple",  "hidden-triple", "naked-quad",   "hidden-quad", "x-wing",   "swordfish",  "jellyfish",
-        "xy-wing",       "xyz-wing",      "x-chain",      "xy-chain",    "trial"};
+    static constexpr std::array<std::string_view, kHintTechniqueCount> kNames = {
+        "full-house",       "naked-single",     "hidden-single",   "pointing",       "claiming",
+        "naked-pair",       "x-wing",           "hidden-pair",     "naked-triple",   "swordfish",
+        "hidden-triple",    "skyscraper",       "two-string-kite", "xy-wing",        "turbot-fish",
+        "xyz-wing",         "w-wing",           "unique-rectangle", "finned-fish",   "simple-colouring",
+        "naked-quad",       "wxyz-wing",        "jellyfish",       "hidden-quad",    "als-xz",
+        "x-chain",          "grouped-x-chain",  "xy-chain",        "nice-loop",      "forcing-chain",
+        "dynamic-forcing-chain", "trial"};
     return kNames[static_cast<std::size_t>(t)];
 }
 

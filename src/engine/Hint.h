@@ -13,7 +13,8 @@
 
 #include "engine/Grid.h"
 
-// What a hint names; the order is that of the script names.
+// What a hint names, in the ladder's order (the rater's, with pointing and
+// claiming apart and full house first), so that a later one is the harder.
 enum class HintTechnique {
     FullHouse,
     NakedSingle,
@@ -21,20 +22,34 @@ enum class HintTechnique {
     Pointing,
     Claiming,
     NakedPair,
+    XWing,
     HiddenPair,
     NakedTriple,
-    HiddenTriple,
-    NakedQuad,
-    HiddenQuad,
-    XWing,
     Swordfish,
-    Jellyfish,
+    HiddenTriple,
+    Skyscraper,
+    TwoStringKite,
     XYWing,
+    TurbotFish,
     XYZWing,
+    WWing,
+    UniqueRectangle,
+    FinnedFish,
+    SimpleColouring,
+    NakedQuad,
+    WXYZWing,
+    Jellyfish,
+    HiddenQuad,
+    AlsXz,
     XChain,
+    GroupedXChain,
     XYChain,
+    NiceLoop,
+    ForcingChain,
+    DynamicForcingChain,
     Trial,
 };
+inline constexpr int kHintTechniqueCount = static_cast<int>(HintTechnique::Trial) + 1;
 
 // Units: 0-8 the rows, 9-17 the columns, 18-26 the zones.
 struct HintUnit {
@@ -67,6 +82,7 @@ struct HintLink {
 // at, the pattern with the candidates it uses, every candidate it removes.
 struct HintStep {
     HintTechnique technique = HintTechnique::Pointing;
+    int kind = 0;                  // the technique's variant (a fish's size, a unique rectangle's type, ...)
     int digit = 0;                 // the digit removed (subsets: the lowest)
     std::uint16_t digits = 0;      // bit d-1: the digits of a subset, or the digit
     int unit = -1, other = -1;     // locked: from unit, cleared unit; subsets: the unit

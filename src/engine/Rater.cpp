@@ -2,6 +2,8 @@
 
 #include "engine/Techniques.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace techniques;
@@ -15,32 +17,40 @@ bool PlaceFirst(State& s, bool (*find)(const State&, const VisitSingle&)) {
     return true;
 }
 
-// The first pattern of the technique, applied.
-bool ApplyFirst(State& s, Technique t) {
-    return Find(t, s, [&](const Deduction& d) { return d.ApplyTo(s), true; });
+// The first pattern of the technique, applied; its place on the scale in `scale`.
+bool ApplyFirst(State& s, Technique t, int& scale) {
+    return Find(t, s, [&](const Deduction& d) { return scale = StepScale(d), d.ApplyTo(s), true; });
 }
 
 struct Solver {
     Rating& out;
+    Ladder ladder = Ladder::Full;
     // Inside a trial only singles and locked candidates follow the assumption:
     // that is how a person checks a guess, and it keeps a search of a sparse
     // puzzle a plain propagating backtrack instead of the whole ladder at every node.
     bool inTrial = false;
 
-    void Record(Technique t) {
+    void Record(Technique t, int scale) {
         ++out.uses[static_cast<int>(t)];
-        out.score += Rater::Weight(t);
-        if (t > out.hardest) out.hardest = t;
+        out.score += Rater::Weight(t, ladder);
+        if (Rater::Rank(t, ladder) > Rater::Rank(out.hardest, ladder)) out.hardest = t;
+        out.scale = std::max(out.scale, scale);
     }
+    void Record(Technique t) { Record(t, Rater::Scale(t)); }
 
     // One step of the easiest technique that makes progress; false when stuck.
     bool Step(State& s) {
         if (PlaceFirst(s, HiddenSingles)) return Record(Technique::HiddenSingle), true;
         if (PlaceFirst(s, NakedSingles)) return Record(Technique::NakedSingle), true;
-        if (ApplyFirst(s, Technique::LockedCandidates)) return Record(Technique::LockedCandidates), true;
+        int scale = 0;
+        if (ApplyFirst(s, Technique::LockedCandidates, scale)) return Record(Technique::LockedCandidates, scale), true;
         if (inTrial) return TrialStep(s);
-        for (std::size_t i = 1; i < kEliminations.size(); ++i)
-            if (ApplyFirst(s, kEliminations[i])) return Record(kEliminations[i]), true;
+        auto rest = [&](const auto& list) {
+            for (std::size_t i = 1; i < list.size(); ++i)
+                if (ApplyFirst(s, list[i], scale)) return Record(list[i], scale), true;
+            return false;
+        };
+        if (ladder == Ladder::Classic ? rest(kClassicEliminations) : rest(kEliminations)) return true;
         if (TrialStep(s)) return Record(Technique::Trial), true;
         return false;
     }
@@ -65,7 +75,7 @@ struct Solver {
         State branch = s;
         branch.Place(best, d);
         Rating scratch;
-        Solver inner{scratch, true};
+        Solver inner{scratch, ladder, true};
         if (!inner.Run(branch)) s.Eliminate(best, Bit(d));
         else if (inTrial) s = branch;
         else s.Place(best, d);
@@ -75,10 +85,10 @@ struct Solver {
 
 }  // namespace
 
-Rating Rater::Rate(const Grid& puzzle) {
+Rating Rater::Rate(const Grid& puzzle, Ladder ladder) {
     Rating out;
     State s = State::FromGrid(puzzle);
-    Solver solver{out};
+    Solver solver{out, ladder};
     out.solved = !s.broken && solver.Run(s);
     for (int c = 0; c < 81; ++c) out.solution[c / 9][c % 9] = s.value[c];
     return out;
@@ -102,14 +112,55 @@ std::string_view Rater::Name(Technique t) {
         case Technique::XYZWing: return "XYZ-wing";
         case Technique::XChain: return "X-chain";
         case Technique::XYChain: return "XY-chain";
+        case Technique::Skyscraper: return "Skyscraper";
+        case Technique::TwoStringKite: return "Two-string kite";
+        case Technique::TurbotFish: return "Turbot fish";
+        case Technique::WWing: return "W-wing";
+        case Technique::UniqueRectangle: return "Unique rectangle";
+        case Technique::FinnedFish: return "Finned fish";
+        case Technique::SimpleColouring: return "Simple colouring";
+        case Technique::WXYZWing: return "WXYZ-wing";
+        case Technique::AlsXz: return "ALS-XZ";
+        case Technique::GroupedXChain: return "Grouped X-chain";
+        case Technique::NiceLoop: return "Nice loop";
+        case Technique::ForcingChain: return "Forcing chain";
+        case Technique::DynamicForcingChain: return "Dynamic forcing chain";
         case Technique::Trial: return "Trial";
     }
     return "Unknown";
 }
 
-int Rater::Weight(Technique t) {
-    // Rising with the ladder, so that a harder step never scores below an easier one.
-    static constexpr std::array<int, kTechniqueCount> kWeights = {
-        1, 2, 8, 12, 15, 20, 24, 28, 32, 36, 42, 48, 55, 62, 70, 80, 120};
-    return kWeights[static_cast<std::size_t>(t)];
+int Rater::Rank(Technique t, Ladder ladder) {
+    if (ladder == Ladder::Full) return static_cast<int>(t);
+    switch (t) {
+        case Technique::HiddenSingle: return 0;
+        case Technique::NakedSingle: return 1;
+        case Technique::Trial: return 2 + static_cast<int>(kClassicEliminations.size());
+        default: break;
+    }
+    for (std::size_t i = 0; i < kClassicEliminations.size(); ++i)
+        if (kClassicEliminations[i] == t) return 2 + static_cast<int>(i);
+    return -1;
+}
+
+int Rater::Weight(Technique t, Ladder ladder) {
+    // Rising with each ladder, so that a harder step never scores below an easier one.
+    if (ladder == Ladder::Classic) {
+        static constexpr std::array<int, 17> kClassic = {1, 2, 8, 12, 15, 20, 24, 28, 32, 36, 42, 48, 55, 62, 70, 80, 120};
+        const int rank = Rank(t, ladder);
+        return rank < 0 ? 0 : kClassic[static_cast<std::size_t>(rank)];
+    }
+    static constexpr std::array<int, kTechniqueCount> kFull = {1,  2,  8,  12, 15, 17, 20, 23, 26, 28,
+                                                              30, 32, 34, 36, 38, 40, 42, 44, 46, 48,
+                                                              50, 52, 56, 60, 64, 68, 75, 90, 110, 150};
+    return kFull[static_cast<std::size_t>(t)];
+}
+
+int Rater::Scale(Technique t) {
+    // Sudoku Explainer's figures where it rates the technique; the single-digit
+    // patterns, W-wing and finned fish where HoDoKu's levels put them.
+    static constexpr std::array<int, kTechniqueCount> kScale = {15, 23, 26, 30, 32, 34, 36, 38, 40, 41,
+                                                               41, 42, 42, 44, 44, 45, 46, 47, 50, 50,
+                                                               52, 54, 55, 65, 66, 66, 70, 75, 85, 100};
+    return kScale[static_cast<std::size_t>(t)];
 }

@@ -498,6 +498,8 @@ bool XYChain(const State& s, const Visit& visit) {
     return false;
 }
 
+int StepScale(const Deduction& d) { return Rater::Scale(d.technique); }
+
 bool Find(Technique t, const State& s, const Visit& visit) {
     switch (t) {
         case Technique::LockedCandidates: return LockedCandidates(s, visit);
@@ -514,6 +516,19 @@ bool Find(Technique t, const State& s, const Visit& visit) {
         case Technique::XYZWing: return XYZWing(s, visit);
         case Technique::XChain: return XChain(s, visit);
         case Technique::XYChain: return XYChain(s, visit);
+        case Technique::Skyscraper: return Skyscraper(s, visit);
+        case Technique::TwoStringKite: return TwoStringKite(s, visit);
+        case Technique::TurbotFish: return TurbotFish(s, visit);
+        case Technique::WWing: return WWing(s, visit);
+        case Technique::UniqueRectangle: return UniqueRectangle(s, visit);
+        case Technique::FinnedFish: return FinnedFish(s, visit);
+        case Technique::SimpleColouring: return SimpleColouring(s, visit);
+        case Technique::WXYZWing: return WXYZWing(s, visit);
+        case Technique::AlsXz: return AlsXz(s, visit);
+        case Technique::GroupedXChain: return GroupedXChain(s, visit);
+        case Technique::NiceLoop: return NiceLoop(s, visit);
+        case Technique::ForcingChain: return ForcingChain(s, visit);
+        case Technique::DynamicForcingChain: return DynamicForcingChain(s, visit);
         default: return false;
     }
 }

@@ -73,6 +73,7 @@ struct Elimination {
 struct Deduction {
     Technique technique = Technique::HiddenSingle;
     bool claiming = false;
+    int kind = 0;  // a technique's variant: a fish's size, a unique rectangle's type, ...
     int digit = 0;
     Mask digits = 0;
     int unit = -1, other = -1;
@@ -116,12 +117,42 @@ bool XYZWing(const State& s, const Visit& visit);
 bool XChain(const State& s, const Visit& visit);
 bool XYChain(const State& s, const Visit& visit);
 
-// The elimination techniques in the rater's order, Trial excluded.
-inline constexpr std::array<Technique, 14> kEliminations = {
+// Single-digit patterns, wings, uniqueness and almost locked sets (Patterns.cpp).
+bool Skyscraper(const State& s, const Visit& visit);
+bool TwoStringKite(const State& s, const Visit& visit);
+bool TurbotFish(const State& s, const Visit& visit);
+bool WWing(const State& s, const Visit& visit);
+bool UniqueRectangle(const State& s, const Visit& visit);
+bool FinnedFish(const State& s, const Visit& visit);
+bool SimpleColouring(const State& s, const Visit& visit);
+bool WXYZWing(const State& s, const Visit& visit);
+bool AlsXz(const State& s, const Visit& visit);
+
+// Grouped chains, nice loops and forcing chains (Chains.cpp).
+bool GroupedXChain(const State& s, const Visit& visit);
+bool NiceLoop(const State& s, const Visit& visit);
+bool ForcingChain(const State& s, const Visit& visit);
+bool DynamicForcingChain(const State& s, const Visit& visit);
+
+// The elimination techniques of the full ladder in its order, Trial excluded.
+inline constexpr std::array<Technique, 27> kEliminations = {
+    Technique::LockedCandidates, Technique::NakedPair,       Technique::XWing,           Technique::HiddenPair,
+    Technique::NakedTriple,      Technique::Swordfish,       Technique::HiddenTriple,    Technique::Skyscraper,
+    Technique::TwoStringKite,    Technique::XYWing,          Technique::TurbotFish,      Technique::XYZWing,
+    Technique::WWing,            Technique::UniqueRectangle, Technique::FinnedFish,      Technique::SimpleColouring,
+    Technique::NakedQuad,        Technique::WXYZWing,        Technique::Jellyfish,       Technique::HiddenQuad,
+    Technique::AlsXz,            Technique::XChain,          Technique::GroupedXChain,   Technique::XYChain,
+    Technique::NiceLoop,         Technique::ForcingChain,    Technique::DynamicForcingChain};
+// The classic ladder the bank was graded on, in its own order.
+inline constexpr std::array<Technique, 14> kClassicEliminations = {
     Technique::LockedCandidates, Technique::NakedPair,   Technique::HiddenPair, Technique::NakedTriple,
     Technique::HiddenTriple,     Technique::NakedQuad,   Technique::HiddenQuad, Technique::XWing,
     Technique::Swordfish,        Technique::Jellyfish,   Technique::XYWing,     Technique::XYZWing,
     Technique::XChain,           Technique::XYChain};
+// A step's place on the rater's scale in tenths: the technique's, and for a
+// chain a little more the longer it is.
+int StepScale(const Deduction& d);
+
 // Runs the finder of one elimination technique.
 bool Find(Technique t, const State& s, const Visit& visit);
 

@@ -58,6 +58,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "分享", "包含我填的数字和笔记", "仅题目", "复制", "已复制", "每日一题", "输入题目", "打开", "备份", "恢复", "这道题无解", "这道题有多个解", "这不是数独题目",
         "要替换当前进行中的游戏吗？", "要用这份备份替换所有进度和设置吗？", "这个文件不是 Tessaroo 的备份", "备份已保存", "无解", "唯一解", "多个解", "开始游戏", "自定义",
         "每日", "连续天数：{n}", "今日用时：{t}",
+        // The ladder's later techniques.
+        "摩天楼", "双线风筝", "多宝鱼", "W翼", "唯一矩形", "鳍鱼", "简单染色", "WXYZ翼", "ALS-XZ", "分组X链", "连续环", "强制链", "动态强制链",
     }},
     // English
     {{
@@ -116,6 +118,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Replace all progress and settings with this backup?", "This file is not a Tessaroo backup", "Backup saved",
         "No solution", "Exactly one solution", "More than one solution", "Play", "Custom", "Daily",
         "Days in a row: {n}", "Today's time: {t}",
+        // The ladder's later techniques.
+        "Skyscraper", "Two-string kite", "Turbot fish", "W-wing", "Unique rectangle", "Finned fish", "Simple colouring", "WXYZ-wing", "ALS-XZ", "Grouped X-chain", "Nice loop", "Forcing chain", "Dynamic forcing chain",
     }},
     // TraditionalChinese
     {{
@@ -167,6 +171,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "分享", "包含我填的數字和筆記", "僅題目", "複製", "已複製", "每日一題", "輸入題目", "開啟", "備份", "還原", "這道題無解", "這道題有多個解", "這不是數獨題目",
         "要取代目前進行中的遊戲嗎？", "要用這份備份取代所有進度和設定嗎？", "這個檔案不是 Tessaroo 的備份", "備份已儲存", "無解", "唯一解", "多個解", "開始遊戲", "自訂", "每日",
         "連續天數：{n}", "今日用時：{t}",
+        // The ladder's later techniques.
+        "摩天樓", "雙線風箏", "多寶魚", "W翼", "唯一矩形", "鰭魚", "簡單染色", "WXYZ翼", "ALS-XZ", "分組X鏈", "連續環", "強制鏈", "動態強制鏈",
     }},
     // Japanese
     {{
@@ -223,6 +229,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "この問題は解が複数あります", "数独の問題ではありません", "進行中のゲームを置き換えますか？", "進行状況と設定をすべてこのバックアップで置き換えますか？",
         "このファイルは Tessaroo のバックアップではありません", "バックアップを保存しました", "解なし", "解はひとつ", "解が複数", "プレイ", "カスタム", "デイリー",
         "連続日数：{n}", "今日のタイム：{t}",
+        // The ladder's later techniques.
+        "スカイスクレイパー", "2ストリングカイト", "ターボットフィッシュ", "Wウイング", "ユニークレクタングル", "フィン付きフィッシュ", "シンプルカラーリング", "WXYZウイング", "ALS-XZ", "グループ化Xチェーン", "ナイスループ", "強制チェーン", "動的強制チェーン",
     }},
     // Korean
     {{
@@ -279,6 +287,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "이 퍼즐은 해답이 여러 개입니다", "스도쿠 퍼즐이 아닙니다", "진행 중인 게임을 바꿀까요?", "모든 진행 상황과 설정을 이 백업으로 바꿀까요?",
         "이 파일은 Tessaroo 백업이 아닙니다", "백업을 저장했습니다", "해답 없음", "해답 하나", "해답 여러 개", "시작", "사용자 퍼즐", "데일리", "연속 일수: {n}",
         "오늘 기록: {t}",
+        // The ladder's later techniques.
+        "스카이스크래퍼", "투스트링 카이트", "터봇 피시", "W-윙", "유니크 렉탱글", "핀드 피시", "단순 색칠", "WXYZ-윙", "ALS-XZ", "그룹 X-체인", "나이스 루프", "강제 체인", "동적 강제 체인",
     }},
     // Spanish
     {{
@@ -339,6 +349,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Este archivo no es una copia de seguridad de Tessaroo", "Copia de seguridad guardada", "Sin solución",
         "Una sola solución", "Más de una solución", "Jugar", "Personalizado", "Diario", "Días seguidos: {n}",
         "Tiempo de hoy: {t}",
+        // The ladder's later techniques.
+        "Rascacielos", "Cometa", "Pez rodaballo", "Ala W", "Rectángulo único", "Pez con aleta", "Coloreado simple", "Ala WXYZ", "ALS-XZ", "Cadena X agrupada", "Bucle", "Cadena forzada", "Cadena forzada dinámica",
     }},
     // French
     {{
@@ -402,6 +414,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Ce fichier n'est pas une sauvegarde de Tessaroo", "Sauvegarde enregistrée", "Aucune solution",
         "Une seule solution", "Plusieurs solutions", "Jouer", "Personnalisée", "Du jour", "Jours d'affilée : {n}",
         "Temps du jour : {t}",
+        // The ladder's later techniques.
+        "Gratte-ciel", "Cerf-volant", "Turbot", "Aile W", "Rectangle unique", "Poisson à nageoire", "Coloriage simple", "Aile WXYZ", "ALS-XZ", "Chaîne X groupée", "Boucle", "Chaîne forcée", "Chaîne forcée dynamique",
     }},
     // Portuguese
     {{
@@ -461,6 +475,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Substituir todo o progresso e as configurações por este backup?",
         "Este arquivo não é um backup do Tessaroo", "Backup salvo", "Sem solução", "Uma única solução",
         "Mais de uma solução", "Jogar", "Personalizado", "Do dia", "Dias seguidos: {n}", "Tempo de hoje: {t}",
+        // The ladder's later techniques.
+        "Arranha-céu", "Pipa", "Peixe-turbot", "Asa W", "Retângulo único", "Peixe com barbatana", "Coloração simples", "Asa WXYZ", "ALS-XZ", "Cadeia X agrupada", "Laço", "Cadeia forçada", "Cadeia forçada dinâmica",
     }},
 }};
 

@@ -158,6 +158,20 @@ enum class UITextIndex : int32_t {
     DailyMode,
     DailyStreak,
     DailyTime,
+    // The names of the ladder's later techniques (the first are HintFullHouse..HintXYChain).
+    HintSkyscraper,
+    HintTwoStringKite,
+    HintTurbotFish,
+    HintWWing,
+    HintUniqueRectangle,
+    HintFinnedFish,
+    HintSimpleColouring,
+    HintWXYZWing,
+    HintAlsXz,
+    HintGroupedXChain,
+    HintNiceLoop,
+    HintForcingChain,
+    HintDynamicForcingChain,
     UITextMAX,   // the number of texts
 };
 

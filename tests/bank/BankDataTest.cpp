@@ -165,12 +165,13 @@ TEST(BankData, DifficultyRisesBetweenAndWithinLevels) {
         std::vector<int> scores;
         int previous = -1;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const Rating r = Rater::Rate(ParseOrFail(lines[i]));
+            const Rating r = Rater::Rate(ParseOrFail(lines[i]), Ladder::Classic);
             ASSERT_TRUE(r.solved) << level.name << " " << i;
             scores.push_back(r.score);
             if (i < fixed) continue;
-            EXPECT_GE(r.hardest, level.lowest) << level.name << " " << i << ": " << Rater::Name(r.hardest);
-            EXPECT_LE(r.hardest, level.highest) << level.name << " " << i << ": " << Rater::Name(r.hardest);
+            const int rank = Rater::Rank(r.hardest, Ladder::Classic);
+            EXPECT_GE(rank, Rater::Rank(level.lowest, Ladder::Classic)) << level.name << " " << i << ": " << Rater::Name(r.hardest);
+            EXPECT_LE(rank, Rater::Rank(level.highest, Ladder::Classic)) << level.name << " " << i << ": " << Rater::Name(r.hardest);
             EXPECT_GE(r.score, previous) << level.name << " " << i;
             previous = r.score;
         }

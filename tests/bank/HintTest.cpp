@@ -260,9 +260,8 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
     std::vector<std::string> names;  // the techniques as the band names them (English)
     const int language = tess::UILanguage::selectLanguage;
     tess::UILanguage::selectLanguage = static_cast<int>(tess::UITextLanguage::English);
-    for (int t = 0; t <= static_cast<int>(HintTechnique::XYChain); ++t)
-        names.push_back(tess::UILanguage::GetText(
-            static_cast<tess::UITextIndex>(static_cast<int>(tess::UITextIndex::HintFullHouse) + t)));
+    for (int t = 0; t < static_cast<int>(HintTechnique::Trial); ++t)
+        names.push_back(tess::UILanguage::GetText(tess::HintGuide::NameText(static_cast<HintTechnique>(t))));
     for (const BankPuzzle& p : Puzzles()) {
         Grid board = p.givens;
         for (Hint h = Hints::Find(p.givens, board, p.solution); h.kind == Hint::Kind::Place;

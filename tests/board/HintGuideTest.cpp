@@ -308,9 +308,8 @@ TEST(HintLadder, EveryRungReadsWholeInEveryLanguage) {
     for (int lang = 0; lang < static_cast<int>(UITextLanguage::UILanguageMAX); ++lang) {
         UILanguage::selectLanguage = lang;
         std::vector<std::string> names;
-        for (int t = 0; t <= static_cast<int>(HintTechnique::XYChain); ++t)
-            names.push_back(UILanguage::GetText(
-                static_cast<UITextIndex>(static_cast<int>(UITextIndex::HintFullHouse) + t)));
+        for (int t = 0; t < static_cast<int>(HintTechnique::Trial); ++t)
+            names.push_back(UILanguage::GetText(HintGuide::NameText(static_cast<HintTechnique>(t))));
         std::vector<Hint> hints = {mistake, trial};
         for (const auto& [kind, h] : kinds) hints.push_back(h);
         for (const Hint& h : hints)

@@ -96,7 +96,9 @@ const std::array<BankBuilder::LevelPlan, BankBuilder::kLevels>& BankBuilder::Pla
 int BankBuilder::LevelOf(Technique hardest) {
     const auto& plans = Plans();
     for (int l = 0; l < kLevels; ++l)
-        if (hardest >= plans[l].lowest && hardest <= plans[l].highest) return l;
+        if (Rater::Rank(hardest, Ladder::Classic) >= Rater::Rank(plans[l].lowest, Ladder::Classic) &&
+            Rater::Rank(hardest, Ladder::Classic) <= Rater::Rank(plans[l].highest, Ladder::Classic))
+            return l;
     return -1;
 }
 
@@ -114,7 +116,7 @@ BankBuilder::Entry BankBuilder::MakeCandidate(std::uint64_t index) const {
         v = 0;
         if (core.CountSolutions(g, 2) != 1) v = kept;
     }
-    return {grid::ToPuzzleString(g), grid::CountGivens(g), Rater::Rate(g)};
+    return {grid::ToPuzzleString(g), grid::CountGivens(g), Rater::Rate(g, Ladder::Classic)};
 }
 
 bool BankBuilder::Build() {
@@ -164,7 +166,7 @@ bool BankBuilder::Build() {
         lists_[l].clear();
         for (const std::string& p : plans[l].fixed) {
             const Grid g = *grid::Parse(p);
-            lists_[l].push_back({p, grid::CountGivens(g), Rater::Rate(g)});
+            lists_[l].push_back({p, grid::CountGivens(g), Rater::Rate(g, Ladder::Classic)});
         }
         for (Entry& e : picked[l]) lists_[l].push_back(std::move(e));
     }
