@@ -1,11 +1,514 @@
 // Grouped chains, nice loops and forcing chains.
+//
+// Chains here are over nodes: a candidate, or (grouped chains and nice loops)
+// a group, the cells of a digit that a box and a line share. A strong link
+// (one of two nodes is true) goes on from a node held false, a weak link (not
+// both true) from one held true. Forcing chains follow every implication from
+// a premise at once; the dynamic form also takes the singles a premise makes
+// along the way, a static one only the links of the position as it stands.
+#include <algorithm>
+#include <set>
+
 #include "engine/Techniques.h"
 
 namespace techniques {
 
-bool GroupedXChain(const State&, const Visit&) { return false; }
-bool NiceLoop(const State&, const Visit&) { return false; }
-bool ForcingChain(const State&, const Visit&) { return false; }
-bool DynamicForcingChain(const State&, const Visit&) { return false; }
+namespace {
+
+// ---- alternating inference chains --------------------------------------------
+
+struct Graph {
+    std::vector<ChainNode> nodes;
+    std::vector<unsigned> unitMask;  // per node: the units holding all its cells (bit u)
+    std::vector<std::vector<int>> strong, weak;
+};
+
+bool HasCell(const ChainNode& n, int c) {
+    for (int x : n.cells)
+        if (x == c) return true;
+    return false;
+}
+
+bool Disjoint(const ChainNode& a, const ChainNode& b) {
+    for (int x : a.cells)
+        if (x >= 0 && HasCell(b, x)) return false;
+    return true;
+}
+
+// Every cell of a sees every cell of b.
+bool SeesAll(const ChainNode& a, const ChainNode& b) {
+    const auto& t = T();
+    for (int x : a.cells)
+        for (int y : b.cells)
+            if (x >= 0 && y >= 0 && !t.sees[x][y]) return false;
+    return true;
+}
+
+unsigned UnitsOf(const ChainNode& n) {
+    unsigned m = ~0u >> 5;  // 27 bits
+    for (int c : n.cells)
+        if (c >= 0) m &= (1u << RowUnit(c)) | (1u << ColUnit(c)) | (1u << ZoneUnit(c));
+    return m;
+}
+
+// Nodes and links of a position. `digit` 0 takes every digit and the links
+// inside a cell; otherwise one digit alone. `groups` adds the grouped nodes.
+Graph Build(const State& s, int digit, bool groups) {
+    const auto& t = T();
+    Graph g;
+    for (int c = 0; c < 81; ++c)
+        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) {
+            const int d = Lowest(m);
+            if (digit && d != digit) continue;
+            ChainNode n;
+            n.cells[0] = static_cast<std::int8_t>(c);
+            n.digit = static_cast<std::int8_t>(d);
+            g.nodes.push_back(n);
+        }
+    if (groups)
+        for (int d = 1; d <= 9; ++d) {
+            if (digit && d != digit) continue;
+            for (int z = 0; z < 9; ++z)
+                for (int line = 0; line < 6; ++line) {  // the box's three rows, then its three columns
+                    ChainNode n;
+                    n.digit = static_cast<std::int8_t>(d);
+                    int k = 0;
+                    for (int i = 0; i < 3; ++i) {
+                        const int r = 3 * (z / 3) + (line < 3 ? line : i), col = 3 * (z % 3) + (line < 3 ? i : line - 3);
+                        if (s.cand[r * 9 + col] & Bit(d)) n.cells[static_cast<std::size_t>(k++)] = static_cast<std::int8_t>(r * 9 + col);
+                    }
+                    if (k >= 2) g.nodes.push_back(n);
+                }
+        }
+    const int n = static_cast<int>(g.nodes.size());
+    g.strong.assign(static_cast<std::size_t>(n), {});
+    g.weak.assign(static_cast<std::size_t>(n), {});
+    for (const ChainNode& x : g.nodes) g.unitMask.push_back(UnitsOf(x));
+    for (int i = 0; i < n; ++i) {
+        const ChainNode& a = g.nodes[static_cast<std::size_t>(i)];
+        for (int j = 0; j < n; ++j) {
+            if (i == j) continue;
+            const ChainNode& b = g.nodes[static_cast<std::size_t>(j)];
+            if (a.digit != b.digit) {
+                // Two digits of one cell: never both; the only two: one of them.
+                if (a.Grouped() || b.Grouped() || a.Cell() != b.Cell()) continue;
+                g.weak[static_cast<std::size_t>(i)].push_back(j);
+                if (Count(s.cand[a.Cell()]) == 2) g.strong[static_cast<std::size_t>(i)].push_back(j);
+                continue;
+            }
+            if (!Disjoint(a, b) || !SeesAll(a, b)) continue;
+            g.weak[static_cast<std::size_t>(i)].push_back(j);
+            // Strong: together they are every place of the digit in a unit they share.
+            unsigned shared = g.unitMask[static_cast<std::size_t>(i)] & g.unitMask[static_cast<std::size_t>(j)];
+            for (; shared; shared &= shared - 1) {
+                const int u = std::countr_zero(shared);
+                int places = 0;
+                for (int c : t.unit[u]) places += (s.cand[c] & Bit(a.digit)) != 0;
+                int inNodes = 0;
+                for (int c : a.cells) inNodes += c >= 0;
+                for (int c : b.cells) inNodes += c >= 0;
+                if (places == inNodes) {
+                    g.strong[static_cast<std::size_t>(i)].push_back(j);
+                    break;
+                }
+            }
+        }
+    }
+    return g;
+}
+
+// A chain found, before it is handed on. Kinds: nice loops 0 "one of the
+// ends is true", 1 "the start is true"; forcing chains 0 a cell's candidates,
+// 1 a digit's places in `unit`, 2 a contradiction.
+struct Found {
+    ChainProof proof;
+    std::vector<Elimination> elims;
+    int start = -1, kind = 0, unit = -1;
+};
+
+void AddElim(std::vector<Elimination>& out, const State& s, int c, Mask m) {
+    m &= s.cand[c];
+    if (!m) return;
+    for (Elimination& e : out)
+        if (e.cell == c) return void(e.digits |= m);
+    out.push_back({static_cast<std::uint8_t>(c), m, -1});
+}
+
+// What "a or b is true" removes.
+std::vector<Elimination> EitherRemoves(const State& s, const ChainNode& a, const ChainNode& b) {
+    std::vector<Elimination> out;
+    if (a.digit == b.digit) {
+        for (int c = 0; c < 81; ++c) {
+            if (!(s.cand[c] & Bit(a.digit)) || HasCell(a, c) || HasCell(b, c)) continue;
+            ChainNode x;
+            x.cells[0] = static_cast<std::int8_t>(c);
+            if (SeesAll(x, a) && SeesAll(x, b)) AddElim(out, s, c, Bit(a.digit));
+        }
+        return out;
+    }
+    if (a.Grouped() || b.Grouped()) return out;
+    const Mask both = static_cast<Mask>(Bit(a.digit) | Bit(b.digit));
+    if (a.Cell() == b.Cell()) AddElim(out, s, a.Cell(), static_cast<Mask>(s.cand[a.Cell()] & ~both));
+    else if (T().sees[a.Cell()][b.Cell()]) {
+        AddElim(out, s, a.Cell(), Bit(b.digit));
+        AddElim(out, s, b.Cell(), Bit(a.digit));
+    }
+    return out;
+}
+
+// Every chain from a node held false: to another node held true (one of the
+// two is true), or back to itself held true (it is true). Shortest first.
+std::vector<Found> Alternating(const State& s, const Graph& g, bool needGroup) {
+    std::vector<Found> out;
+    const int n = static_cast<int>(g.nodes.size());
+    std::vector<int> from(static_cast<std::size_t>(2 * n)), queue(static_cast<std::size_t>(2 * n));
+    for (int a = 0; a < n; ++a) {
+        std::fill(from.begin(), from.end(), -1);
+        int head = 0, tail = 0;
+        from[static_cast<std::size_t>(2 * a)] = 2 * a;
+        queue[static_cast<std::size_t>(tail++)] = 2 * a;
+        while (head < tail) {
+            const int st = queue[static_cast<std::size_t>(head++)];
+            const int x = st / 2;
+            const bool on = st & 1;
+            for (int y : on ? g.weak[static_cast<std::size_t>(x)] : g.strong[static_cast<std::size_t>(x)]) {
+                const int nx = 2 * y + !on;
+                if (from[static_cast<std::size_t>(nx)] >= 0) continue;
+                from[static_cast<std::size_t>(nx)] = st;
+                queue[static_cast<std::size_t>(tail++)] = nx;
+            }
+        }
+        const ChainNode& an = g.nodes[static_cast<std::size_t>(a)];
+        for (int i = 0; i < tail; ++i) {
+            const int st = queue[static_cast<std::size_t>(i)];
+            if (!(st & 1)) continue;
+            const int b = st / 2;
+            const ChainNode& bn = g.nodes[static_cast<std::size_t>(b)];
+            std::vector<Elimination> elims;
+            if (b == a) {
+                if (!an.Grouped()) AddElim(elims, s, an.Cell(), static_cast<Mask>(s.cand[an.Cell()] & ~Bit(an.digit)));
+            } else if (b > a) {
+                elims = EitherRemoves(s, an, bn);
+            } else {
+                continue;  // the same pair from its other end
+            }
+            if (elims.empty()) continue;
+            std::vector<int> path;
+            for (int x = st;; x = from[static_cast<std::size_t>(x)]) {
+                path.push_back(x);
+                if (from[static_cast<std::size_t>(x)] == x) break;
+            }
+            std::reverse(path.begin(), path.end());
+            bool grouped = false;
+            for (int x : path) grouped |= g.nodes[static_cast<std::size_t>(x / 2)].Grouped();
+            if (needGroup && !grouped) continue;
+            Found f;
+            f.start = an.Cell();
+            f.kind = b == a;
+            f.elims = std::move(elims);
+            f.proof.branches.emplace_back();
+            auto node = [&](int x) {
+                ChainNode c = g.nodes[static_cast<std::size_t>(x / 2)];
+                c.on = x & 1;
+                return c;
+            };
+            f.proof.premises.push_back(node(path.front()));
+            for (std::size_t k = 1; k < path.size(); ++k) f.proof.branches[0].push_back({node(path[k - 1]), node(path[k])});
+            out.push_back(std::move(f));
+        }
+    }
+    return out;
+}
+
+// Shortest first; of chains that remove the same, only the shortest.
+bool VisitAll(Technique t, std::vector<Found>& found, const Visit& visit) {
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found& x, const Found& y) { return x.proof.Length() < y.proof.Length(); });
+    std::set<std::vector<std::pair<int, int>>> seen;
+    for (Found& f : found) {
+        std::vector<std::pair<int, int>> key;
+        for (const Elimination& e : f.elims) key.emplace_back(e.cell, e.digits);
+        std::sort(key.begin(), key.end());
+        if (!seen.insert(key).second) continue;
+        Deduction ded;
+        ded.technique = t;
+        ded.start = f.start;
+        ded.kind = f.kind;
+        ded.unit = f.unit;
+        for (const Elimination& e : f.elims) {
+            if (ded.nElim == static_cast<int>(ded.elim.size())) break;
+            ded.AddElimination(e.cell, e.digits);
+            ded.digits |= e.digits;
+        }
+        ded.digit = Lowest(ded.elim[0].digits);
+        ded.proof = &f.proof;
+        if (visit(ded)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool GroupedXChain(const State& s, const Visit& visit) {
+    for (int d = 1; d <= 9; ++d) {
+        const Graph g = Build(s, d, true);
+        std::vector<Found> found = Alternating(s, g, true);
+        if (VisitAll(Technique::GroupedXChain, found, visit)) return true;
+    }
+    return false;
+}
+
+bool NiceLoop(const State& s, const Visit& visit) {
+    const Graph g = Build(s, 0, true);
+    std::vector<Found> found = Alternating(s, g, false);
+    return VisitAll(Technique::NiceLoop, found, visit);
+}
+
+// ---- forcing chains -----------------------------------------------------------
+
+namespace {
+
+enum Rule : std::int8_t { kPremise, kWeak, kNaked, kHidden };
+
+// Everything a premise implies, and how each node was reached.
+struct Implied {
+    std::array<Mask, 81> on{}, off{};
+    std::array<std::int16_t, 729> parent{};  // the weak link's true node
+    std::array<std::int8_t, 729> rule{};
+    std::array<std::int8_t, 729> unit{};  // the hidden single's unit
+    std::array<std::int16_t, 729> seq{};
+    // The first contradiction: a node made both true and false (`clash`, its
+    // second reason in the fields below), a cell left without a digit
+    // (`emptyCell`), or a unit without a place for a digit (`emptyUnit`, `emptyDigit`).
+    int clash = -1, emptyCell = -1, emptyUnit = -1, emptyDigit = 0;
+    std::int8_t clashRule = kPremise, clashUnit = -1;
+    std::int16_t clashParent = -1;
+    bool Contradiction() const { return clash >= 0 || emptyCell >= 0 || emptyUnit >= 0; }
+    bool Holds(int node, bool truth) const {
+        return ((truth ? on : off)[static_cast<std::size_t>(node / 9)] >> (node % 9)) & 1;
+    }
+};
+
+int NodeOf(int c, int d) { return c * 9 + d - 1; }
+
+// Follows a premise to its end or its first contradiction. `dynamic` takes
+// every single the premise makes; otherwise only those of a cell with two
+// candidates or a digit with two places in a unit.
+void Propagate(const State& s, int premise, bool dynamic, Implied& out) {
+    const auto& t = T();
+    std::array<std::int16_t, 729 * 2> queue;
+    int head = 0, tail = 0, seq = 0;
+    auto set = [&](int node, bool truth, Rule rule, int parent, int unit) {
+        if (out.Contradiction()) return;
+        const std::size_t c = static_cast<std::size_t>(node / 9);
+        const Mask b = static_cast<Mask>(1u << (node % 9));
+        if ((truth ? out.on : out.off)[c] & b) return;
+        if ((truth ? out.off : out.on)[c] & b) {
+            out.clash = node;
+            out.clashRule = rule;
+            out.clashParent = static_cast<std::int16_t>(parent);
+            out.clashUnit = static_cast<std::int8_t>(unit);
+            return;
+        }
+        (truth ? out.on : out.off)[c] |= b;
+        out.rule[static_cast<std::size_t>(node)] = rule;
+        out.parent[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(parent);
+        out.unit[static_cast<std::size_t>(node)] = static_cast<std::int8_t>(unit);
+        out.seq[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(seq++);
+        queue[static_cast<std::size_t>(tail++)] = static_cast<std::int16_t>(node * 2 + truth);
+    };
+    set(premise, true, kPremise, -1, -1);
+    while (head < tail && !out.Contradiction()) {
+        const int st = queue[static_cast<std::size_t>(head++)];
+        const int node = st / 2, c = node / 9, d = node % 9 + 1;
+        const Mask b = Bit(d);
+        if (st & 1) {
+            for (Mask m = static_cast<Mask>(s.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) set(NodeOf(c, Lowest(m)), false, kWeak, node, -1);
+            for (int p : t.peers[c])
+                if (s.cand[p] & b) set(NodeOf(p, d), false, kWeak, node, -1);
+            continue;
+        }
+        const Mask left = static_cast<Mask>(s.cand[c] & ~out.off[static_cast<std::size_t>(c)]);
+        if (!left) {
+            out.emptyCell = c;
+            break;
+        }
+        if (Count(left) == 1 && (dynamic || Count(s.cand[c]) == 2)) set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
+        for (int u : {RowUnit(c), ColUnit(c), ZoneUnit(c)}) {
+            int places = 0, open = 0, last = -1;
+            for (int x : t.unit[u]) {
+                if (!(s.cand[x] & b)) continue;
+                ++places;
+                if (!(out.off[static_cast<std::size_t>(x)] & b)) ++open, last = x;
+            }
+            if (!open) {
+                out.emptyUnit = u;
+                out.emptyDigit = d;
+                break;
+            }
+            if (open == 1 && (dynamic || places == 2)) set(NodeOf(last, d), true, kHidden, -1, u);
+        }
+    }
+}
+
+ChainNode Node(int node, bool truth) {
+    ChainNode n;
+    n.cells[0] = static_cast<std::int8_t>(node / 9);
+    n.digit = static_cast<std::int8_t>(node % 9 + 1);
+    n.on = truth;
+    return n;
+}
+
+// The nodes a single rests on: the cell's other candidates, or the digit's
+// other places in the unit, all false.
+template <class F>
+void Reasons(const State& s, int node, Rule rule, int parent, int unit, F&& f) {
+    const int c = node / 9, d = node % 9 + 1;
+    switch (rule) {
+        case kWeak: f(parent, true); break;
+        case kNaked:
+            for (Mask m = static_cast<Mask>(s.cand[c] & ~Bit(d)); m; m &= static_cast<Mask>(m - 1)) f(NodeOf(c, Lowest(m)), false);
+            break;
+        case kHidden:
+            for (int x : T().unit[unit])
+                if (x != c && (s.cand[x] & Bit(d))) f(NodeOf(x, d), false);
+            break;
+        case kPremise: break;
+    }
+}
+
+// The links that prove the nodes `ends` from the premise, in the order they
+// were found; a clash adds its second reason last.
+struct Tracer {
+    const State& s;
+    const Implied& im;
+    std::vector<std::pair<int, int>> nodes;  // (seq, node*2 + truth) in the proof
+    std::array<std::uint8_t, 729 * 2> in{};
+
+    Tracer(const State& state, const Implied& implied) : s(state), im(implied) {}
+
+    void Add(int node, bool truth) {
+        const std::size_t key = static_cast<std::size_t>(node * 2 + truth);
+        if (in[key]) return;
+        in[key] = 1;
+        nodes.emplace_back(im.seq[static_cast<std::size_t>(node)], node * 2 + truth);
+        Reasons(s, node, static_cast<Rule>(im.rule[static_cast<std::size_t>(node)]), im.parent[static_cast<std::size_t>(node)],
+                im.unit[static_cast<std::size_t>(node)], [&](int p, bool pt) { Add(p, pt); });
+    }
+    std::vector<ChainLink> Links() {
+        std::sort(nodes.begin(), nodes.end());
+        std::vector<ChainLink> out;
+        for (const auto& [seq, key] : nodes) {
+            const int node = key / 2;
+            const bool truth = key & 1;
+            Reasons(s, node, static_cast<Rule>(im.rule[static_cast<std::size_t>(node)]), im.parent[static_cast<std::size_t>(node)],
+                    im.unit[static_cast<std::size_t>(node)], [&](int p, bool pt) { out.push_back({Node(p, pt), Node(node, truth)}); });
+        }
+        return out;
+    }
+};
+
+// The branch that proves a premise false.
+std::vector<ChainLink> ContradictionBranch(const State& s, const Implied& im) {
+    Tracer tr{s, im};
+    std::vector<ChainLink> tail;
+    if (im.clash >= 0) {
+        const bool truth = im.Holds(im.clash, true);  // the truth it had first
+        tr.Add(im.clash, truth);
+        Reasons(s, im.clash, static_cast<Rule>(im.clashRule), im.clashParent, im.clashUnit, [&](int p, bool pt) {
+            tr.Add(p, pt);
+            tail.push_back({Node(p, pt), Node(im.clash, !truth)});
+        });
+    } else if (im.emptyCell >= 0) {
+        for (Mask m = s.cand[im.emptyCell]; m; m &= static_cast<Mask>(m - 1)) tr.Add(NodeOf(im.emptyCell, Lowest(m)), false);
+    } else {
+        for (int x : T().unit[im.emptyUnit])
+            if (s.cand[x] & Bit(im.emptyDigit)) tr.Add(NodeOf(x, im.emptyDigit), false);
+    }
+    std::vector<ChainLink> out = tr.Links();
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& visit) {
+    const auto& t = T();
+    std::vector<int> index(729, -1);
+    std::vector<Implied> implied;
+    implied.reserve(static_cast<std::size_t>(81 * 9));
+    for (int c = 0; c < 81; ++c)
+        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) {
+            const int node = NodeOf(c, Lowest(m));
+            index[static_cast<std::size_t>(node)] = static_cast<int>(implied.size());
+            implied.emplace_back();
+            Propagate(s, node, dynamic, implied.back());
+        }
+    auto of = [&](int node) -> const Implied& { return implied[static_cast<std::size_t>(index[static_cast<std::size_t>(node)])]; };
+
+    std::vector<Found> found;
+    // A candidate that leads to a contradiction is false.
+    for (int c = 0; c < 81; ++c)
+        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) {
+            const int node = NodeOf(c, Lowest(m));
+            const Implied& im = of(node);
+            if (!im.Contradiction()) continue;
+            Found f;
+            f.start = c;
+            f.kind = 2;
+            f.proof.premises.push_back(Node(node, true));
+            f.proof.branches.push_back(ContradictionBranch(s, im));
+            AddElim(f.elims, s, c, Bit(node % 9 + 1));
+            found.push_back(std::move(f));
+        }
+    // Every premise of a set (a cell's candidates, a digit's places in a unit)
+    // implies the same node: it holds.
+    auto common = [&](const std::vector<int>& premises, int start, int unit) {
+        std::array<Mask, 81> on, off;
+        on.fill(kAll), off.fill(kAll);
+        for (int p : premises) {
+            const Implied& im = of(p);
+            if (im.Contradiction()) return;
+            for (int c = 0; c < 81; ++c) on[c] &= im.on[c], off[c] &= im.off[c];
+        }
+        for (int c = 0; c < 81; ++c) {
+            for (Mask m = static_cast<Mask>(on[c] | off[c]); m; m &= static_cast<Mask>(m - 1)) {
+                const int d = Lowest(m);
+                const bool truth = on[c] & Bit(d);
+                Found f;
+                f.start = start;
+                f.kind = unit >= 0;
+                f.unit = unit;
+                if (truth) AddElim(f.elims, s, c, static_cast<Mask>(s.cand[c] & ~Bit(d)));
+                else AddElim(f.elims, s, c, Bit(d));
+                if (f.elims.empty()) continue;
+                for (int p : premises) {
+                    Tracer tr{s, of(p)};
+                    tr.Add(NodeOf(c, d), truth);
+                    f.proof.premises.push_back(Node(p, true));
+                    f.proof.branches.push_back(tr.Links());
+                }
+                found.push_back(std::move(f));
+            }
+        }
+    };
+    for (int c = 0; c < 81; ++c) {
+        if (Count(s.cand[c]) < 2) continue;
+        std::vector<int> premises;
+        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) premises.push_back(NodeOf(c, Lowest(m)));
+        common(premises, c, -1);
+    }
+    for (int u = 0; u < 27; ++u)
+        for (int d = 1; d <= 9; ++d) {
+            std::vector<int> premises;
+            for (int c : t.unit[u])
+                if (s.cand[c] & Bit(d)) premises.push_back(NodeOf(c, d));
+            if (premises.size() >= 2) common(premises, premises.front() / 9, u);
+        }
+    return VisitAll(technique, found, visit);
+}
+
+}  // namespace
+
+bool ForcingChain(const State& s, const Visit& visit) { return Forcing(s, false, Technique::ForcingChain, visit); }
+bool DynamicForcingChain(const State& s, const Visit& visit) { return Forcing(s, true, Technique::DynamicForcingChain, visit); }
 
 }  // namespace techniques

@@ -150,10 +150,49 @@ std::optional<HintStep> ChainTo(const Deduction& d, const State& s, int endState
     return step;
 }
 
+bool IsForcing(HintTechnique t) { return t == HintTechnique::ForcingChain || t == HintTechnique::DynamicForcingChain; }
+
+// A chain told by its proof: the cells of its nodes (the premises first),
+// the candidates it holds true or false, each branch's links in order.
+HintStep FromProof(const Deduction& d) {
+    HintStep step = Common(d);
+    const ChainProof& proof = *d.proof;
+    auto add = [&](const ChainNode& n) {
+        for (int c : n.cells) {
+            if (c < 0) continue;
+            if (std::find(step.cells.begin(), step.cells.end(), c) == step.cells.end()) step.cells.push_back(c);
+            const HintCandidate x{c, n.digit};
+            if (std::find(step.uses.begin(), step.uses.end(), x) == step.uses.end()) step.uses.push_back(x);
+        }
+    };
+    for (const ChainNode& n : proof.premises) add(n);
+    for (std::size_t b = 0; b < proof.branches.size(); ++b)
+        for (const ChainLink& l : proof.branches[b]) {
+            add(l.from);
+            add(l.to);
+            step.links.push_back({l.from.Cell(), l.to.Cell(), l.to.digit, l.to.on, l.from.digit, static_cast<int>(b)});
+        }
+    for (int i = 0; i < d.nElim; ++i)
+        AddCandidates(step.removes, d.elim[static_cast<std::size_t>(i)].cell, d.elim[static_cast<std::size_t>(i)].digits);
+    if (IsForcing(step.technique)) {
+        // Where the premises are: the unit of a digit's places, else the cell's box.
+        AddUnit(step.units, step.kind == 1 ? d.unit : ZoneUnit(d.start));
+    } else {
+        for (const ChainLink* l : {&proof.branches[0].front(), &proof.branches[0].back()})
+            AddUnit(step.units, l->from.Cell() == l->to.Cell() ? ZoneUnit(l->to.Cell()) : SharedUnit(l->from.Cell(), l->to.Cell()));
+        std::sort(step.units.begin(), step.units.end());
+    }
+    return step;
+}
+
 // The steps a pattern offers: one, or for a chain one for each end that it
 // reaches by a path that proves its removals alone, shortest first.
 std::vector<HintStep> Steps(const Deduction& d, const State& s) {
     std::vector<HintStep> out;
+    if (d.proof) {
+        out.push_back(FromProof(d));
+        return out;
+    }
     if (d.from) {
         const bool xy = d.technique == Technique::XYChain;
         const int xd = std::countr_zero(static_cast<unsigned>(xy ? d.digits : Bit(d.digit)));

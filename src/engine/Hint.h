@@ -72,10 +72,16 @@ struct HintCandidate {
 };
 
 // A link of a chain between two consecutive cells of its path: strong (one
-// of the two holds the digit) or weak (not both hold it).
+// of the two holds the digit) or weak (not both hold it). Nice loops and
+// forcing chains link candidates: `fromDigit` in `from` to `digit` in `to`
+// (the same cell for two digits of one cell, the first cell of a group), the
+// one true exactly when the other is false; strong when `to` is made true.
+// A forcing chain has a branch for each premise, `branch` counting them.
 struct HintLink {
     int from = -1, to = -1, digit = 0;
     bool strong = false;
+    int fromDigit = 0;
+    int branch = 0;
 };
 
 // One elimination step on the way to the single, located: the units to look
@@ -91,7 +97,7 @@ struct HintStep {
     std::vector<int> cells;        // the pattern; chains: the path from start to end
     std::vector<HintCandidate> uses;     // the pattern's candidates the reasoning rests on
     std::vector<HintCandidate> removes;  // every candidate the step removes
-    std::vector<HintLink> links;         // chains: cells[i] to cells[i+1], in order
+    std::vector<HintLink> links;         // chains: cells[i] to cells[i+1], in order; nice loops and forcing chains: see HintLink
     std::vector<int> units;              // where to look (wings, chains: around the pattern)
     std::vector<int> removed;            // cells that lose a candidate the single needs
 };

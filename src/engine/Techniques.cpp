@@ -498,7 +498,32 @@ bool XYChain(const State& s, const Visit& visit) {
     return false;
 }
 
-int StepScale(const Deduction& d) { return Rater::Scale(d.technique); }
+namespace {
+
+// A tenth more each time a chain's links pass 4, 6, 8, 12, 16, 24, 32, ...:
+// a long chain is harder to find and to follow than a short one.
+int LengthBonus(int links) {
+    int bonus = 0;
+    for (int step = 4, i = 0; links > step; ++i) {
+        ++bonus;
+        step = i % 2 ? step * 4 / 3 : step * 3 / 2;
+    }
+    return bonus;
+}
+
+}  // namespace
+
+int StepScale(const Deduction& d) {
+    int links = 0;
+    if (d.proof) links = d.proof->Length();
+    else if (d.from && d.nElim) {
+        const int end = d.elim[0].chainEnd;
+        const int state = d.technique == Technique::XYChain ? (end * 9 + std::countr_zero(static_cast<unsigned>(d.digits))) * 2 + 1
+                                                            : end * 2 + 1;
+        links = static_cast<int>(d.ChainStates(state).size()) - 1;
+    }
+    return Rater::Scale(d.technique) + LengthBonus(links);
+}
 
 bool Find(Technique t, const State& s, const Visit& visit) {
     switch (t) {

@@ -57,6 +57,37 @@ struct State {
 // Positions (bit i = i-th cell of the unit) of digit d in unit u.
 unsigned Positions(const State& s, int u, int d);
 
+// A candidate held true (on) or false on a chain. A group node is a box's
+// cells of the digit on one line, true when one of them holds it.
+struct ChainNode {
+    std::array<std::int8_t, 3> cells{-1, -1, -1};
+    std::int8_t digit = 0;
+    bool on = false;
+    int Cell() const { return cells[0]; }
+    bool Grouped() const { return cells[1] >= 0; }
+    bool operator==(const ChainNode&) const = default;
+};
+
+// One implication: `to` follows from `from` (a single may rest on several
+// links to the same `to`). `to` is on exactly when `from` is off.
+struct ChainLink {
+    ChainNode from, to;
+};
+
+// How a chain proves its removals. A nice loop has one branch from its start;
+// a forcing chain one for each premise (each candidate of a cell, each place of
+// a digit in a unit), each ending in the common conclusion; a contradiction one
+// branch that ends in a node both true and false, or a cell or unit emptied.
+struct ChainProof {
+    std::vector<std::vector<ChainLink>> branches;
+    std::vector<ChainNode> premises;  // the first node of each branch
+    int Length() const {
+        int n = 0;
+        for (const auto& b : branches) n += static_cast<int>(b.size());
+        return n;
+    }
+};
+
 struct Elimination {
     std::uint8_t cell;
     Mask digits;
@@ -87,6 +118,8 @@ struct Deduction {
     // Chains: the step that reached each state, valid during the visit only.
     // States are cell*2 + truth (X-chain) or (cell*9 + digit-1)*2 + truth (XY-chain).
     const std::int16_t* from = nullptr;
+    // Grouped chains, nice loops and forcing chains: the links, valid during the visit only.
+    const ChainProof* proof = nullptr;
 
     void AddCell(int c) { cells[static_cast<std::size_t>(nCells++)] = static_cast<std::uint8_t>(c); }
     void AddElimination(int c, Mask m, int end = -1) {
