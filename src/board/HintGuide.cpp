@@ -73,6 +73,11 @@ std::string UnitRefs(const std::vector<int>& units) {
 
 std::string Name(HintTechnique t) { return Say(HintGuide::NameText(t)); }
 
+int Count(unsigned m) { return static_cast<int>(Bits(m).size()); }
+
+// The digit a forcing chain's premises put in their cells (the first premise's).
+int PremiseDigit(const HintStep& s) { return s.uses.empty() ? s.digit : s.uses.front().digit; }
+
 bool IsFish(HintTechnique t) {
     return t == HintTechnique::XWing || t == HintTechnique::Swordfish || t == HintTechnique::Jellyfish;
 }
@@ -99,8 +104,27 @@ std::string Sentence(const HintStep& s, const std::string& note) {
                         {{"{t}", t}, {"{d}", d}, {"{u}", Lines(s.baseRows, s.base)}, {"{v}", Lines(!s.baseRows, s.cover)}});
         case HintTechnique::XYWing: return Fill(Say(UITextIndex::HintSayXYWing), {{"{t}", t}, {"{d}", d}});
         case HintTechnique::XYZWing: return Fill(Say(UITextIndex::HintSayXYZWing), {{"{t}", t}, {"{d}", d}});
-        default: return Fill(Say(UITextIndex::HintSayChain), {{"{t}", t}, {"{d}", d}});
+        case HintTechnique::NiceLoop: {
+            const std::string removed = Numbers(Bits(s.digits));
+            if (s.kind == 1) return Fill(Say(UITextIndex::HintSayLoopSelf), {{"{t}", t}, {"{d}", removed}});
+            // Both ends the digit it removes: told as any chain of one digit.
+            const bool oneDigit = !s.links.empty() && Count(s.digits) == 1 && s.links.front().fromDigit == s.digit &&
+                                  s.links.back().digit == s.digit;
+            if (!oneDigit) return Fill(Say(UITextIndex::HintSayLoop), {{"{t}", t}, {"{d}", removed}});
+            break;
+        }
+        case HintTechnique::ForcingChain:
+        case HintTechnique::DynamicForcingChain: {
+            const std::string removed = Numbers(Bits(s.digits));
+            if (s.kind == 1)
+                return Fill(Say(UITextIndex::HintSayForcingUnit),
+                            {{"{t}", t}, {"{e}", std::to_string(PremiseDigit(s))}, {"{u}", Unit(s.unit)}, {"{d}", removed}});
+            return Fill(Say(s.kind == 2 ? UITextIndex::HintSayContradiction : UITextIndex::HintSayForcingCell),
+                        {{"{t}", t}, {"{d}", removed}});
+        }
+        default: break;
     }
+    return Fill(Say(UITextIndex::HintSayChain), {{"{t}", t}, {"{d}", d}});
 }
 
 // Where to look for a step, naming no technique and no answer.
@@ -114,9 +138,15 @@ std::string Look(const HintStep& s) {
         case HintTechnique::HiddenTriple:
         case HintTechnique::HiddenQuad:
             return Fill(Say(UITextIndex::HintLookDigits), {{"{u}", UnitRefs(s.units)}, {"{d}", Numbers(Bits(s.digits))}});
+        case HintTechnique::ForcingChain:
+        case HintTechnique::DynamicForcingChain:
+            if (s.kind == 1)
+                return Fill(Say(UITextIndex::HintLookDigit), {{"{u}", UnitRefs(s.units)}, {"{d}", std::to_string(PremiseDigit(s))}});
+            [[fallthrough]];
         case HintTechnique::XYWing:
         case HintTechnique::XYZWing:
-        case HintTechnique::XYChain: return Fill(Say(UITextIndex::HintLookFew), {{"{u}", UnitRefs(s.units)}});
+        case HintTechnique::XYChain:
+        case HintTechnique::NiceLoop: return Fill(Say(UITextIndex::HintLookFew), {{"{u}", UnitRefs(s.units)}});
         default: break;
     }
     const std::string where = IsFish(s.technique)
@@ -546,19 +576,27 @@ void HintGuide::Draw(const Drawing& d) {
             return b ? b->Object()->WorldPosition() : Vec2{};
         };
         const Color ink = StyleColors::DefaultNumColor.WithAlpha(1);
+        // Each branch of a forcing chain runs from its premise to the conclusion;
+        // a link between two digits of one cell has no length to draw.
+        std::vector<int> ends;
+        for (std::size_t i = 0; i < d.chain.size(); ++i) {
+            const HintLink& link = d.chain[i];
+            if (i == 0 || d.chain[i - 1].branch != link.branch) AddCell(ends, link.from);
+            if (i + 1 == d.chain.size() || d.chain[i + 1].branch != link.branch) AddCell(ends, link.to);
+        }
         for (const HintLink& link : d.chain) {
+            if (link.from == link.to) continue;
             const Vec2 a = centre(link.from), b = centre(link.to);
             // About one dot per third of a cell when strong, per cell when weak.
             const float length = std::hypot(b.x - a.x, b.y - a.y);
             const int n = std::max(4, static_cast<int>(length / (link.strong ? 40.0f : 110.0f)));
-            for (int i = 1; i < n; ++i) {
+            for (int i = 1; i < n && used + ends.size() < dots.size(); ++i) {
                 const float t = static_cast<float>(i) / static_cast<float>(n);
                 dot(a + (b - a) * t, link.strong ? 16.0f : 14.0f, ink);
             }
         }
         const Vec2 corner{36, 36};
-        dot(centre(d.chain.front().from) + corner, 28, loss);
-        dot(centre(d.chain.back().to) + corner, 28, loss);
+        for (int c : ends) dot(centre(c) + corner, 28, loss);
     }
 }
 

@@ -7,6 +7,8 @@
 // a premise at once; the dynamic form also takes the singles a premise makes
 // along the way, a static one only the links of the position as it stands.
 #include <algorithm>
+#include <bitset>
+#include <functional>
 #include <set>
 
 #include "engine/Techniques.h"
@@ -17,32 +19,14 @@ namespace {
 
 // ---- alternating inference chains --------------------------------------------
 
+using Cells = std::bitset<81>;
+
 struct Graph {
     std::vector<ChainNode> nodes;
-    std::vector<unsigned> unitMask;  // per node: the units holding all its cells (bit u)
+    std::vector<Cells> cells, seen;  // per node: its cells, the cells that see all of them
     std::vector<std::vector<int>> strong, weak;
 };
 
-bool HasCell(const ChainNode& n, int c) {
-    for (int x : n.cells)
-        if (x == c) return true;
-    return false;
-}
-
-bool Disjoint(const ChainNode& a, const ChainNode& b) {
-    for (int x : a.cells)
-        if (x >= 0 && HasCell(b, x)) return false;
-    return true;
-}
-
-// Every cell of a sees every cell of b.
-bool SeesAll(const ChainNode& a, const ChainNode& b) {
-    const auto& t = T();
-    for (int x : a.cells)
-        for (int y : b.cells)
-            if (x >= 0 && y >= 0 && !t.sees[x][y]) return false;
-    return true;
-}
 
 unsigned UnitsOf(const ChainNode& n) {
     unsigned m = ~0u >> 5;  // 27 bits
@@ -80,50 +64,67 @@ Graph Build(const State& s, int digit, bool groups) {
                     if (k >= 2) g.nodes.push_back(n);
                 }
         }
+    std::array<std::array<int, 10>, 27> places{};  // per unit and digit
+    for (int u = 0; u < 27; ++u)
+        for (int c : t.unit[u])
+            for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) ++places[u][Lowest(m)];
     const int n = static_cast<int>(g.nodes.size());
+    std::vector<unsigned> units;
+    std::vector<int> size;
+    std::array<std::vector<int>, 10> byDigit;
+    for (int i = 0; i < n; ++i) {
+        const ChainNode& x = g.nodes[static_cast<std::size_t>(i)];
+        Cells own, seen;
+        seen.set();
+        int k = 0;
+        for (int c : x.cells) {
+            if (c < 0) continue;
+            ++k;
+            own.set(static_cast<std::size_t>(c));
+            Cells peers;
+            for (int p : t.peers[c]) peers.set(static_cast<std::size_t>(p));
+            seen &= peers;
+        }
+        g.cells.push_back(own);
+        g.seen.push_back(seen & ~own);
+        units.push_back(UnitsOf(x));
+        size.push_back(k);
+        byDigit[static_cast<std::size_t>(x.digit)].push_back(i);
+    }
     g.strong.assign(static_cast<std::size_t>(n), {});
     g.weak.assign(static_cast<std::size_t>(n), {});
-    for (const ChainNode& x : g.nodes) g.unitMask.push_back(UnitsOf(x));
-    for (int i = 0; i < n; ++i) {
-        const ChainNode& a = g.nodes[static_cast<std::size_t>(i)];
-        for (int j = 0; j < n; ++j) {
-            if (i == j) continue;
-            const ChainNode& b = g.nodes[static_cast<std::size_t>(j)];
-            if (a.digit != b.digit) {
-                // Two digits of one cell: never both; the only two: one of them.
-                if (a.Grouped() || b.Grouped() || a.Cell() != b.Cell()) continue;
+    for (int d = 1; d <= 9; ++d)
+        for (int i : byDigit[static_cast<std::size_t>(d)])
+            for (int j : byDigit[static_cast<std::size_t>(d)]) {
+                const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
+                if (i == j || (g.cells[b] & ~g.seen[a]).any()) continue;
+                g.weak[a].push_back(j);
+                // Strong: together they are every place of the digit in a unit they share.
+                for (unsigned shared = units[a] & units[b]; shared; shared &= shared - 1)
+                    if (places[static_cast<std::size_t>(std::countr_zero(shared))][static_cast<std::size_t>(d)] == size[a] + size[b]) {
+                        g.strong[a].push_back(j);
+                        break;
+                    }
+            }
+    if (!digit)
+        // Two digits of one cell: never both; the only two: one of them.
+        // The cells' candidates come first, a cell's together.
+        for (int i = 0; i < n && !g.nodes[static_cast<std::size_t>(i)].Grouped(); ++i)
+            for (int j = i - 8 < 0 ? 0 : i - 8; j < n && j <= i + 8; ++j) {
+                const ChainNode &a = g.nodes[static_cast<std::size_t>(i)], &b = g.nodes[static_cast<std::size_t>(j)];
+                if (i == j || b.Grouped() || a.Cell() != b.Cell()) continue;
                 g.weak[static_cast<std::size_t>(i)].push_back(j);
                 if (Count(s.cand[a.Cell()]) == 2) g.strong[static_cast<std::size_t>(i)].push_back(j);
-                continue;
             }
-            if (!Disjoint(a, b) || !SeesAll(a, b)) continue;
-            g.weak[static_cast<std::size_t>(i)].push_back(j);
-            // Strong: together they are every place of the digit in a unit they share.
-            unsigned shared = g.unitMask[static_cast<std::size_t>(i)] & g.unitMask[static_cast<std::size_t>(j)];
-            for (; shared; shared &= shared - 1) {
-                const int u = std::countr_zero(shared);
-                int places = 0;
-                for (int c : t.unit[u]) places += (s.cand[c] & Bit(a.digit)) != 0;
-                int inNodes = 0;
-                for (int c : a.cells) inNodes += c >= 0;
-                for (int c : b.cells) inNodes += c >= 0;
-                if (places == inNodes) {
-                    g.strong[static_cast<std::size_t>(i)].push_back(j);
-                    break;
-                }
-            }
-        }
-    }
     return g;
 }
 
-// A chain found, before it is handed on. Kinds: nice loops 0 "one of the
-// ends is true", 1 "the start is true"; forcing chains 0 a cell's candidates,
-// 1 a digit's places in `unit`, 2 a contradiction.
 struct Found {
     ChainProof proof;
     std::vector<Elimination> elims;
     int start = -1, kind = 0, unit = -1;
+    int cost = 0;  // orders the chains: the links, or an estimate until traced
+    std::function<bool(ChainProof&)> trace;  // fills `proof` when it is wanted; false: not this technique's
 };
 
 void AddElim(std::vector<Elimination>& out, const State& s, int c, Mask m) {
@@ -135,20 +136,19 @@ void AddElim(std::vector<Elimination>& out, const State& s, int c, Mask m) {
 }
 
 // What "a or b is true" removes.
-std::vector<Elimination> EitherRemoves(const State& s, const ChainNode& a, const ChainNode& b) {
+std::vector<Elimination> EitherRemoves(const State& s, const Graph& g, int ai, int bi) {
     std::vector<Elimination> out;
+    const ChainNode &a = g.nodes[static_cast<std::size_t>(ai)], &b = g.nodes[static_cast<std::size_t>(bi)];
     if (a.digit == b.digit) {
-        for (int c = 0; c < 81; ++c) {
-            if (!(s.cand[c] & Bit(a.digit)) || HasCell(a, c) || HasCell(b, c)) continue;
-            ChainNode x;
-            x.cells[0] = static_cast<std::int8_t>(c);
-            if (SeesAll(x, a) && SeesAll(x, b)) AddElim(out, s, c, Bit(a.digit));
-        }
+        const Cells both = g.seen[static_cast<std::size_t>(ai)] & g.seen[static_cast<std::size_t>(bi)];
+        if (both.none()) return out;
+        for (int c = 0; c < 81; ++c)
+            if (both.test(static_cast<std::size_t>(c))) AddElim(out, s, c, Bit(a.digit));
         return out;
     }
     if (a.Grouped() || b.Grouped()) return out;
-    const Mask both = static_cast<Mask>(Bit(a.digit) | Bit(b.digit));
-    if (a.Cell() == b.Cell()) AddElim(out, s, a.Cell(), static_cast<Mask>(s.cand[a.Cell()] & ~both));
+    const Mask pair = static_cast<Mask>(Bit(a.digit) | Bit(b.digit));
+    if (a.Cell() == b.Cell()) AddElim(out, s, a.Cell(), static_cast<Mask>(s.cand[a.Cell()] & ~pair));
     else if (T().sees[a.Cell()][b.Cell()]) {
         AddElim(out, s, a.Cell(), Bit(b.digit));
         AddElim(out, s, b.Cell(), Bit(a.digit));
@@ -156,64 +156,78 @@ std::vector<Elimination> EitherRemoves(const State& s, const ChainNode& a, const
     return out;
 }
 
+// Breadth first from node a held false, alternating strong and weak links:
+// `from` the state each state was reached from, `queue` the states in order.
+int Spread(const Graph& g, int a, std::vector<int>& from, std::vector<int>& queue) {
+    std::fill(from.begin(), from.end(), -1);
+    int head = 0, tail = 0;
+    from[static_cast<std::size_t>(2 * a)] = 2 * a;
+    queue[static_cast<std::size_t>(tail++)] = 2 * a;
+    while (head < tail) {
+        const int st = queue[static_cast<std::size_t>(head++)];
+        const int x = st / 2;
+        const bool on = st & 1;
+        for (int y : on ? g.weak[static_cast<std::size_t>(x)] : g.strong[static_cast<std::size_t>(x)]) {
+            const int nx = 2 * y + !on;
+            if (from[static_cast<std::size_t>(nx)] >= 0) continue;
+            from[static_cast<std::size_t>(nx)] = st;
+            queue[static_cast<std::size_t>(tail++)] = nx;
+        }
+    }
+    return tail;
+}
+
 // Every chain from a node held false: to another node held true (one of the
-// two is true), or back to itself held true (it is true). Shortest first.
+// two is true), or back to itself held true (it is true). A chain's links are
+// traced only when it is handed on.
 std::vector<Found> Alternating(const State& s, const Graph& g, bool needGroup) {
     std::vector<Found> out;
     const int n = static_cast<int>(g.nodes.size());
-    std::vector<int> from(static_cast<std::size_t>(2 * n)), queue(static_cast<std::size_t>(2 * n));
+    std::vector<int> from(static_cast<std::size_t>(2 * n)), queue(static_cast<std::size_t>(2 * n)), dist(static_cast<std::size_t>(2 * n));
     for (int a = 0; a < n; ++a) {
-        std::fill(from.begin(), from.end(), -1);
-        int head = 0, tail = 0;
-        from[static_cast<std::size_t>(2 * a)] = 2 * a;
-        queue[static_cast<std::size_t>(tail++)] = 2 * a;
-        while (head < tail) {
-            const int st = queue[static_cast<std::size_t>(head++)];
-            const int x = st / 2;
-            const bool on = st & 1;
-            for (int y : on ? g.weak[static_cast<std::size_t>(x)] : g.strong[static_cast<std::size_t>(x)]) {
-                const int nx = 2 * y + !on;
-                if (from[static_cast<std::size_t>(nx)] >= 0) continue;
-                from[static_cast<std::size_t>(nx)] = st;
-                queue[static_cast<std::size_t>(tail++)] = nx;
-            }
-        }
+        const int tail = Spread(g, a, from, queue);
         const ChainNode& an = g.nodes[static_cast<std::size_t>(a)];
         for (int i = 0; i < tail; ++i) {
             const int st = queue[static_cast<std::size_t>(i)];
+            dist[static_cast<std::size_t>(st)] = i ? dist[static_cast<std::size_t>(from[static_cast<std::size_t>(st)])] + 1 : 0;
             if (!(st & 1)) continue;
             const int b = st / 2;
-            const ChainNode& bn = g.nodes[static_cast<std::size_t>(b)];
             std::vector<Elimination> elims;
             if (b == a) {
                 if (!an.Grouped()) AddElim(elims, s, an.Cell(), static_cast<Mask>(s.cand[an.Cell()] & ~Bit(an.digit)));
             } else if (b > a) {
-                elims = EitherRemoves(s, an, bn);
+                elims = EitherRemoves(s, g, a, b);
             } else {
                 continue;  // the same pair from its other end
             }
             if (elims.empty()) continue;
-            std::vector<int> path;
-            for (int x = st;; x = from[static_cast<std::size_t>(x)]) {
-                path.push_back(x);
-                if (from[static_cast<std::size_t>(x)] == x) break;
-            }
-            std::reverse(path.begin(), path.end());
-            bool grouped = false;
-            for (int x : path) grouped |= g.nodes[static_cast<std::size_t>(x / 2)].Grouped();
-            if (needGroup && !grouped) continue;
             Found f;
             f.start = an.Cell();
             f.kind = b == a;
             f.elims = std::move(elims);
-            f.proof.branches.emplace_back();
-            auto node = [&](int x) {
-                ChainNode c = g.nodes[static_cast<std::size_t>(x / 2)];
-                c.on = x & 1;
-                return c;
+            f.cost = dist[static_cast<std::size_t>(st)];
+            f.trace = [&g, a, st, needGroup](ChainProof& proof) {
+                std::vector<int> from(2 * g.nodes.size()), queue(2 * g.nodes.size());
+                Spread(g, a, from, queue);
+                std::vector<int> path;
+                for (int x = st;; x = from[static_cast<std::size_t>(x)]) {
+                    path.push_back(x);
+                    if (from[static_cast<std::size_t>(x)] == x) break;
+                }
+                std::reverse(path.begin(), path.end());
+                auto node = [&](int x) {
+                    ChainNode c = g.nodes[static_cast<std::size_t>(x / 2)];
+                    c.on = x & 1;
+                    return c;
+                };
+                bool grouped = false;
+                for (int x : path) grouped |= g.nodes[static_cast<std::size_t>(x / 2)].Grouped();
+                if (needGroup && !grouped) return false;
+                proof.premises.push_back(node(path.front()));
+                proof.branches.emplace_back();
+                for (std::size_t k = 1; k < path.size(); ++k) proof.branches[0].push_back({node(path[k - 1]), node(path[k])});
+                return true;
             };
-            f.proof.premises.push_back(node(path.front()));
-            for (std::size_t k = 1; k < path.size(); ++k) f.proof.branches[0].push_back({node(path[k - 1]), node(path[k])});
             out.push_back(std::move(f));
         }
     }
@@ -222,14 +236,14 @@ std::vector<Found> Alternating(const State& s, const Graph& g, bool needGroup) {
 
 // Shortest first; of chains that remove the same, only the shortest.
 bool VisitAll(Technique t, std::vector<Found>& found, const Visit& visit) {
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Found& x, const Found& y) { return x.proof.Length() < y.proof.Length(); });
+    std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.cost < y.cost; });
     std::set<std::vector<std::pair<int, int>>> seen;
     for (Found& f : found) {
         std::vector<std::pair<int, int>> key;
         for (const Elimination& e : f.elims) key.emplace_back(e.cell, e.digits);
         std::sort(key.begin(), key.end());
-        if (!seen.insert(key).second) continue;
+        if (seen.count(key) || !f.trace(f.proof)) continue;
+        seen.insert(key);
         Deduction ded;
         ded.technique = t;
         ded.start = f.start;
@@ -277,12 +291,19 @@ struct Implied {
     std::array<std::int8_t, 729> rule{};
     std::array<std::int8_t, 729> unit{};  // the hidden single's unit
     std::array<std::int16_t, 729> seq{};
+    std::array<std::int16_t, 729> depth{};  // the longest way from the premise
     // The first contradiction: a node made both true and false (`clash`, its
     // second reason in the fields below), a cell left without a digit
     // (`emptyCell`), or a unit without a place for a digit (`emptyUnit`, `emptyDigit`).
     int clash = -1, emptyCell = -1, emptyUnit = -1, emptyDigit = 0;
     std::int8_t clashRule = kPremise, clashUnit = -1;
     std::int16_t clashParent = -1;
+    int clashDepth = 0;
+    void Reset() {
+        on.fill(0), off.fill(0);
+        clash = emptyCell = emptyUnit = -1;
+        emptyDigit = 0;
+    }
     bool Contradiction() const { return clash >= 0 || emptyCell >= 0 || emptyUnit >= 0; }
     bool Holds(int node, bool truth) const {
         return ((truth ? on : off)[static_cast<std::size_t>(node / 9)] >> (node % 9)) & 1;
@@ -290,66 +311,6 @@ struct Implied {
 };
 
 int NodeOf(int c, int d) { return c * 9 + d - 1; }
-
-// Follows a premise to its end or its first contradiction. `dynamic` takes
-// every single the premise makes; otherwise only those of a cell with two
-// candidates or a digit with two places in a unit.
-void Propagate(const State& s, int premise, bool dynamic, Implied& out) {
-    const auto& t = T();
-    std::array<std::int16_t, 729 * 2> queue;
-    int head = 0, tail = 0, seq = 0;
-    auto set = [&](int node, bool truth, Rule rule, int parent, int unit) {
-        if (out.Contradiction()) return;
-        const std::size_t c = static_cast<std::size_t>(node / 9);
-        const Mask b = static_cast<Mask>(1u << (node % 9));
-        if ((truth ? out.on : out.off)[c] & b) return;
-        if ((truth ? out.off : out.on)[c] & b) {
-            out.clash = node;
-            out.clashRule = rule;
-            out.clashParent = static_cast<std::int16_t>(parent);
-            out.clashUnit = static_cast<std::int8_t>(unit);
-            return;
-        }
-        (truth ? out.on : out.off)[c] |= b;
-        out.rule[static_cast<std::size_t>(node)] = rule;
-        out.parent[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(parent);
-        out.unit[static_cast<std::size_t>(node)] = static_cast<std::int8_t>(unit);
-        out.seq[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(seq++);
-        queue[static_cast<std::size_t>(tail++)] = static_cast<std::int16_t>(node * 2 + truth);
-    };
-    set(premise, true, kPremise, -1, -1);
-    while (head < tail && !out.Contradiction()) {
-        const int st = queue[static_cast<std::size_t>(head++)];
-        const int node = st / 2, c = node / 9, d = node % 9 + 1;
-        const Mask b = Bit(d);
-        if (st & 1) {
-            for (Mask m = static_cast<Mask>(s.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) set(NodeOf(c, Lowest(m)), false, kWeak, node, -1);
-            for (int p : t.peers[c])
-                if (s.cand[p] & b) set(NodeOf(p, d), false, kWeak, node, -1);
-            continue;
-        }
-        const Mask left = static_cast<Mask>(s.cand[c] & ~out.off[static_cast<std::size_t>(c)]);
-        if (!left) {
-            out.emptyCell = c;
-            break;
-        }
-        if (Count(left) == 1 && (dynamic || Count(s.cand[c]) == 2)) set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
-        for (int u : {RowUnit(c), ColUnit(c), ZoneUnit(c)}) {
-            int places = 0, open = 0, last = -1;
-            for (int x : t.unit[u]) {
-                if (!(s.cand[x] & b)) continue;
-                ++places;
-                if (!(out.off[static_cast<std::size_t>(x)] & b)) ++open, last = x;
-            }
-            if (!open) {
-                out.emptyUnit = u;
-                out.emptyDigit = d;
-                break;
-            }
-            if (open == 1 && (dynamic || places == 2)) set(NodeOf(last, d), true, kHidden, -1, u);
-        }
-    }
-}
 
 ChainNode Node(int node, bool truth) {
     ChainNode n;
@@ -374,6 +335,83 @@ void Reasons(const State& s, int node, Rule rule, int parent, int unit, F&& f) {
                 if (x != c && (s.cand[x] & Bit(d))) f(NodeOf(x, d), false);
             break;
         case kPremise: break;
+    }
+}
+
+// Follows a premise to its end or its first contradiction. `dynamic` takes
+// every single the premise makes; otherwise only those of a cell with two
+// candidates or a digit with two places in a unit.
+using Places = std::array<std::array<std::uint8_t, 10>, 27>;  // per unit and digit
+
+Places PlacesOf(const State& s) {
+    Places p{};
+    for (int u = 0; u < 27; ++u)
+        for (int c : T().unit[u])
+            for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) ++p[static_cast<std::size_t>(u)][static_cast<std::size_t>(Lowest(m))];
+    return p;
+}
+
+void Propagate(const State& s, const Places& places, int premise, bool dynamic, Implied& out) {
+    const auto& t = T();
+    Places open = places;  // the places not yet taken away
+    std::array<std::int16_t, 729 * 2> queue;
+    int head = 0, tail = 0, seq = 0;
+    auto set = [&](int node, bool truth, Rule rule, int parent, int unit) {
+        if (out.Contradiction()) return;
+        const std::size_t c = static_cast<std::size_t>(node / 9);
+        const Mask b = static_cast<Mask>(1u << (node % 9));
+        if ((truth ? out.on : out.off)[c] & b) return;
+        if ((truth ? out.off : out.on)[c] & b) {
+            int depth = out.depth[static_cast<std::size_t>(node)];
+            Reasons(s, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out.depth[static_cast<std::size_t>(p)] + 1); });
+            out.clashDepth = depth;
+            out.clash = node;
+            out.clashRule = rule;
+            out.clashParent = static_cast<std::int16_t>(parent);
+            out.clashUnit = static_cast<std::int8_t>(unit);
+            return;
+        }
+        int depth = 0;
+        Reasons(s, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out.depth[static_cast<std::size_t>(p)] + 1); });
+        (truth ? out.on : out.off)[c] |= b;
+        out.depth[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(depth);
+        out.rule[static_cast<std::size_t>(node)] = rule;
+        out.parent[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(parent);
+        out.unit[static_cast<std::size_t>(node)] = static_cast<std::int8_t>(unit);
+        out.seq[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(seq++);
+        queue[static_cast<std::size_t>(tail++)] = static_cast<std::int16_t>(node * 2 + truth);
+    };
+    set(premise, true, kPremise, -1, -1);
+    while (head < tail && !out.Contradiction()) {
+        const int st = queue[static_cast<std::size_t>(head++)];
+        const int node = st / 2, c = node / 9, d = node % 9 + 1;
+        const Mask b = Bit(d);
+        if (st & 1) {
+            for (Mask m = static_cast<Mask>(s.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) set(NodeOf(c, Lowest(m)), false, kWeak, node, -1);
+            for (int p : t.peers[c])
+                if (s.cand[p] & b) set(NodeOf(p, d), false, kWeak, node, -1);
+            continue;
+        }
+        const Mask left = static_cast<Mask>(s.cand[c] & ~out.off[static_cast<std::size_t>(c)]);
+        if (!left) {
+            out.emptyCell = c;
+            break;
+        }
+        if (Count(left) == 1 && (dynamic || Count(s.cand[c]) == 2)) set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
+        for (int u : {RowUnit(c), ColUnit(c), ZoneUnit(c)}) {
+            const int left = --open[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)];
+            if (left == 0) {
+                out.emptyUnit = u;
+                out.emptyDigit = d;
+                break;
+            }
+            if (left != 1 || !(dynamic || places[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)] == 2)) continue;
+            for (int x : t.unit[u])
+                if ((s.cand[x] & b) && !(out.off[static_cast<std::size_t>(x)] & b)) {
+                    set(NodeOf(x, d), true, kHidden, -1, u);
+                    break;
+                }
+        }
     }
 }
 
@@ -432,15 +470,21 @@ std::vector<ChainLink> ContradictionBranch(const State& s, const Implied& im) {
 
 bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& visit) {
     const auto& t = T();
-    std::vector<int> index(729, -1);
-    std::vector<Implied> implied;
-    implied.reserve(static_cast<std::size_t>(81 * 9));
+    std::array<int, 729> index;
+    index.fill(-1);
+    thread_local std::vector<Implied> implied;
+    const Places places = PlacesOf(s);
+    int count = 0;
+    for (int c = 0; c < 81; ++c) count += Count(s.cand[c]);
+    if (static_cast<int>(implied.size()) < count) implied.resize(static_cast<std::size_t>(count));
+    int next = 0;
     for (int c = 0; c < 81; ++c)
         for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) {
             const int node = NodeOf(c, Lowest(m));
-            index[static_cast<std::size_t>(node)] = static_cast<int>(implied.size());
-            implied.emplace_back();
-            Propagate(s, node, dynamic, implied.back());
+            index[static_cast<std::size_t>(node)] = next;
+            Implied& im = implied[static_cast<std::size_t>(next++)];
+            im.Reset();
+            Propagate(s, places, node, dynamic, im);
         }
     auto of = [&](int node) -> const Implied& { return implied[static_cast<std::size_t>(index[static_cast<std::size_t>(node)])]; };
 
@@ -454,8 +498,15 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             Found f;
             f.start = c;
             f.kind = 2;
-            f.proof.premises.push_back(Node(node, true));
-            f.proof.branches.push_back(ContradictionBranch(s, im));
+            f.cost = im.clash >= 0 ? im.clashDepth : 2 * im.depth[static_cast<std::size_t>(node)] + 9;
+            if (im.clash < 0)
+                for (int x = 0; x < 729; ++x)
+                    if (im.Holds(x, false) || im.Holds(x, true)) f.cost = std::max<int>(f.cost, im.depth[static_cast<std::size_t>(x)] + 2);
+            f.trace = [&s, &im, node](ChainProof& proof) {
+                proof.premises.push_back(Node(node, true));
+                proof.branches.push_back(ContradictionBranch(s, im));
+                return true;
+            };
             AddElim(f.elims, s, c, Bit(node % 9 + 1));
             found.push_back(std::move(f));
         }
@@ -480,12 +531,17 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
                 if (truth) AddElim(f.elims, s, c, static_cast<Mask>(s.cand[c] & ~Bit(d)));
                 else AddElim(f.elims, s, c, Bit(d));
                 if (f.elims.empty()) continue;
-                for (int p : premises) {
-                    Tracer tr{s, of(p)};
-                    tr.Add(NodeOf(c, d), truth);
-                    f.proof.premises.push_back(Node(p, true));
-                    f.proof.branches.push_back(tr.Links());
-                }
+                const int end = NodeOf(c, d);
+                for (int p : premises) f.cost += of(p).depth[static_cast<std::size_t>(end)];
+                f.trace = [&s, &of, premises, end, truth](ChainProof& proof) {
+                    for (int p : premises) {
+                        Tracer tr{s, of(p)};
+                        tr.Add(end, truth);
+                        proof.premises.push_back(Node(p, true));
+                        proof.branches.push_back(tr.Links());
+                    }
+                    return true;
+                };
                 found.push_back(std::move(f));
             }
         }

@@ -173,7 +173,7 @@ HintGuide* BuildHintBand(SceneObject* panel, SudokuGrid* board, DoubleNumMenu* p
     SceneObject* links = board->Object()->AddChild("HintLinks");
     links->fillParent = true;
     links->size = {0, 0};
-    for (int i = 0; i < 240; ++i) {
+    for (int i = 0; i < 400; ++i) {
         SceneObject* dot = links->AddChild("Dot");
         dot->size = {10, 10};
         AddImage(dot, sprites::Circle(), StyleColors::DefaultNumColor);

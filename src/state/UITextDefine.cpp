@@ -60,6 +60,12 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "每日", "连续天数：{n}", "今日用时：{t}",
         // The ladder's later techniques.
         "摩天楼", "双线风筝", "多宝鱼", "W翼", "唯一矩形", "鳍鱼", "简单染色", "WXYZ翼", "ALS-XZ", "分组X链", "连续环", "强制链", "动态强制链",
+        // Why a nice loop or a forcing chain removes what it strikes.
+        "{t}：这条链的两端至少有一端成立，所以划去的{d}都不能填。",
+        "{t}：即使链的起点不成立，这条链也会推出它成立，所以划去的{d}都不能填。",
+        "{t}：这一格无论填哪个数，每条链都推出同一结论，所以划去的{d}都不能填。",
+        "{t}：无论{e}填在{u}的哪一格，每条链都推出同一结论，所以划去的{d}都不能填。",
+        "{t}：这一格填{d}会推出矛盾，所以这一格不能填{d}。",
     }},
     // English
     {{
@@ -120,6 +126,12 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Days in a row: {n}", "Today's time: {t}",
         // The ladder's later techniques.
         "Skyscraper", "Two-string kite", "Turbot fish", "W-wing", "Unique rectangle", "Finned fish", "Simple colouring", "WXYZ-wing", "ALS-XZ", "Grouped X-chain", "Nice loop", "Forcing chain", "Dynamic forcing chain",
+        // Why a nice loop or a forcing chain removes what it strikes.
+        "{t}: at least one end of this chain is true, so remove the struck {d}.",
+        "{t}: even if its first candidate were false, this chain makes it true, so remove the struck {d}.",
+        "{t}: whichever digit this cell takes, every chain ends the same way, so remove the struck {d}.",
+        "{t}: wherever {e} goes in {u}, every chain ends the same way, so remove the struck {d}.",
+        "{t}: {d} in this cell leads to a contradiction, so remove it.",
     }},
     // TraditionalChinese
     {{
@@ -173,6 +185,12 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "連續天數：{n}", "今日用時：{t}",
         // The ladder's later techniques.
         "摩天樓", "雙線風箏", "多寶魚", "W翼", "唯一矩形", "鰭魚", "簡單染色", "WXYZ翼", "ALS-XZ", "分組X鏈", "連續環", "強制鏈", "動態強制鏈",
+        // Why a nice loop or a forcing chain removes what it strikes.
+        "{t}：這條鏈的兩端至少有一端成立，所以劃去的{d}都不能填。",
+        "{t}：即使鏈的起點不成立，這條鏈也會推出它成立，所以劃去的{d}都不能填。",
+        "{t}：這一格無論填哪個數，每條鏈都推出同一結論，所以劃去的{d}都不能填。",
+        "{t}：無論{e}填在{u}的哪一格，每條鏈都推出同一結論，所以劃去的{d}都不能填。",
+        "{t}：這一格填{d}會推出矛盾，所以這一格不能填{d}。",
     }},
     // Japanese
     {{
@@ -231,6 +249,12 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "連続日数：{n}", "今日のタイム：{t}",
         // The ladder's later techniques.
         "スカイスクレイパー", "2ストリングカイト", "ターボットフィッシュ", "Wウイング", "ユニークレクタングル", "フィン付きフィッシュ", "シンプルカラーリング", "WXYZウイング", "ALS-XZ", "グループ化Xチェーン", "ナイスループ", "強制チェーン", "動的強制チェーン",
+        // Why a nice loop or a forcing chain removes what it strikes.
+        "{t}：このチェーンの両端の少なくとも一方が正しいので、線を引いた{d}が消えます。",
+        "{t}：最初の候補が違うと仮定しても、このチェーンはそれが正しいと導くので、線を引いた{d}が消えます。",
+        "{t}：このマスにどの数字が入っても、どのチェーンも同じ結論になるので、線を引いた{d}が消えます。",
+        "{t}：{u}の{e}がどこに入っても、どのチェーンも同じ結論になるので、線を引いた{d}が消えます。",
+        "{t}：このマスに{d}を入れると矛盾が生じるので、このマスから{d}が消えます。",
     }},
     // Korean
     {{
@@ -289,6 +313,12 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "오늘 기록: {t}",
         // The ladder's later techniques.
         "스카이스크래퍼", "투스트링 카이트", "터봇 피시", "W-윙", "유니크 렉탱글", "핀드 피시", "단순 색칠", "WXYZ-윙", "ALS-XZ", "그룹 X-체인", "나이스 루프", "강제 체인", "동적 강제 체인",
+        // Why a nice loop or a forcing chain removes what it strikes.
+        "{t}: 이 체인의 양 끝 중 적어도 하나는 참이므로, 줄 그은 {d}을(를) 지웁니다.",
+        "{t}: 첫 후보가 거짓이라고 해도 이 체인이 그것을 참으로 만들므로, 줄 그은 {d}을(를) 지웁니다.",
+        "{t}: 이 칸에 어떤 숫자가 들어가도 모든 체인이 같은 결론에 이르므로, 줄 그은 {d}을(를) 지웁니다.",
+        "{t}: {u}에서 {e}이(가) 어디에 들어가도 모든 체인이 같은 결론에 이르므로, 줄 그은 {d}을(를) 지웁니다.",
+        "{t}: 이 칸에 {d}을(를) 넣으면 모순이 생기므로, 이 칸에서 {d}을(를) 지웁니다.",
     }},
     // Spanish
     {{
@@ -351,6 +381,12 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Tiempo de hoy: {t}",
         // The ladder's later techniques.
         "Rascacielos", "Cometa", "Pez rodaballo", "Ala W", "Rectángulo único", "Pez con aleta", "Coloreado simple", "Ala WXYZ", "ALS-XZ", "Cadena X agrupada", "Bucle", "Cadena forzada", "Cadena forzada dinámica",
+        // Why a nice loop or a forcing chain removes what it strikes.
+        "{t}: al menos un extremo de esta cadena es cierto, así que se descartan los {d} tachados.",
+        "{t}: aunque su primer candidato fuera falso, esta cadena lo hace cierto, así que se descartan los {d} tachados.",
+        "{t}: sea cual sea el número de esta casilla, todas las cadenas llegan a lo mismo, así que se descartan los {d} tachados.",
+        "{t}: vaya donde vaya el {e} en la {u}, todas las cadenas llegan a lo mismo, así que se descartan los {d} tachados.",
+        "{t}: un {d} en esta casilla lleva a una contradicción, así que el {d} se descarta aquí.",
     }},
     // French
     {{
@@ -416,6 +452,12 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Temps du jour : {t}",
         // The ladder's later techniques.
         "Gratte-ciel", "Cerf-volant", "Turbot", "Aile W", "Rectangle unique", "Poisson à nageoire", "Coloriage simple", "Aile WXYZ", "ALS-XZ", "Chaîne X groupée", "Boucle", "Chaîne forcée", "Chaîne forcée dynamique",
+        // Why a nice loop or a forcing chain removes what it strikes.
+        "{t} : au moins une extrémité de cette chaîne est vraie ; les {d} barrés sont donc exclus.",
+        "{t} : même si son premier candidat était faux, cette chaîne le rend vrai ; les {d} barrés sont donc exclus.",
+        "{t} : quel que soit le chiffre de cette case, chaque chaîne mène à la même conclusion ; les {d} barrés sont donc exclus.",
+        "{t} : où que soit le {e} dans la {u}, chaque chaîne mène à la même conclusion ; les {d} barrés sont donc exclus.",
+        "{t} : un {d} dans cette case mène à une contradiction ; le {d} en est donc exclu.",
     }},
     // Portuguese
     {{
@@ -477,6 +519,12 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Mais de uma solução", "Jogar", "Personalizado", "Do dia", "Dias seguidos: {n}", "Tempo de hoje: {t}",
         // The ladder's later techniques.
         "Arranha-céu", "Pipa", "Peixe-turbot", "Asa W", "Retângulo único", "Peixe com barbatana", "Coloração simples", "Asa WXYZ", "ALS-XZ", "Cadeia X agrupada", "Laço", "Cadeia forçada", "Cadeia forçada dinâmica",
+        // Why a nice loop or a forcing chain removes what it strikes.
+        "{t}: pelo menos uma ponta desta cadeia é verdadeira, então os {d} riscados são descartados.",
+        "{t}: mesmo que o primeiro candidato fosse falso, esta cadeia o torna verdadeiro, então os {d} riscados são descartados.",
+        "{t}: seja qual for o número desta casa, todas as cadeias chegam à mesma conclusão, então os {d} riscados são descartados.",
+        "{t}: onde quer que fique o {e} na {u}, todas as cadeias chegam à mesma conclusão, então os {d} riscados são descartados.",
+        "{t}: um {d} nesta casa leva a uma contradição, então o {d} é descartado aqui.",
     }},
 }};
 

@@ -172,6 +172,13 @@ enum class UITextIndex : int32_t {
     HintNiceLoop,
     HintForcingChain,
     HintDynamicForcingChain,
+    // Why a nice loop or a forcing chain removes what it strikes: {t} the name,
+    // {d} the digits removed, {e} the digit whose places the chains start from, {u} its unit.
+    HintSayLoop,          // one of the two ends is true
+    HintSayLoopSelf,      // the start, held false, is made true
+    HintSayForcingCell,   // every candidate of a cell leads to the same
+    HintSayForcingUnit,   // every place of a digit in a unit leads to the same
+    HintSayContradiction, // a candidate leads to a contradiction
     UITextMAX,   // the number of texts
 };
 

@@ -171,14 +171,98 @@ Checker::Cands CandidatesOf(const Grid& board) {
     return out;
 }
 
+bool IsForcing(HintTechnique t) { return t == HintTechnique::ForcingChain || t == HintTechnique::DynamicForcingChain; }
+
+// A forcing chain checked link by link, knowing nothing of how it was found:
+// each branch starts from its premise held true; a candidate is made false
+// only by a true one it shares a cell or a unit with, true only when every
+// other candidate of its cell, or every other place of its digit in some
+// unit, is already false. The premises must be every candidate of the start
+// cell (kind 0) or every place of the digit in the unit (kind 1), and each
+// branch must make every removal false, or put another digit in its cell; a
+// contradiction (kind 2) has one branch that ends with a candidate both true
+// and false, or a cell or a unit's digit with no place left. Returns what is
+// wrong, empty when sound.
+std::string ForcingFault(const HintStep& s, const Checker::Cands& cand) {
+    auto bit = [](int d) { return static_cast<std::uint16_t>(1u << (d - 1)); };
+    auto sees = [](int a, int b) { return a != b && Rules::Related(a / 9, a % 9, b / 9, b % 9); };
+    std::vector<std::vector<HintLink>> branches;
+    for (const HintLink& l : s.links) {
+        if (branches.empty() || l.branch != static_cast<int>(branches.size()) - 1) branches.emplace_back();
+        branches.back().push_back(l);
+    }
+    if (branches.empty()) return "no branch";
+    std::vector<HintCandidate> premises;
+    for (const auto& branch : branches) {
+        // Truth per cell: bit set in on / off.
+        std::array<std::uint16_t, 81> on{}, off{};
+        const HintCandidate premise{branch.front().from, branch.front().fromDigit};
+        premises.push_back(premise);
+        on[premise.cell] = bit(premise.digit);
+        bool contradiction = false;
+        for (const HintLink& l : branch) {
+            if (!((l.strong ? off : on)[l.from] & bit(l.fromDigit))) return "a link from a candidate not yet known";
+            if (!(cand[l.to] & bit(l.digit))) return "a link to a missing candidate";
+            bool follows = false;
+            if (!l.strong) {
+                follows = (l.from == l.to && l.fromDigit != l.digit) || (sees(l.from, l.to) && l.fromDigit == l.digit);
+            } else {
+                follows = (cand[l.to] & ~bit(l.digit) & ~off[l.to]) == 0;
+                for (int u = 0; u < 27 && !follows; ++u) {
+                    if (!HintUnit::Contains(u, l.to)) continue;
+                    bool allOff = true;
+                    for (int c = 0; c < 81; ++c)
+                        if (c != l.to && HintUnit::Contains(u, c) && (cand[c] & bit(l.digit)) && !(off[c] & bit(l.digit))) allOff = false;
+                    follows = allOff;
+                }
+            }
+            if (!follows) return "a link that does not follow";
+            (l.strong ? on : off)[l.to] |= bit(l.digit);
+            contradiction |= (on[l.to] & off[l.to]) != 0;
+        }
+        for (int c = 0; c < 81; ++c) contradiction |= cand[c] && (cand[c] & ~off[c]) == 0;
+        for (int u = 0; u < 27; ++u)
+            for (int d = 1; d <= 9; ++d) {
+                bool any = false, open = false;
+                for (int c = 0; c < 81; ++c)
+                    if (HintUnit::Contains(u, c) && (cand[c] & bit(d))) any = true, open |= !(off[c] & bit(d));
+                contradiction |= any && !open;
+            }
+        if (s.kind == 2) {
+            if (!contradiction) return "a contradiction chain that ends in none";
+            continue;
+        }
+        if (contradiction) return "a branch that contradicts itself";
+        for (const HintCandidate& r : s.removes)
+            if (!(off[r.cell] & bit(r.digit)) && !(on[r.cell] & ~bit(r.digit))) return "a branch that does not remove a removal";
+    }
+    if (s.kind == 2) {
+        if (branches.size() != 1 || s.removes.size() != 1 || !(s.removes[0] == premises[0])) return "a contradiction that removes other than its premise";
+        return {};
+    }
+    std::vector<HintCandidate> expected;
+    if (s.kind == 0)
+        for (int d = 1; d <= 9; ++d) {
+            if (cand[s.cells.front()] & bit(d)) expected.push_back({s.cells.front(), d});
+        }
+    else
+        for (int c = 0; c < 81; ++c)
+            if (HintUnit::Contains(s.unit, c) && (cand[c] & bit(premises[0].digit))) expected.push_back({c, premises[0].digit});
+    auto order = [](const HintCandidate& a, const HintCandidate& b) { return a.cell * 10 + a.digit < b.cell * 10 + b.digit; };
+    std::sort(expected.begin(), expected.end(), order);
+    std::sort(premises.begin(), premises.end(), order);
+    if (expected != premises) return "premises that are not every case";
+    return {};
+}
+
 bool IsSingle(HintTechnique t) {
     return t == HintTechnique::FullHouse || t == HintTechnique::NakedSingle || t == HintTechnique::HiddenSingle;
 }
 
 }  // namespace
 
-// Following the hints from the start solves every puzzle; no placement is
-// ever wrong, and an Easy puzzle never needs more than a single.
+// Following the hints from the start solves every puzzle without a guess; no
+// placement is ever wrong, and an Easy puzzle never needs more than a single.
 TEST(Hint, FollowingTheHintsSolvesTheBank) {
     for (const BankPuzzle& p : Puzzles()) {
         Grid board = p.givens;
@@ -186,6 +270,7 @@ TEST(Hint, FollowingTheHintsSolvesTheBank) {
             const Hint h = Hints::Find(p.givens, board, p.solution);
             if (h.kind == Hint::Kind::None) break;
             ASSERT_NE(h.kind, Hint::Kind::Mistake) << p.name;
+            ASSERT_NE(h.kind, Hint::Kind::Trial) << p.name << ": the ladder ran out";
             ASSERT_EQ(h.digit, p.solution[h.Row()][h.Col()]) << p.name << ": " << Hints::Describe(h);
             ASSERT_EQ(board[h.Row()][h.Col()], 0) << p.name << ": " << Hints::Describe(h);
             ExpectProofHolds(h, board, p.name);
@@ -256,7 +341,7 @@ TEST(Hint, TrialOffersTheRightDigitOfTheFewestCandidates) {
 // steps the target is a single and its digit the solution's; and the band
 // names a technique only on a rung that draws it.
 TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
-    int steps = 0, chains = 0;
+    int steps = 0, chains = 0, forcing = 0;
     std::vector<std::string> names;  // the techniques as the band names them (English)
     const int language = tess::UILanguage::selectLanguage;
     tess::UILanguage::selectLanguage = static_cast<int>(tess::UITextLanguage::English);
@@ -278,9 +363,18 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
                 ASSERT_FALSE(s.removes.empty()) << where;
                 for (const HintCandidate& r : s.removes) {
                     ASSERT_TRUE(cand[r.cell] & (1u << (r.digit - 1))) << where << ": removes a missing candidate";
+                    ASSERT_NE(p.solution[r.cell / 9][r.cell % 9], r.digit) << where << ": removes the solution";
+                }
+                if (IsForcing(s.technique)) {
+                    ++forcing;
+                    const std::string fault = ForcingFault(s, cand);
+                    ASSERT_EQ(fault, "") << where;
+                    for (const HintCandidate& r : s.removes) cand[r.cell] &= static_cast<std::uint16_t>(~(1u << (r.digit - 1)));
+                    continue;
+                }
+                for (const HintCandidate& r : s.removes)
                     ASSERT_TRUE(Checker(cand, s.cells, s.uses, r).Proved())
                         << where << ": " << Hints::Name(s.technique) << " does not prove " << r.cell << "," << r.digit;
-                }
                 // A pattern may hold a smaller one, but never is it idle.
                 bool needed = false;
                 for (std::size_t drop = 0; drop < s.cells.size() && !needed; ++drop) {
@@ -289,12 +383,20 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
                     for (const HintCandidate& r : s.removes) needed = needed || !Checker(cand, fewer, s.uses, r).Proved();
                 }
                 EXPECT_TRUE(needed) << where << ": no cell of the pattern is needed";
-                if (!s.links.empty()) {
+                if (!s.links.empty() && s.links.front().fromDigit == 0) {
                     ++chains;
                     ASSERT_EQ(s.links.size() + 1, s.cells.size()) << where;
                     for (std::size_t i = 0; i < s.links.size(); ++i) {
                         EXPECT_EQ(s.links[i].from, s.cells[i]) << where;
                         EXPECT_EQ(s.links[i].to, s.cells[i + 1]) << where;
+                    }
+                } else if (!s.links.empty()) {
+                    // A loop's links run on from one candidate to the next, true and false in turn.
+                    ++chains;
+                    for (std::size_t i = 0; i + 1 < s.links.size(); ++i) {
+                        EXPECT_EQ(s.links[i].to, s.links[i + 1].from) << where;
+                        EXPECT_EQ(s.links[i].digit, s.links[i + 1].fromDigit) << where;
+                        EXPECT_NE(s.links[i].strong, s.links[i + 1].strong) << where;
                     }
                 }
                 for (const HintCandidate& r : s.removes) cand[r.cell] &= static_cast<std::uint16_t>(~(1u << (r.digit - 1)));
@@ -323,4 +425,5 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
     tess::UILanguage::selectLanguage = language;
     EXPECT_GT(steps, 500);
     EXPECT_GT(chains, 20);
+    EXPECT_GT(forcing, 5);
 }
