@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -340,14 +341,22 @@ TEST(Hint, TrialOffersTheRightDigitOfTheFewestCandidates) {
 // chain lists no cell twice and its links run along it in order; after the
 // steps the target is a single and its digit the solution's; and the band
 // names a technique only on a rung that draws it.
-TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
+namespace {
+
+struct Walked {
     int steps = 0, chains = 0, forcing = 0;
+};
+
+void ExpectEveryStepSound(const std::vector<BankPuzzle>& puzzles, Walked& walked) {
+    int& steps = walked.steps;
+    int& chains = walked.chains;
+    int& forcing = walked.forcing;
     std::vector<std::string> names;  // the techniques as the band names them (English)
     const int language = tess::UILanguage::selectLanguage;
     tess::UILanguage::selectLanguage = static_cast<int>(tess::UITextLanguage::English);
     for (int t = 0; t < static_cast<int>(HintTechnique::Trial); ++t)
         names.push_back(tess::UILanguage::GetText(tess::HintGuide::NameText(static_cast<HintTechnique>(t))));
-    for (const BankPuzzle& p : Puzzles()) {
+    for (const BankPuzzle& p : puzzles) {
         Grid board = p.givens;
         for (Hint h = Hints::Find(p.givens, board, p.solution); h.kind == Hint::Kind::Place;
              h = Hints::Find(p.givens, board, p.solution)) {
@@ -421,9 +430,49 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
             }
             board[h.Row()][h.Col()] = h.digit;
         }
+        EXPECT_TRUE(Rules::IsSolved(board)) << p.name << ": the hint stopped short";
     }
     tess::UILanguage::selectLanguage = language;
-    EXPECT_GT(steps, 500);
-    EXPECT_GT(chains, 20);
-    EXPECT_GT(forcing, 5);
+}
+
+// Hard puzzles made apart from the bank (minimal puzzles of the bank
+// builder's other seeds whose classic grading needs a guess), the first part
+// tuned on, the held-out part not: each is won by following the hint, with
+// every step sound.
+std::vector<BankPuzzle> HardPuzzles() {
+    std::vector<BankPuzzle> out;
+    std::ifstream in(std::string(TESS_SOURCE_DIR) + "/tests/bank/hard-puzzles.txt");
+    SudokuCore core(3);
+    std::string part = "tuned";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# held-out", 0) == 0) part = "held-out";
+        if (line.size() < 81 || line[0] == '#') continue;
+        Grid g{};
+        for (int c = 0; c < 81; ++c) g[c / 9][c % 9] = line[c] >= '1' && line[c] <= '9' ? line[c] - '0' : 0;
+        const auto solutions = core.solve(Matrix::FromGrid(g));
+        if (solutions.size() != 1) {
+            ADD_FAILURE() << "not a puzzle with one solution: " << line;
+            continue;
+        }
+        out.push_back({part + " " + std::to_string(out.size()) + " " + line.substr(0, 81), 5, g, solutions.front().toGrid()});
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
+    Walked walked;
+    ExpectEveryStepSound(Puzzles(), walked);
+    EXPECT_GT(walked.steps, 500);
+    EXPECT_GT(walked.chains, 20);
+    EXPECT_GT(walked.forcing, 5);
+}
+
+TEST(Hint, HardPuzzlesAreWonWithoutAGuess) {
+    const std::vector<BankPuzzle> puzzles = HardPuzzles();
+    ASSERT_GE(puzzles.size(), 30u);
+    Walked walked;
+    ExpectEveryStepSound(puzzles, walked);
+    EXPECT_GT(walked.forcing, 20);
 }
