@@ -21,11 +21,36 @@ namespace {
 
 using Cells = std::bitset<81>;
 
+// A node's links, at most as many as a node can have (a cell's 20 peers and
+// the groups that see it, or a group's seers; a cell's other digits).
+struct Links {
+    std::array<std::int16_t, 48> weak;
+    std::array<std::int16_t, 8> strong;
+    int nWeak = 0, nStrong = 0;
+    void AddWeak(int j) {
+        if (nWeak < static_cast<int>(weak.size())) weak[static_cast<std::size_t>(nWeak++)] = static_cast<std::int16_t>(j);
+    }
+    void AddStrong(int j) {
+        if (nStrong < static_cast<int>(strong.size())) strong[static_cast<std::size_t>(nStrong++)] = static_cast<std::int16_t>(j);
+    }
+};
+
 struct Graph {
     std::vector<ChainNode> nodes;
     std::vector<Cells> cells, seen;  // per node: its cells, the cells that see all of them
-    std::vector<std::vector<int>> strong, weak;
+    std::vector<Links> links;
 };
+
+// The peers of each cell as a set.
+const std::array<Cells, 81>& PeerSets() {
+    static const std::array<Cells, 81> sets = [] {
+        std::array<Cells, 81> out{};
+        for (int c = 0; c < 81; ++c)
+            for (int p : T().peers[c]) out[static_cast<std::size_t>(c)].set(static_cast<std::size_t>(p));
+        return out;
+    }();
+    return sets;
+}
 
 
 unsigned UnitsOf(const ChainNode& n) {
@@ -35,23 +60,22 @@ unsigned UnitsOf(const ChainNode& n) {
     return m;
 }
 
-// Nodes and links of a position. `digit` 0 takes every digit and the links
-// inside a cell; otherwise one digit alone. `groups` adds the grouped nodes.
-Graph Build(const State& s, int digit, bool groups) {
+// Nodes and links of a position, with the grouped nodes; `cellLinks` adds
+// the links between the digits of a cell (without them no chain leaves its digit).
+Graph Build(const State& s, bool cellLinks) {
     const auto& t = T();
+    const auto& peerSets = PeerSets();
     Graph g;
+    g.nodes.reserve(400);
     for (int c = 0; c < 81; ++c)
         for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) {
             const int d = Lowest(m);
-            if (digit && d != digit) continue;
             ChainNode n;
             n.cells[0] = static_cast<std::int8_t>(c);
             n.digit = static_cast<std::int8_t>(d);
             g.nodes.push_back(n);
         }
-    if (groups)
-        for (int d = 1; d <= 9; ++d) {
-            if (digit && d != digit) continue;
+    for (int d = 1; d <= 9; ++d)
             for (int z = 0; z < 9; ++z)
                 for (int line = 0; line < 6; ++line) {  // the box's three rows, then its three columns
                     ChainNode n;
@@ -63,7 +87,6 @@ Graph Build(const State& s, int digit, bool groups) {
                     }
                     if (k >= 2) g.nodes.push_back(n);
                 }
-        }
     std::array<std::array<int, 10>, 27> places{};  // per unit and digit
     for (int u = 0; u < 27; ++u)
         for (int c : t.unit[u])
@@ -81,9 +104,7 @@ Graph Build(const State& s, int digit, bool groups) {
             if (c < 0) continue;
             ++k;
             own.set(static_cast<std::size_t>(c));
-            Cells peers;
-            for (int p : t.peers[c]) peers.set(static_cast<std::size_t>(p));
-            seen &= peers;
+            seen &= peerSets[static_cast<std::size_t>(c)];
         }
         g.cells.push_back(own);
         g.seen.push_back(seen & ~own);
@@ -91,31 +112,37 @@ Graph Build(const State& s, int digit, bool groups) {
         size.push_back(k);
         byDigit[static_cast<std::size_t>(x.digit)].push_back(i);
     }
-    g.strong.assign(static_cast<std::size_t>(n), {});
-    g.weak.assign(static_cast<std::size_t>(n), {});
+    g.links.assign(static_cast<std::size_t>(n), {});
     for (int d = 1; d <= 9; ++d)
         for (int i : byDigit[static_cast<std::size_t>(d)])
             for (int j : byDigit[static_cast<std::size_t>(d)]) {
                 const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
                 if (i == j || (g.cells[b] & ~g.seen[a]).any()) continue;
-                g.weak[a].push_back(j);
+                g.links[a].AddWeak(j);
                 // Strong: together they are every place of the digit in a unit they share.
                 for (unsigned shared = units[a] & units[b]; shared; shared &= shared - 1)
                     if (places[static_cast<std::size_t>(std::countr_zero(shared))][static_cast<std::size_t>(d)] == size[a] + size[b]) {
-                        g.strong[a].push_back(j);
+                        g.links[a].AddStrong(j);
                         break;
                     }
             }
-    if (!digit)
+    if (cellLinks)
         // Two digits of one cell: never both; the only two: one of them.
         // The cells' candidates come first, a cell's together.
         for (int i = 0; i < n && !g.nodes[static_cast<std::size_t>(i)].Grouped(); ++i)
             for (int j = i - 8 < 0 ? 0 : i - 8; j < n && j <= i + 8; ++j) {
                 const ChainNode &a = g.nodes[static_cast<std::size_t>(i)], &b = g.nodes[static_cast<std::size_t>(j)];
                 if (i == j || b.Grouped() || a.Cell() != b.Cell()) continue;
-                g.weak[static_cast<std::size_t>(i)].push_back(j);
-                if (Count(s.cand[a.Cell()]) == 2) g.strong[static_cast<std::size_t>(i)].push_back(j);
+                g.links[static_cast<std::size_t>(i)].AddWeak(j);
+                if (Count(s.cand[a.Cell()]) == 2) g.links[static_cast<std::size_t>(i)].AddStrong(j);
             }
+    // A weak link on to a node with no strong link leads nowhere: dropped.
+    for (Links& l : g.links) {
+        int kept = 0;
+        for (int k = 0; k < l.nWeak; ++k)
+            if (g.links[static_cast<std::size_t>(l.weak[static_cast<std::size_t>(k)])].nStrong) l.weak[static_cast<std::size_t>(kept++)] = l.weak[static_cast<std::size_t>(k)];
+        l.nWeak = kept;
+    }
     return g;
 }
 
@@ -167,7 +194,10 @@ int Spread(const Graph& g, int a, std::vector<int>& from, std::vector<int>& queu
         const int st = queue[static_cast<std::size_t>(head++)];
         const int x = st / 2;
         const bool on = st & 1;
-        for (int y : on ? g.weak[static_cast<std::size_t>(x)] : g.strong[static_cast<std::size_t>(x)]) {
+        const Links& l = g.links[static_cast<std::size_t>(x)];
+        const int count = on ? l.nWeak : l.nStrong;
+        for (int k = 0; k < count; ++k) {
+            const int y = on ? l.weak[static_cast<std::size_t>(k)] : l.strong[static_cast<std::size_t>(k)];
             const int nx = 2 * y + !on;
             if (from[static_cast<std::size_t>(nx)] >= 0) continue;
             from[static_cast<std::size_t>(nx)] = st;
@@ -185,6 +215,7 @@ std::vector<Found> Alternating(const State& s, const Graph& g, bool needGroup) {
     const int n = static_cast<int>(g.nodes.size());
     std::vector<int> from(static_cast<std::size_t>(2 * n)), queue(static_cast<std::size_t>(2 * n)), dist(static_cast<std::size_t>(2 * n));
     for (int a = 0; a < n; ++a) {
+        if (!g.links[static_cast<std::size_t>(a)].nStrong) continue;  // held false, it implies nothing
         const int tail = Spread(g, a, from, queue);
         const ChainNode& an = g.nodes[static_cast<std::size_t>(a)];
         for (int i = 0; i < tail; ++i) {
@@ -264,16 +295,14 @@ bool VisitAll(Technique t, std::vector<Found>& found, const Visit& visit) {
 }  // namespace
 
 bool GroupedXChain(const State& s, const Visit& visit) {
-    for (int d = 1; d <= 9; ++d) {
-        const Graph g = Build(s, d, true);
-        std::vector<Found> found = Alternating(s, g, true);
-        if (VisitAll(Technique::GroupedXChain, found, visit)) return true;
-    }
-    return false;
+    // Without the links inside cells every chain keeps to its digit.
+    const Graph g = Build(s, false);
+    std::vector<Found> found = Alternating(s, g, true);
+    return VisitAll(Technique::GroupedXChain, found, visit);
 }
 
 bool NiceLoop(const State& s, const Visit& visit) {
-    const Graph g = Build(s, 0, true);
+    const Graph g = Build(s, true);
     std::vector<Found> found = Alternating(s, g, false);
     return VisitAll(Technique::NiceLoop, found, visit);
 }
