@@ -46,8 +46,9 @@ private:
 // as SudokuCore makes one: a seed gives the same puzzle however the work is cut.
 class LevelMaker {
 public:
-    // Rating steps per slice while a draw is checked (tenths of a millisecond).
-    static constexpr int kGateSteps = 8;
+    // Rating steps per slice while a draw is checked: most are singles, and the
+    // slice takes a few tenths of a millisecond at most.
+    static constexpr int kGateSteps = 64;
 
     LevelMaker() = default;
     explicit LevelMaker(std::uint64_t seed) : core_(seed) {}
