@@ -26,13 +26,15 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 
 constexpr int kChains = 5;
 
-// A puzzle that needs chains is rare among 26-givens draws (one unique draw in
-// some fifteen passes, 0.15 s a puzzle and a long tail) and common among
-// minimal puzzles: givens are taken out of the full grid in a random order
-// while the solution stays unique, and the dig is kept when it passes the
-// gate (one in five, a few milliseconds each). A grid gets a few digs before
-// the next is drawn, so no grid can hold the day up.
-Grid DigForChains(std::uint64_t seed) {
+// Puzzles past the basic ladder are rare among the generator's 26-givens draws
+// (one unique draw in seven passes, one in fifteen needs chains: a tenth of a
+// second a puzzle and a tail of seconds) and common among dug ones: givens
+// are taken out of the day's full grid in a random order while the solution
+// stays unique, down to `givens` (0: until none can go, a minimal puzzle),
+// and the dig is kept when it passes the gate (about one in five, a few
+// milliseconds each). A grid gets a few digs before the next is completed,
+// so no grid can hold the day up.
+Grid Dig(std::uint64_t seed, int givens, Gate gate) {
     constexpr int kDigsPerGrid = 16;
     SudokuCore core(seed);
     std::array<int, 81> order{};
@@ -43,13 +45,17 @@ Grid DigForChains(std::uint64_t seed) {
             for (int i = 0; i < 81; ++i) order[static_cast<std::size_t>(i)] = i;
             core.Shuffle(order);
             Grid g = full;
+            int left = 81;
             for (int cell : order) {
+                if (left == givens) break;
                 int& v = g[cell / 9][cell % 9];
                 const int kept = v;
                 v = 0;
-                if (core.CountSolutions(g, 2) != 1) v = kept;
+                if (core.CountSolutions(g, 2) == 1) --left;
+                else v = kept;
             }
-            GateCheck check(g, Gate::Chains);
+            if (givens > 0 && left != givens) continue;
+            GateCheck check(g, gate);
             while (!check.Step(1 << 20)) {
             }
             if (check.Passed()) return g;
@@ -118,7 +124,9 @@ Puzzle Make(const Date& date, int rule) {
         core.init(p.level);
         p.givens = core.getPuzGrid();
     } else if (p.level == kChains) {
-        p.givens = DigForChains(Seed(date));
+        p.givens = Dig(Seed(date), 0, Gate::Chains);
+    } else if (p.level == 4) {
+        p.givens = Dig(Seed(date), SudokuCore::getClue(4), Gate::Beyond);
     } else {
         p.givens = LevelMaker(Seed(date)).Make(p.level);
     }

@@ -6,9 +6,10 @@
 //   Rule 1: Monday and Tuesday 42 givens, Wednesday and Thursday 36, Friday
 //   and Saturday 30, Sunday 26, each the generator's first unique draw.
 //   Rule 2: the levels' technique gates (engine/Levels.h): Monday 42 givens
-//   and Tuesday 36, singles; Wednesday and Thursday 30, the basic ladder;
-//   Friday and Saturday 26, beyond it; Sunday (level 5) a minimal puzzle dug
-//   from the day's full grid that needs chains.
+//   and Tuesday 36, singles; Wednesday and Thursday 30, the basic ladder
+//   (these three as the generator makes them); Friday and Saturday 26 givens
+//   dug from the day's full grid, beyond the basic ladder; Sunday (level 5)
+//   a minimal puzzle dug from it that needs chains. Never a trial.
 // The generator draws only integers from its own engine, so the standard
 // library cannot change the puzzle. A changed rule gets a new number and its
 // own cache key; rule 2 takes in the rater, so a change of the full ladder

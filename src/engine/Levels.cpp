@@ -40,9 +40,11 @@ bool GateCheck::Step(int maxSteps) {
 }
 
 void LevelMaker::Begin(int level, Gate gate) {
+    level_ = level;
     gate_ = gate;
     check_.reset();
     rejected_ = 0;
+    earlierDraws_ = 0;
     done_ = false;
     core_.Begin(level);
 }
@@ -58,7 +60,12 @@ bool LevelMaker::Step(long maxDraws) {
         done_ = true;
     } else {
         ++rejected_;
-        core_.Reject();
+        if (rejected_ % kTurnedDownPerGrid != 0) {
+            core_.Reject();
+        } else {
+            earlierDraws_ += core_.drawsTried();
+            core_.Begin(level_);
+        }
     }
     check_.reset();
     return done_;

@@ -7,7 +7,7 @@
 //
 // The generator's uniqueness check stays as it is; a gate only turns down
 // unique draws, and the core then draws on from the same full grid (its
-// learnt unavoidable sets stay true there).
+// learnt unavoidable sets stay true there), for a few draws turned down.
 #include <cstdint>
 #include <optional>
 
@@ -49,6 +49,9 @@ public:
     // Rating steps per slice while a draw is checked: most are singles, and the
     // slice takes a few tenths of a millisecond at most.
     static constexpr int kGateSteps = 64;
+    // Unique draws turned down before the next full grid is completed: a grid
+    // whose unique draws are mostly easy cannot hold a level up for long.
+    static constexpr int kTurnedDownPerGrid = 8;
 
     LevelMaker() = default;
     explicit LevelMaker(std::uint64_t seed) : core_(seed) {}
@@ -65,12 +68,14 @@ public:
     Grid Puzzle() const { return core_.getPuzGrid(); }
     Grid Solution() const { return core_.getAnsGrid(); }
     // Sets of givens drawn and unique draws turned down since Begin.
-    long Draws() const { return core_.drawsTried(); }
+    long Draws() const { return earlierDraws_ + core_.drawsTried(); }
     int Rejected() const { return rejected_; }
 
 private:
     SudokuCore core_;
     Gate gate_ = Gate::Singles;
+    int level_ = 2;
+    long earlierDraws_ = 0;  // on the grids before the current one
     std::optional<GateCheck> check_;
     int rejected_ = 0;
     bool done_ = false;
