@@ -6,7 +6,8 @@
 // CPU time of the main thread as the frame figures count it, and the time
 // from the tap to the new board, with the puzzle made in slices
 // beside the same run with all of the work inside one frame, as the game did
-// before. The generator alone, in one call, gives the scale.
+// before. The generator alone, in one call, gives the scale (its puzzles
+// pass the level's technique gate, as the game's do).
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -14,7 +15,7 @@
 #include <ctime>
 
 #include "FrameBench.h"
-#include "engine/SudokuCore.h"
+#include "engine/Levels.h"
 #include "game/GameController.h"
 #include "support/PlayHarness.h"
 
@@ -70,8 +71,8 @@ BENCHMARK(BM_NewGame26Sliced)->Unit(benchmark::kMillisecond)->Iterations(10)->Us
 BENCHMARK(BM_NewGame26OneFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void BM_Generate26OneCall(benchmark::State& state) {
-    SudokuCore core(20240611);
-    for (auto _ : state) benchmark::DoNotOptimize(core.init(4));
+    LevelMaker maker(20240611);
+    for (auto _ : state) benchmark::DoNotOptimize(maker.Make(4));
 }
 BENCHMARK(BM_Generate26OneCall)->Unit(benchmark::kMillisecond);
 

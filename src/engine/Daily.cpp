@@ -1,7 +1,9 @@
 #include "engine/Daily.h"
 
+#include <array>
 #include <cstdio>
 
+#include "engine/Levels.h"
 #include "engine/SudokuCore.h"
 
 namespace daily {
@@ -20,6 +22,45 @@ std::uint64_t SplitMix64(std::uint64_t x) {
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
     return x ^ (x >> 31);
+}
+
+constexpr int kChains = 5;
+
+// Puzzles past the basic ladder are rare among the generator's 26-givens draws
+// (one unique draw in seven passes, one in fifteen needs chains: a tenth of a
+// second a puzzle and a tail of seconds) and common among dug ones: givens
+// are taken out of the day's full grid in a random order while the solution
+// stays unique, down to `givens` (0: until none can go, a minimal puzzle),
+// and the dig is kept when it passes the gate (about one in five, a few
+// milliseconds each). A grid gets a few digs before the next is completed,
+// so no grid can hold the day up.
+Grid Dig(std::uint64_t seed, int givens, Gate gate) {
+    constexpr int kDigsPerGrid = 16;
+    SudokuCore core(seed);
+    std::array<int, 81> order{};
+    for (;;) {
+        core.Begin(4);
+        const Grid full = core.FullGrid();
+        for (int dig = 0; dig < kDigsPerGrid; ++dig) {
+            for (int i = 0; i < 81; ++i) order[static_cast<std::size_t>(i)] = i;
+            core.Shuffle(order);
+            Grid g = full;
+            int left = 81;
+            for (int cell : order) {
+                if (left == givens) break;
+                int& v = g[cell / 9][cell % 9];
+                const int kept = v;
+                v = 0;
+                if (core.CountSolutions(g, 2) == 1) --left;
+                else v = kept;
+            }
+            if (givens > 0 && left != givens) continue;
+            GateCheck check(g, gate);
+            while (!check.Step(1 << 20)) {
+            }
+            if (check.Passed()) return g;
+        }
+    }
 }
 
 }  // namespace
@@ -62,9 +103,10 @@ int Weekday(const Date& d) {
     return static_cast<int>(w < 0 ? w + 7 : w);
 }
 
-int Level(const Date& d) {
-    static constexpr int kByWeekday[7] = {1, 1, 2, 2, 3, 3, 4};
-    return kByWeekday[Weekday(d)];
+int Level(const Date& d, int rule) {
+    static constexpr int kRule1[7] = {1, 1, 2, 2, 3, 3, 4};
+    static constexpr int kRule2[7] = {1, 2, 3, 3, 4, 4, kChains};
+    return (rule == 1 ? kRule1 : kRule2)[Weekday(d)];
 }
 
 std::uint64_t Seed(const Date& d) {
@@ -72,13 +114,22 @@ std::uint64_t Seed(const Date& d) {
     return SplitMix64(0x7E55A400D0000001ULL ^ ymd);
 }
 
-Puzzle Make(const Date& date) {
+Puzzle Make(const Date& date, int rule) {
+    if (rule != 1) rule = 2;
     Puzzle p;
     p.date = date;
-    p.level = Level(date);
-    SudokuCore core(Seed(date));
-    core.init(p.level);
-    p.givens = core.getPuzGrid();
+    p.level = Level(date, rule);
+    if (rule == 1) {
+        SudokuCore core(Seed(date));
+        core.init(p.level);
+        p.givens = core.getPuzGrid();
+    } else if (p.level == kChains) {
+        p.givens = Dig(Seed(date), 0, Gate::Chains);
+    } else if (p.level == 4) {
+        p.givens = Dig(Seed(date), SudokuCore::getClue(4), Gate::Beyond);
+    } else {
+        p.givens = LevelMaker(Seed(date)).Make(p.level);
+    }
     return p;
 }
 

@@ -391,12 +391,14 @@ Opened Open(std::string_view text) {
 }
 
 int Stars(const Grid& givens) {
-    const Rating rating = Rater::Rate(givens);
-    const Technique t = rating.hardest;
-    if (t <= Technique::NakedSingle) return 1;
-    if (t <= Technique::NakedPair) return 2;
-    if (t <= Technique::Jellyfish) return 3;
-    if (t <= Technique::XYChain) return 4;
+    // Bands of the scale that hold the bank's levels: singles; locked
+    // candidates and pairs; triples and the small fish; wings, quads and
+    // chains; nice loops, forcing chains and trials.
+    const int scale = Rater::Rate(givens).scale;
+    if (scale <= 23) return 1;
+    if (scale <= 30) return 2;
+    if (scale <= 40) return 3;
+    if (scale <= 69) return 4;
     return 5;
 }
 

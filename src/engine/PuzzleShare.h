@@ -69,8 +69,8 @@ Opened Open(std::string_view text);
 // The engine's check of the givens alone.
 Problem Check(const Grid& givens);
 
-// The rating in stars (1..5) of a puzzle with one solution, by the hardest
-// technique the rater needs; the same bands as the bank's levels.
+// The rating in stars (1..5) of a puzzle with one solution, by the rater's
+// scale (its hardest step), in bands that match the bank's five levels.
 int Stars(const Grid& givens);
 
 }  // namespace share

@@ -22,6 +22,11 @@ bool ApplyFirst(State& s, Technique t, int& scale) {
     return Find(t, s, [&](const Deduction& d) { return scale = StepScale(d), d.ApplyTo(s), true; });
 }
 
+// The basic ladder: singles, then these.
+constexpr std::array<Technique, 7> kBasicEliminations = {
+    Technique::LockedCandidates, Technique::NakedPair, Technique::HiddenPair, Technique::NakedTriple,
+    Technique::HiddenTriple,     Technique::NakedQuad, Technique::HiddenQuad};
+
 struct Solver {
     Rating& out;
     Ladder ladder = Ladder::Full;
@@ -29,6 +34,7 @@ struct Solver {
     // that is how a person checks a guess, and it keeps a search of a sparse
     // puzzle a plain propagating backtrack instead of the whole ladder at every node.
     bool inTrial = false;
+    bool untilTrial = false;
 
     void Record(Technique t, int scale) {
         ++out.uses[static_cast<int>(t)];
@@ -50,7 +56,16 @@ struct Solver {
                 if (ApplyFirst(s, list[i], scale)) return Record(list[i], scale), true;
             return false;
         };
-        if (ladder == Ladder::Classic ? rest(kClassicEliminations) : rest(kEliminations)) return true;
+        switch (ladder) {
+            case Ladder::Classic:
+                if (rest(kClassicEliminations)) return true;
+                break;
+            case Ladder::Full:
+                if (rest(kEliminations)) return true;
+                break;
+            case Ladder::Basic: return rest(kBasicEliminations);
+        }
+        if (untilTrial) return Record(Technique::Trial), false;
         if (TrialStep(s)) return Record(Technique::Trial), true;
         return false;
     }
@@ -85,13 +100,45 @@ struct Solver {
 
 }  // namespace
 
-Rating Rater::Rate(const Grid& puzzle, Ladder ladder) {
+struct RatingRun::Work {
     Rating out;
-    State s = State::FromGrid(puzzle);
-    Solver solver{out, ladder};
-    out.solved = !s.broken && solver.Run(s);
-    for (int c = 0; c < 81; ++c) out.solution[c / 9][c % 9] = s.value[c];
-    return out;
+    State state;
+    Solver solver;
+    bool done = false;
+    Work(const Grid& puzzle, Ladder ladder, bool untilTrial)
+        : state(State::FromGrid(puzzle)), solver{out, ladder, false, untilTrial} {}
+
+    void Finish(bool solved) {
+        done = true;
+        out.solved = solved;
+        for (int c = 0; c < 81; ++c) out.solution[c / 9][c % 9] = state.value[c];
+    }
+};
+
+RatingRun::RatingRun(const Grid& puzzle, Ladder ladder, bool untilTrial)
+    : work_(std::make_unique<Work>(puzzle, ladder, untilTrial)) {}
+RatingRun::~RatingRun() = default;
+RatingRun::RatingRun(RatingRun&&) noexcept = default;
+RatingRun& RatingRun::operator=(RatingRun&&) noexcept = default;
+
+bool RatingRun::Step(int maxSteps) {
+    Work& w = *work_;
+    for (int n = 0; n < maxSteps && !w.done; ++n) {
+        State& s = w.state;
+        if (s.broken || s.empty == 0) w.Finish(!s.broken);
+        else if (s.DeadUnit() || !w.solver.Step(s)) w.Finish(false);
+    }
+    return w.done;
+}
+
+bool RatingRun::Done() const { return work_->done; }
+const Rating& RatingRun::Result() const { return work_->out; }
+
+Rating Rater::Rate(const Grid& puzzle, Ladder ladder) {
+    RatingRun run(puzzle, ladder);
+    while (!run.Step(1 << 20)) {
+    }
+    return run.Result();
 }
 
 std::string_view Rater::Name(Technique t) {
@@ -132,6 +179,11 @@ std::string_view Rater::Name(Technique t) {
 
 int Rater::Rank(Technique t, Ladder ladder) {
     if (ladder == Ladder::Full) return static_cast<int>(t);
+    if (ladder == Ladder::Basic) {
+        const bool in = t <= Technique::NakedSingle ||
+                        std::find(kBasicEliminations.begin(), kBasicEliminations.end(), t) != kBasicEliminations.end();
+        return in ? static_cast<int>(t) : -1;
+    }
     switch (t) {
         case Technique::HiddenSingle: return 0;
         case Technique::NakedSingle: return 1;
@@ -153,6 +205,7 @@ int Rater::Weight(Technique t, Ladder ladder) {
     static constexpr std::array<int, kTechniqueCount> kFull = {1,  2,  8,  12, 15, 17, 20, 23, 26, 28,
                                                               30, 32, 34, 36, 38, 40, 42, 44, 46, 48,
                                                               50, 52, 56, 60, 64, 68, 75, 90, 110, 150};
+    if (ladder == Ladder::Basic && Rank(t, ladder) < 0) return 0;
     return kFull[static_cast<std::size_t>(t)];
 }
 

@@ -4,6 +4,7 @@
 // technique it used is the hardest one the puzzle demands (for this ladder).
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "engine/Grid.h"
@@ -50,10 +51,12 @@ inline constexpr int kTechniqueCount = static_cast<int>(Technique::Trial) + 1;
 
 // Which techniques the rater may use. The bank was graded on the classic
 // ladder and keeps that grading byte for byte; everything else uses the full one.
-enum class Ladder { Classic, Full };
+// Basic is singles, locked candidates and the naked and hidden subsets alone,
+// without a trial: what a puzzle of the 30-givens level may need.
+enum class Ladder { Classic, Full, Basic };
 
 struct Rating {
-    bool solved = false;                     // false: contradictory puzzle
+    bool solved = false;                     // false: contradictory, or beyond the ladder (Basic, or a run stopped at a trial)
     Technique hardest = Technique::HiddenSingle;
     int score = 0;                           // sum of the weights of every step
     int scale = 0;                           // the hardest step on a Sudoku Explainer-style scale, in tenths (15 = 1.5)
@@ -79,4 +82,26 @@ public:
     // The technique's rank on a ladder (0 the easiest); -1 when the ladder lacks it.
     // "Harder" on the classic ladder compares these ranks.
     static int Rank(Technique t, Ladder ladder);
+};
+
+// A rating made a few steps at a time, for work that must not hold a frame;
+// Rater::Rate is one of these run to its end. With `untilTrial` the run ends
+// at the first trial it would need, unsolved, its hardest technique Trial:
+// the verdict a gate that turns trials down wants, without the search.
+class RatingRun {
+public:
+    explicit RatingRun(const Grid& puzzle, Ladder ladder = Ladder::Full, bool untilTrial = false);
+    ~RatingRun();
+    RatingRun(RatingRun&&) noexcept;
+    RatingRun& operator=(RatingRun&&) noexcept;
+
+    // Up to `maxSteps` steps of the ladder (a trial is one); true once the rating is complete.
+    bool Step(int maxSteps);
+    bool Done() const;
+    // Complete once Done().
+    const Rating& Result() const;
+
+private:
+    struct Work;
+    std::unique_ptr<Work> work_;
 };

@@ -48,6 +48,11 @@ public:
     void Begin(int level);
     bool Step(long maxDraws);
     bool Done() const { return done_; }
+    // The puzzle just made is turned down by the caller (a level's gate):
+    // Step draws on from the same full grid.
+    void Reject() { done_ = false; }
+    // The full grid Begin completed: the solution of the puzzle in the making.
+    const Grid& FullGrid() const { return solution_; }
 
     // Sets `puzzle`; returns its solutions (at most 2) in the order the solver
     // finds them; `ans` = the first, or all zeros when there is none.

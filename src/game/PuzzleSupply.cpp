@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/PuzzleRandom.h"
-#include "engine/SudokuCore.h"
+#include "engine/Levels.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Scene.h"
 
@@ -13,21 +13,21 @@ namespace {
 
 class PuzzleJob : public SlicedWork {
 public:
-    PuzzleJob(int level, std::uint64_t seed) : level_(level), core_(seed) {}
+    PuzzleJob(int level, std::uint64_t seed) : level_(level), maker_(seed) {}
     bool Step() override {
         if (!begun_) {
             begun_ = true;
-            core_.Begin(level_);
+            maker_.Begin(level_);
             return false;
         }
-        return core_.Step(PuzzleSupply::kDrawsPerStep);
+        return maker_.Step(PuzzleSupply::kDrawsPerStep);
     }
     int Level() const { return level_; }
-    Grid Puzzle() const { return core_.getPuzGrid(); }
+    Grid Puzzle() const { return maker_.Puzzle(); }
 
 private:
     const int level_;
-    SudokuCore core_;
+    LevelMaker maker_;
     bool begun_ = false;
 };
 

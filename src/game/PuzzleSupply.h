@@ -1,5 +1,6 @@
 #pragma once
-// The puzzles of the generate mode, made away from the frame (BackgroundWork)
+// The puzzles of the generate mode (engine/Levels.h: their givens and
+// technique gates), made away from the frame (BackgroundWork)
 // so that making one never stalls the screen. One puzzle is in the making or
 // ready at a time, for the whole process: a puzzle made while the player
 // plays the last one is there the moment the next game asks for it.
@@ -12,7 +13,9 @@ namespace tess {
 
 class PuzzleSupply {
 public:
-    // Sets of givens one step of the work draws: a few tenths of a millisecond.
+    // Sets of givens one step of the work draws: a few tenths of a millisecond
+    // (a step that checks a unique draw against the level's gate takes
+    // LevelMaker::kGateSteps rating steps instead).
     static constexpr long kDrawsPerStep = 2048;
 
     // Fixes the seeds of the puzzles made from now on (a run's --seed, tests);

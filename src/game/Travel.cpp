@@ -84,12 +84,13 @@ daily::Date Travel::Today() {
 }
 
 daily::Puzzle Travel::DailyPuzzle(const daily::Date& date) {
-    // "1 2026-12-25 3 <puzzle>": rule, day, level, givens.
+    // "2 2026-12-25 4 <puzzle>": rule, day, level, givens. A day made by an
+    // earlier rule stays that day's puzzle: the game updated mid-day keeps it.
     std::istringstream cached(PreferenceStore::GetString(SaveLoad::DailyCacheKey));
     int rule = 0, level = 0;
     std::string day, code;
-    if (cached >> rule >> day >> level >> code && rule == daily::kRule && day == daily::ToString(date) &&
-        level == daily::Level(date))
+    if (cached >> rule >> day >> level >> code && rule >= 1 && rule <= daily::kRule &&
+        day == daily::ToString(date) && level == daily::Level(date, rule))
         if (auto givens = grid::Parse(code); givens && share::Check(*givens) == share::Problem::None)
             return {date, level, *givens};
     const daily::Puzzle made = daily::Make(date);

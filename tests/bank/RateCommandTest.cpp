@@ -1,4 +1,4 @@
-// `tessaroo-puzzle rate`: one "<technique>\t<score>" line per puzzle.
+// `tessaroo-puzzle rate`: one "<technique>\t<scale>\t<score>" line per puzzle.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,8 @@ ToolRun RateLines(const std::string& input) {
 
 std::string Expected(const char* puzzle) {
     const Rating r = Rater::Rate(*grid::Parse(puzzle));
-    return std::string(Rater::Name(r.hardest)) + "\t" + std::to_string(r.score) + "\n";
+    return std::string(Rater::Name(r.hardest)) + "\t" + std::to_string(r.scale / 10) + "." +
+           std::to_string(r.scale % 10) + "\t" + std::to_string(r.score) + "\n";
 }
 
 constexpr const char* kUnfair0 =
@@ -51,11 +52,11 @@ constexpr const char* kEasy0 =
 
 }  // namespace
 
-TEST(RateCommand, PrintsTechniqueAndScorePerPuzzle) {
+TEST(RateCommand, PrintsTechniqueScaleAndScorePerPuzzle) {
     const ToolRun run = RateLines(std::string(kUnfair0) + "\n\n" + kEasy0 + "\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, Expected(kUnfair0) + Expected(kEasy0));
-    EXPECT_EQ(Expected(kUnfair0), "XY-chain\t140\n");
+    EXPECT_EQ(Expected(kUnfair0), "XY-chain\t6.6\t140\n");
 }
 
 // Bad lines are named on standard error and skipped; the rest is still rated.

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "BankData.h"
 #include "engine/Grid.h"
+#include "engine/PuzzleShare.h"
 #include "engine/Rater.h"
 #include "engine/Rules.h"
 #include "engine/SudokuCore.h"
@@ -108,4 +110,64 @@ TEST(Rater, AmbiguousPuzzleEndsOnAValidGrid) {
     EXPECT_TRUE(Rules::IsSolved(r.solution));
     EXPECT_EQ(r.solution[4][4], 7);
     EXPECT_GT(r.uses[static_cast<int>(Technique::Trial)], 0);
+}
+
+// A rating cut into steps is the whole rating; a run that stops at its first
+// trial says so instead of searching; the basic ladder stops where its
+// techniques do.
+TEST(Rater, RunsInStepsUntilATrialAndOnTheBasicLadder) {
+    const char* puzzles[] = {
+        "...8..2..89.....67.34.......5....4.....5.2..87....369.........96.81.....9...5.7..",
+        ".8649.........2....1.3.64......7...2...5.3...........52.4....917..9........63..4.",
+        ".4..........56...9..78..1..2.3....5...5.8..316.....8..3.69..7...54.3........51...",
+    };
+    for (const char* p : puzzles) {
+        const Grid g = Parse(p);
+        const Rating whole = Rater::Rate(g);
+        RatingRun run(g);
+        int steps = 0;
+        while (!run.Step(1)) ++steps;
+        const Rating& r = run.Result();
+        EXPECT_EQ(r.solution, whole.solution) << p;
+        EXPECT_EQ(r.uses, whole.uses) << p;
+        EXPECT_EQ(r.scale, whole.scale) << p;
+        EXPECT_EQ(r.score, whole.score) << p;
+        EXPECT_GT(steps, 10) << p;
+
+        RatingRun untilTrial(g, Ladder::Full, true);
+        while (!untilTrial.Step(1 << 20)) {
+        }
+        const bool needsTrial = whole.uses[static_cast<int>(Technique::Trial)] > 0;
+        EXPECT_EQ(untilTrial.Result().solved, !needsTrial) << p;
+        EXPECT_EQ(untilTrial.Result().hardest == Technique::Trial, needsTrial) << p;
+        EXPECT_LE(untilTrial.Result().uses[static_cast<int>(Technique::Trial)], 1) << p;
+
+        const Rating basic = Rater::Rate(g, Ladder::Basic);
+        EXPECT_EQ(basic.solved, whole.hardest <= Technique::NakedPair) << p;
+        for (int t = 0; t < kTechniqueCount; ++t)
+            if (basic.uses[static_cast<std::size_t>(t)] > 0) {
+                EXPECT_GE(Rater::Rank(static_cast<Technique>(t), Ladder::Basic), 0) << p;
+            }
+    }
+    EXPECT_EQ(Rater::Rank(Technique::XWing, Ladder::Basic), -1);
+    EXPECT_EQ(Rater::Rank(Technique::HiddenQuad, Ladder::Basic), Rater::Rank(Technique::HiddenQuad, Ladder::Full));
+}
+
+// The stars of a bank puzzle opened as a custom game are its level's, but for
+// a few puzzles a band away (the scale orders quads above wings; the bank's
+// ladder did not).
+TEST(Rater, StarsMatchTheBankLevels) {
+    const std::string_view lists[] = {embedded::easy, embedded::medium, embedded::hard, embedded::unfair,
+                                      embedded::extreme};
+    for (int level = 0; level < 5; ++level) {
+        std::istringstream in{std::string(lists[level])};
+        int count = 0, same = 0;
+        for (std::string line; std::getline(in, line);) {
+            const int stars = share::Stars(Parse(line));
+            EXPECT_LE(std::abs(stars - (level + 1)), 1) << line;
+            same += stars == level + 1;
+            ++count;
+        }
+        EXPECT_GE(same * 10, count * 8) << "level " << level << ": " << same << " of " << count;
+    }
 }

@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # --- usage and exit statuses --------------------------------------------------
 "$TOOL" --help > "$WORK/help" || fail "--help exit status"
 grep -q "generate --level" "$WORK/help" || fail "--help lacks generate"
-for bad in "frobnicate" "--frob" "generate --level 5" "generate" "generate --level 2 --count x" "solve --fast"; do
+for bad in "frobnicate" "--frob" "generate --level 5" "generate" "generate --level 2 --count x" "solve --fast" "daily" "daily 2026-02-30" "daily 2026-12-21 --rule 9"; do
     # shellcheck disable=SC2086
     "$TOOL" $bad > /dev/null 2> "$WORK/err"
     status=$?

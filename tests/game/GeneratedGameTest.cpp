@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/PuzzleRandom.h"
-#include "engine/SudokuCore.h"
+#include "engine/Levels.h"
 #include "game/GameController.h"
 #include "game/PuzzleSupply.h"
 #include "support/BoardDriver.h"
@@ -32,9 +32,7 @@ Grid NthPuzzle(int level, int n) {
     PuzzleRandom seeds(kSeed);
     std::uint64_t seed = 0;
     for (int i = 0; i <= n; ++i) seed = seeds.Next();
-    SudokuCore core(seed);
-    core.init(level);
-    return core.getPuzGrid();
+    return LevelMaker(seed).Make(level);
 }
 
 TEST(GeneratedGame, IsMadeOverFramesWhileTheOldGameWaitsCoveredAndDeaf) {

@@ -260,6 +260,42 @@ TEST(TravelDaily, TheDaysPuzzleItsDoneMarkAndTheStreak) {
     EXPECT_EQ(line.rfind("Days in a row: 1  Today's time: ", 0), 0u) << line;
 }
 
+// A day cached by the earlier rule stays that day's puzzle (the game updated
+// mid-day); a cache that does not fit its rule, or of a rule to come, is made
+// again by today's rule, with the stars the rater gives it.
+TEST(TravelDaily, ADayCachedByTheEarlierRuleKeepsItsPuzzle) {
+    const daily::Date day{2026, 12, 25};
+    const std::string rule1 = share::PuzzleCode(daily::Make(day, 1).givens);
+    const daily::Puzzle today = daily::Make(day);
+    const struct {
+        std::string cache;
+        Grid want;
+    } cases[] = {
+        {"1 2026-12-25 3 " + rule1, daily::Make(day, 1).givens},
+        {"1 2026-12-25 4 " + rule1, today.givens},  // rule 1 made Friday a level 3
+        {"1 2026-12-24 3 " + rule1, today.givens},
+        {"3 2026-12-25 4 " + rule1, today.givens},
+        {"", today.givens},
+    };
+    for (const auto& c : cases) {
+        PlayHarness play({.store = {{"FirstGame", 1}, {"DailyCache", c.cache}}});
+        EXPECT_EQ(Travel::DailyPuzzle(day).givens, c.want) << c.cache;
+        if (c.want == today.givens) {
+            EXPECT_EQ(play.StoreString("DailyCache"), "2 2026-12-25 4 " + share::PuzzleCode(today.givens)) << c.cache;
+        }
+    }
+    PlayHarness play(Returning());
+    Travel::todayOverride = daily::Date{2026, 12, 27};  // Sunday: chains, four stars
+    play.Click(kMenu + "DoubleNumMenu/Buttons/MenuBtn");
+    play.Click(kMenu + "MainMenu/NewGameBtn");
+    play.Click(kMenu + "NewGameMenu/TravelBtn");
+    play.RunFor(0.5f);
+    play.Click(kMenu + "TravelMenu/DailyBtn");
+    play.RunFrames(3);
+    EXPECT_EQ(GameData::mode, GameMode::Daily);
+    EXPECT_EQ(Travel::Stars(), 4);
+}
+
 TEST(TravelEntry, TypedGivensAreCountedLiveAndPlayedOnceUnique) {
     PlayHarness play(Returning());
     play.Click(kMenu + "DoubleNumMenu/Buttons/MenuBtn");

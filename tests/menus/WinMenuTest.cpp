@@ -48,7 +48,7 @@ struct NextCase {
     std::map<std::string, StoreValue> store;
     const char* wantText;
     int wantMode;
-    int wantGivens;  // of the puzzle the reloaded scene shows; 0 = do not reload (slow to make)
+    int wantGivens;  // of the puzzle the reloaded scene shows; 0 = do not wait for it (slow to make)
 };
 
 class WinMenuNext : public ::testing::TestWithParam<NextCase> {};
@@ -63,7 +63,9 @@ TEST_P(WinMenuNext, StartsTheRightGameAndShowsTheCreatingPanel) {
     EXPECT_EQ(w.play->Get<Text>(kMenu + "CreatingField/CreatingImg/CreatingTxt")->text, p.wantText);
     EXPECT_EQ(w.play->StoreInt("Mode"), p.wantMode);
     if (p.wantGivens == 0) return;
-    w.play->RunFrames(1);  // the reload
+    // The reload: in the frame for a bank puzzle, once made for a generated one.
+    w.play->RunFrames(1);
+    for (int i = 0; i < 600 && Shown(*w.play, "CreatingField"); ++i) w.play->RunFrames(1);
     EXPECT_EQ(grid::CountGivens(w.board->Givens()), p.wantGivens);
     EXPECT_FALSE(Shown(*w.play, "CreatingField"));
     EXPECT_TRUE(Shown(*w.play, "DoubleNumMenu"));

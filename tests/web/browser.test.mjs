@@ -826,7 +826,7 @@ const ASK = `${MENU}/AskMenu`;
 const CODES = [
   '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79',
   '....82941..135..2..28.74..573.....1.1..43..78.8.7.14..357..618.6..8.7..4.495137..',
-  '..3.81.7..9.5.38.11...2.9.5.4.....96...75.2.....6..4....7..9....5..4...9.6.2..74.',
+  '.....1.....4.738.....4...3.........69..7.42.3..5.9.....8.3......51847....6.2.57..',
 ];
 const shared = async () => (await command('print-share')).trim();
 
@@ -844,8 +844,8 @@ test('the desktop and the browser give the same daily puzzle for three dates', a
   // The desktop's figures (tests/engine/DailyTest.cpp holds the same puzzles).
   const want = {
     '2026-12-21': `puzzle=${CODES[1]} level=1`,
-    '2026-12-25': `puzzle=${CODES[2]} level=3`,
-    '2027-03-06': 'puzzle=......4...6..87....2....35.5.4268.....3....94.7...9.2884.5....2..187.9.5.5.1..... level=3',
+    '2026-12-25': `puzzle=${CODES[2]} level=4`,
+    '2026-12-27': 'puzzle=..756......2......631..9......78.3......45...5..6.398....1....9.95.....2.7.....6. level=5',
   };
   for (const [date, line] of Object.entries(want))
     assert.equal((await command(`print-daily ${date}`)).trim(), `daily ${date} ${line}`);

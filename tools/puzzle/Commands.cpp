@@ -1,6 +1,8 @@
 #include "Commands.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 
 void PrintUsage(std::ostream& out) {
@@ -8,13 +10,18 @@ void PrintUsage(std::ostream& out) {
            "Puzzles are 81-character lines, row by row; '.' or '0' is an empty cell.\n"
            "\n"
            "Commands:\n"
-           "  generate --level 1..4 [--count N] [--seed S] [--solution]\n"
-           "      print N (default 1) new puzzles with 42, 36, 30 or 26 givens;\n"
+           "  generate --level 1..4 [--count N] [--seed S] [--solution] [--report]\n"
+           "      print N (default 1) new puzzles with 42, 36, 30 or 26 givens that\n"
+           "      need singles (1, 2), subsets at most (3) or more, never a trial (4);\n"
            "      --solution appends each puzzle's solution after a space;\n"
-           "      the same seed always gives the same puzzles\n"
+           "      the same seed always gives the same puzzles;\n"
+           "      --report prints the time per puzzle (p50, p99, worst) on standard error\n"
+           "  daily DATE [--days N] [--rule R] [--report]\n"
+           "      print the daily puzzles of N (default 1) days from DATE (YYYY-MM-DD)\n"
            "  solve   read puzzles from standard input, print each solution\n"
            "  check   read puzzles from standard input, print unique, multiple or none\n"
-           "  rate    read puzzles from standard input, print the hardest technique and the score\n"
+           "  rate    read puzzles from standard input, print the hardest technique,\n"
+           "          its place on the difficulty scale (1.0 .. 10.0) and the score\n"
            "  --help     show this text\n"
            "  --version  print the version\n"
            "\n"
@@ -39,4 +46,22 @@ std::optional<std::uint64_t> ParseUnsigned(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
+}
+
+void Timings::Start() { start_ = std::chrono::steady_clock::now(); }
+
+void Timings::Stop() {
+    ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count());
+}
+
+void Timings::Print(std::ostream& out) const {
+    if (ms_.empty()) return;
+    std::vector<double> sorted = ms_;
+    std::sort(sorted.begin(), sorted.end());
+    // Nearest rank: the smallest time at least that share of the puzzles took.
+    auto at = [&](int percent) { return sorted[(sorted.size() * percent + 99) / 100 - 1]; };
+    char line[128];
+    std::snprintf(line, sizeof line, "%zu puzzles, ms per puzzle: p50 %.1f, p99 %.1f, worst %.1f\n", sorted.size(),
+                  at(50), at(99), sorted.back());
+    out << line;
 }

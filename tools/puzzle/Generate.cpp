@@ -4,18 +4,18 @@
 
 #include "Commands.h"
 #include "engine/Grid.h"
-#include "engine/SudokuCore.h"
+#include "engine/Levels.h"
 
 int RunGenerate(Args args) {
     std::optional<std::int64_t> level;
     std::int64_t count = 1;
     std::optional<std::uint64_t> seed;
-    bool withSolution = false;
+    bool withSolution = false, report = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--solution") {
-            withSolution = true;
+        if (arg == "--solution" || arg == "--report") {
+            (arg == "--solution" ? withSolution : report) = true;
             continue;
         }
         if (arg != "--level" && arg != "--count" && arg != "--seed")
@@ -38,13 +38,22 @@ int RunGenerate(Args args) {
     if (!level) return UsageError("generate: --level 1..4 is required");
 
     // One engine for the whole run: a seed fixes the whole sequence of puzzles.
-    auto core = seed ? std::make_unique<SudokuCore>(*seed) : std::make_unique<SudokuCore>();
+    auto maker = seed ? std::make_unique<LevelMaker>(*seed) : std::make_unique<LevelMaker>();
+    Timings times;
+    long rejected = 0;
     for (std::int64_t i = 0; i < count; ++i) {
-        core->init(static_cast<int>(*level));
-        std::cout << grid::ToPuzzleString(core->getPuzGrid());
-        if (withSolution) std::cout << ' ' << grid::ToGridString(core->getAnsGrid());
+        times.Start();
+        maker->Make(static_cast<int>(*level));
+        times.Stop();
+        rejected += maker->Rejected();
+        std::cout << grid::ToPuzzleString(maker->Puzzle());
+        if (withSolution) std::cout << ' ' << grid::ToGridString(maker->Solution());
         std::cout << '\n';
     }
     std::cout.flush();
+    if (report) {
+        times.Print(std::cerr);
+        std::cerr << "unique draws turned down by the level's gate: " << rejected << '\n';
+    }
     return std::cout ? 0 : 1;
 }

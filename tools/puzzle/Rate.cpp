@@ -6,7 +6,8 @@
 #include "engine/Rater.h"
 #include "engine/SudokuCore.h"
 
-// Prints "<hardest technique>\t<score>" per puzzle. Only puzzles with exactly
+// Prints "<hardest technique>\t<scale>\t<score>" per puzzle, the scale in
+// tenths written as "7.2". Only puzzles with exactly
 // one solution are graded: the ladder assumes one, and so do the levels.
 int RunRate(Args args, std::istream& in) {
     if (!args.empty()) return UsageError("rate: unknown option " + std::string(args.front()));
@@ -18,7 +19,8 @@ int RunRate(Args args, std::istream& in) {
             return false;
         }
         const Rating rating = Rater::Rate(puzzle);
-        std::cout << Rater::Name(rating.hardest) << '\t' << rating.score << '\n';
+        std::cout << Rater::Name(rating.hardest) << '\t' << rating.scale / 10 << '.' << rating.scale % 10 << '\t'
+                  << rating.score << '\n';
         return true;
     });
     return allRated ? 0 : 1;
