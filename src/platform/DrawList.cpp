@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace tess {
 
@@ -46,18 +48,55 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
            wrap == o.wrap && Same(bounds, o.bounds);
 }
 
+namespace {
+
+uint64_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+uint64_t Bits(PixelRect r) { return (Bits(r.x) << 32 | Bits(r.y)) ^ (Bits(r.w) << 32 | Bits(r.h)) * 0x9e3779b97f4a7c15ull; }
+
+uint64_t Steps(Color c) {
+    uint64_t v = 0;
+    for (float f : {c.r, c.g, c.b, c.a}) v = v << 8 | uint64_t(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+    return v;
+}
+
+}  // namespace
+
 void DrawList::Begin(int widthPx, int heightPx, Color clear) {
     commands_.clear();
     clips_.clear();
     width_ = widthPx;
     height_ = heightPx;
     clear_ = clear;
+    incomplete_ = false;
+    hash_ = 0xcbf29ce484222325ull;
+    Mix(uint64_t(uint32_t(widthPx)) << 32 | uint32_t(heightPx));
+    Mix(Steps(clear));
+}
+
+void DrawList::End() {
+    // Layouts made from stand-in measures would outlive this recording.
+    if (incomplete_) ForgetLayouts();
+}
+
+void DrawList::Mix(const DrawCommand& c) {
+    Mix(uint64_t(c.kind) | uint64_t(c.align) << 8 | uint64_t(c.wrap) << 16);
+    Mix(reinterpret_cast<uintptr_t>(c.sprite) ^ reinterpret_cast<uintptr_t>(c.font) << 1);
+    if (!c.name.empty()) Mix(std::hash<std::string>{}(c.name));
+    Mix(Bits(c.rect));
+    Mix(Steps(c.color));
+    Mix(Bits(c.border) << 32 ^ Bits(c.spriteShape.x) ^ Bits(c.spriteShape.y) << 16);
 }
 
 void DrawList::Add(DrawCommand c, PixelRect bounds) {
     bounds = Outward(bounds);
     if (!clips_.empty()) bounds = Intersect(bounds, clips_.back());
     c.bounds = bounds;
+    Mix(c);
     commands_.push_back(std::move(c));
 }
 
@@ -119,6 +158,10 @@ void DrawList::MeasureText(const std::string& utf8, const Font* font, float pixe
         *h = it->second.y;
         return;
     }
+    if (fromCache_) {
+        incomplete_ = true;
+        return NullRenderBackend().MeasureText(utf8, font, pixelSize, w, h);
+    }
     measurer_->MeasureText(utf8, font, pixelSize, w, h);
     if (measures_.size() > 4096) measures_.clear();
     measures_[key] = {*w, *h};
@@ -128,6 +171,7 @@ void DrawList::PushClip(PixelRect clip) {
     DrawCommand c;
     c.kind = DrawCommand::Kind::PushClip;
     c.rect = clip;
+    Mix(c);
     commands_.push_back(std::move(c));
     clips_.push_back(clips_.empty() ? Whole(clip) : Intersect(clips_.back(), Whole(clip)));
 }
@@ -135,6 +179,7 @@ void DrawList::PushClip(PixelRect clip) {
 void DrawList::PopClip() {
     DrawCommand c;
     c.kind = DrawCommand::Kind::PopClip;
+    Mix(c);
     commands_.push_back(std::move(c));
     if (!clips_.empty()) clips_.pop_back();
 }
@@ -144,6 +189,8 @@ void DrawList::SwapFrame(DrawList& other) {
     std::swap(width_, other.width_);
     std::swap(height_, other.height_);
     std::swap(clear_, other.clear_);
+    std::swap(hash_, other.hash_);
+    std::swap(incomplete_, other.incomplete_);
 }
 
 void DrawList::Replay(RenderBackend& to, const PixelRect* area) const {
