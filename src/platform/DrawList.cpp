@@ -212,12 +212,23 @@ void DrawList::Replay(RenderBackend& to, const PixelRect* area) const {
 
 namespace {
 
+// How far ahead the walk looks for where two lists meet again.
+constexpr size_t kLookAhead = 48;
+
+// The same command at the same place, drawn perhaps in another colour or
+// with another text: what it may touch is the same on both sides only then.
+bool SameSlot(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.kind <= DrawCommand::Kind::Text && a.sprite == b.sprite && a.font == b.font &&
+           Same(a.rect, b.rect) && (a.kind == DrawCommand::Kind::Text || a.name == b.name);
+}
+
 double Area(const PixelRect& r) { return Empty(r) ? 0 : double(r.w) * double(r.h); }
 
-// Two areas are drawn as one when that costs little more than both apart.
+// Two areas are drawn as one when that draws few pixels that neither needs:
+// a block of cells does not swallow its neighbours one by one.
 bool WorthJoining(const PixelRect& a, const PixelRect& b) {
     constexpr double kSlackPx = 64 * 64;
-    return Area(Union(a, b)) <= (Area(a) + Area(b)) * 1.25 + kSlackPx;
+    return Area(Union(a, b)) - Area(a) - Area(b) + Area(Intersect(a, b)) <= kSlackPx;
 }
 
 // Joins the two areas whose union adds the fewest pixels.
@@ -266,17 +277,36 @@ std::vector<PixelRect> DrawList::Damage(const DrawList& before, const DrawList& 
     size_t tail = 0;
     while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
     std::vector<PixelRect> areas;
-    const size_t na = a.size() - head - tail, nb = b.size() - head - tail;
-    if (na == nb) {
-        for (size_t i = head; i < head + na; ++i)
-            if (!(a[i] == b[i])) {
-                AddArea(areas, a[i].bounds, window);
-                AddArea(areas, b[i].bounds, window);
-            }
-    } else {
-        for (size_t i = head; i < head + na; ++i) AddArea(areas, a[i].bounds, window);
-        for (size_t i = head; i < head + nb; ++i) AddArea(areas, b[i].bounds, window);
+    // In between, the lists are walked side by side. A command that differs
+    // only in what it draws at the same place (a colour that fades, a digit
+    // entered) damages its own pixels; a command that appeared or went (a
+    // highlight faded in from nothing) is found by looking a little ahead
+    // for where the lists meet again, and only it damages.
+    const size_t endA = a.size() - tail, endB = b.size() - tail;
+    size_t i = head, j = head;
+    auto matches = [&](size_t x, size_t y) { return a[x] == b[y] || SameSlot(a[x], b[y]); };
+    while (i < endA && j < endB) {
+        if (a[i] == b[j]) {
+            ++i, ++j;
+            continue;
+        }
+        if (SameSlot(a[i], b[j])) {
+            AddArea(areas, a[i].bounds, window);
+            AddArea(areas, b[j].bounds, window);
+            ++i, ++j;
+            continue;
+        }
+        size_t skipA = 0, skipB = 0;
+        for (size_t k = 1; k <= kLookAhead && !skipA && !skipB; ++k) {
+            if (j + k < endB && matches(i, j + k)) skipB = k;
+            else if (i + k < endA && matches(i + k, j)) skipA = k;
+        }
+        if (!skipA && !skipB) skipA = skipB = 1;  // no meeting near: a pair that differs
+        for (; skipA > 0; --skipA, ++i) AddArea(areas, a[i].bounds, window);
+        for (; skipB > 0; --skipB, ++j) AddArea(areas, b[j].bounds, window);
     }
+    for (; i < endA; ++i) AddArea(areas, a[i].bounds, window);
+    for (; j < endB; ++j) AddArea(areas, b[j].bounds, window);
     while (areas.size() > kMaxAreas) JoinCheapest(areas);
     return areas;
 }

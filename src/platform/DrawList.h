@@ -81,7 +81,7 @@ public:
     // most kMaxAreas rectangles, none when nowhere. Changes far apart (the
     // clock and a cell) get a rectangle each; lists of different sizes or
     // clear colours differ everywhere.
-    static constexpr size_t kMaxAreas = 4;
+    static constexpr size_t kMaxAreas = 8;
     static std::vector<PixelRect> Damage(const DrawList& before, const DrawList& after);
 
 private:
