@@ -56,9 +56,11 @@ serve-web: web
 test-web: web
 	@bash tests/web/run.sh $(WEB)
 
-# Long runs that make test samples: every write point of the crash-point test.
+# Long runs that make test samples: every write point of the crash-point test,
+# the solver against the reference search on 100,000 grids.
 soak: build
 	TESS_SOAK=1 ./$(BUILD)/tests/test_app --gtest_filter='CrashPoint*'
+	TESS_SOAK=1 ./$(BUILD)/tests/test_engine --gtest_filter='SolverTest*'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done

@@ -94,8 +94,8 @@ void SudokuGrid::HoldMarks(float seconds) {
     });
 }
 
-// The cells the model changed are drawn anew, every conflict marker follows
-// the digits, and the pad shows the selected cell's marks.
+// The cells the model changed are drawn anew, the conflict markers they can
+// touch follow the digits, and the pad shows the selected cell's marks.
 void SudokuGrid::OnModelChange(const ModelChange& change) {
     if (!model) return;
     if (change.cause == ModelChange::Cause::Load)
@@ -106,8 +106,9 @@ void SudokuGrid::OnModelChange(const ModelChange& change) {
             }
     for (int cell : change.cells)
         if (NumButton* nb = CellAt(cell)) nb->Refresh();
+    const std::bitset<81> reach = change.Reach();
     for (int i = 0; i < 81; ++i)
-        if (NumButton* nb = CellAt(i)) nb->ShowConflict(model->IsConflict(i / 9, i % 9));
+        if (NumButton* nb = reach[size_t(i)] ? CellAt(i) : nullptr) nb->ShowConflict(model->IsConflict(i / 9, i % 9));
     if (change.cause == ModelChange::Cause::Move && change.move && !change.won) {
         const CellChange& first = change.move->changes.front();
         if (first.digitAfter != 0) {
@@ -175,7 +176,9 @@ void SudokuGrid::HighLights(int num) {
         for (NumButton* nb : row) {
             if (!nb) continue;
             nb->HightLightTag(num);
-            nb->SetIsHighLight(model && model->Digit(nb->Row, nb->Column) == num);
+            // Only the cells that change start a fade.
+            const bool want = model && model->Digit(nb->Row, nb->Column) == num;
+            if (nb->IsHighLight() != want) nb->SetIsHighLight(want);
         }
     }
 }

@@ -135,13 +135,14 @@ bool SudokuCore::Step(long maxDraws) {
             const int cell = drawOrder_[static_cast<std::size_t>(i)];
             drawn[cell / 9][cell % 9] = solution_[cell / 9][cell % 9];
         }
-        if (CountSolutions(drawn, 2) < 2) {
+        const solver::Result found = solver::Solve(drawn, 2);
+        if (found.count < 2) {
             puzzle = Matrix::FromGrid(drawn);
             ans = Matrix::FromGrid(solution_);
             done_ = true;
             return true;
         }
-        learnUnavoidable(solution_);
+        learnUnavoidable(found);
     }
     return false;
 }
@@ -256,14 +257,14 @@ SudokuCore::CellSet SudokuCore::cellsOf(const std::uint32_t* cells, int count) {
     return set;
 }
 
-void SudokuCore::learnUnavoidable(const Grid& solution) {
+void SudokuCore::learnUnavoidable(const solver::Result& found) {
     // Both answers agree with every given; at least one differs from ours.
-    for (int i = 0; i < links_.answerCount(); ++i) {
+    for (int i = 0; i < found.count && i < solver::kKept; ++i) {
+        const Grid& other = found.solution[static_cast<std::size_t>(i)];
         CellSet diff{};
         bool differs = false;
-        for (int id : links_.answer(i)) {
-            const int cell = id / 9;
-            if (id % 9 + 1 != solution[cell / 9][cell % 9]) {
+        for (int cell = 0; cell < 81; ++cell) {
+            if (other[cell / 9][cell % 9] != solution_[cell / 9][cell % 9]) {
                 diff[static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63);
                 differs = true;
             }
@@ -275,60 +276,13 @@ void SudokuCore::learnUnavoidable(const Grid& solution) {
     }
 }
 
-int SudokuCore::CountSolutions(const Grid& g, int limit) {
-    std::array<int, 9> rowMask{}, colMask{}, zoneMask{};
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const int v = g[r][c];
-            if (!IsDigit(v)) continue;
-            const int bit = 1 << v, z = getBlock(r, c);
-            auto& rm = rowMask[static_cast<std::size_t>(r)];
-            auto& cm = colMask[static_cast<std::size_t>(c)];
-            auto& zm = zoneMask[static_cast<std::size_t>(z)];
-            if ((rm | cm | zm) & bit) return 0;
-            rm |= bit;
-            cm |= bit;
-            zm |= bit;
-        }
-    }
-    links_.reset(kColumns);
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const int v = g[r][c];
-            const int cell = r * 9 + c;
-            if (IsDigit(v)) {
-                for (int col : ColumnsOf(cell * 9 + v - 1)) links_.dropColumn(col);
-                continue;
-            }
-            const int used = rowMask[static_cast<std::size_t>(r)] | colMask[static_cast<std::size_t>(c)] |
-                             zoneMask[static_cast<std::size_t>(getBlock(r, c))];
-            for (int d = 1; d <= 9; ++d)
-                if (!(used & (1 << d))) links_.addRow(cell * 9 + d - 1, ColumnsOf(cell * 9 + d - 1));
-        }
-    }
-    return links_.search(limit);
-}
+int SudokuCore::CountSolutions(const Grid& g, int limit) { return solver::Count(g, limit); }
 
 std::vector<Matrix> SudokuCore::solve(const Matrix& p) {
     puzzle = p;
-    const Grid g = p.toGrid();
-    // The natural row order of createSparseMatrix, so the answers come in the
-    // same order as from the dense matrix.
-    links_.reset(kColumns);
-    for (int cell = 0; cell < 81; ++cell) {
-        const int v = g[cell / 9][cell % 9];
-        if (IsDigit(v)) {
-            links_.addRow(cell * 9 + v - 1, ColumnsOf(cell * 9 + v - 1));
-        } else {
-            for (int d = 0; d < 9; ++d) links_.addRow(cell * 9 + d, ColumnsOf(cell * 9 + d));
-        }
-    }
-    const int found = links_.search(2);
+    const solver::Result found = solver::Solve(p.toGrid(), 2);
     std::vector<Matrix> solutions;
-    for (int i = 0; i < found; ++i) {
-        const auto ids = links_.answer(i);
-        solutions.push_back(Matrix::FromGrid(GridOfIds(ids.data(), ids.size())));
-    }
+    for (int i = 0; i < found.count; ++i) solutions.push_back(Matrix::FromGrid(found.solution[static_cast<std::size_t>(i)]));
     ans = solutions.empty() ? Matrix(9, 9) : solutions.front();
     return solutions;
 }

@@ -3,12 +3,12 @@
 // grids and the Sudoku exact-cover matrix (324 columns: cell, row-digit,
 // column-digit, zone-digit).
 //
-// init(level) completes a random first row to a full grid with the solver,
-// then draws random sets of givens from it until one passes the blank bounds
-// and has exactly one solution. The hot loop works on candidate ids
-// (cell * 9 + digit - 1) and links them straight from the grid into reused
-// buffers; what it accepts and returns is exactly what the dense-matrix
-// formulation gives for the same seed.
+// init(level) completes a random first row to a full grid with the exact-cover
+// search over shuffled rows (its first answer is the random completion), then
+// draws random sets of givens from it until one passes the blank bounds and
+// has exactly one solution by the fast solver (engine/Solver.h). What it
+// accepts and returns is exactly what the dense-matrix formulation gives for
+// the same seed.
 
 #include <array>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "engine/Grid.h"
 #include "engine/Matrix.h"
 #include "engine/PuzzleRandom.h"
+#include "engine/Solver.h"
 
 class SudokuCore {
 public:
@@ -80,8 +81,7 @@ public:
     }
 
     // Number of solutions of a grid, counted up to `limit` (0 when two givens
-    // clash). Conflicting candidates and the givens' columns are left out of
-    // the links: they cannot change how many exact covers exist.
+    // clash), by the fast solver.
     int CountSolutions(const Grid& grid, int limit = 2);
 
     // Sets of givens drawn by the last init, the accepted one included.
@@ -105,7 +105,7 @@ private:
     // solution differs from ours form an unavoidable set. Any later draw whose
     // givens miss such a set has both solutions too, so it is rejected without
     // a search; the verdict stays the solver's.
-    void learnUnavoidable(const Grid& solution);
+    void learnUnavoidable(const solver::Result& found);
     // The minimal unavoidable sets on two digits: cells of digits a and b
     // that can swap a for b and stay a valid grid. Found once per solution,
     // on the first draw that reaches the solver.

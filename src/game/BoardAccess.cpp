@@ -171,7 +171,7 @@ void BoardAccess::OnFrame(float) { SyncView(); }
 // Every name that changed (a conflict renames cells the move did not touch),
 // then what a sighted player sees happen: the cell the move was about, or the win.
 void BoardAccess::OnModelChange(const ModelChange& change) {
-    SyncNames();
+    SyncNames(change.Reach());
     if (change.won) {
         Access::Say(Say(UITextIndex::A11yWon));
         return;
@@ -180,9 +180,10 @@ void BoardAccess::OnModelChange(const ModelChange& change) {
     Access::Say(names_[size_t(change.move->changes.front().cell)]);
 }
 
-void BoardAccess::SyncNames() {
+void BoardAccess::SyncNames(const std::bitset<81>& cells) {
     if (!model) return;
     for (int i = 0; i < 81; ++i) {
+        if (!cells[size_t(i)]) continue;
         std::string name = CellName(*model, i);
         if (name == names_[size_t(i)]) continue;
         names_[size_t(i)] = std::move(name);
@@ -197,7 +198,7 @@ void BoardAccess::SyncView() {
     if (UILanguage::SelectLanguage() != language_) {
         language_ = UILanguage::SelectLanguage();
         Access::Sink().Language(LanguageTag());
-        SyncNames();
+        SyncNames(std::bitset<81>().set());
         shown_ = -1;
     }
     const NumButton* sel = board->TheSelectNum();

@@ -8,6 +8,7 @@
 // would select it. While a menu covers the board, its buttons are told by
 // name (their label, or what their icon stands for) and pressed from the page.
 #include <array>
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,8 @@ public:
 
 private:
     void OnModelChange(const ModelChange& change);
-    void SyncNames();
+    // The names of these cells that changed.
+    void SyncNames(const std::bitset<81>& cells);
     void SyncView();
     void SyncButtons(SceneObject* panel);
 

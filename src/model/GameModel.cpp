@@ -9,6 +9,16 @@
 
 namespace tess {
 
+std::bitset<81> ModelChange::Reach() const {
+    std::bitset<81> reach;
+    for (int cell : cells) {
+        if (cell < 0 || cell >= 81) continue;
+        reach.set(size_t(cell));
+        for (const CellPos& p : Rules::RelatedCells(cell / 9, cell % 9)) reach.set(size_t(p.row * 9 + p.col));
+    }
+    return reach;
+}
+
 struct GameModel::Subscription::Registry {
     int nextId = 1;
     std::map<int, Listener> listeners;

@@ -11,6 +11,7 @@
 // is won when it is full and breaks no rule, which ends play (no move, undo or
 // redo after it) and clears the history.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,6 +68,10 @@ struct ModelChange {
     const Move* move = nullptr;
     std::vector<int> cells;
     bool won = false;
+
+    // The changed cells and every cell related to one: all whose conflicts,
+    // and so whatever shows them, the change can alter.
+    std::bitset<81> Reach() const;
 };
 
 class GameModel {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace tess {
 
@@ -46,18 +48,55 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
            wrap == o.wrap && Same(bounds, o.bounds);
 }
 
+namespace {
+
+uint64_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+uint64_t Bits(PixelRect r) { return (Bits(r.x) << 32 | Bits(r.y)) ^ (Bits(r.w) << 32 | Bits(r.h)) * 0x9e3779b97f4a7c15ull; }
+
+uint64_t Steps(Color c) {
+    uint64_t v = 0;
+    for (float f : {c.r, c.g, c.b, c.a}) v = v << 8 | uint64_t(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+    return v;
+}
+
+}  // namespace
+
 void DrawList::Begin(int widthPx, int heightPx, Color clear) {
     commands_.clear();
     clips_.clear();
     width_ = widthPx;
     height_ = heightPx;
     clear_ = clear;
+    incomplete_ = false;
+    hash_ = 0xcbf29ce484222325ull;
+    Mix(uint64_t(uint32_t(widthPx)) << 32 | uint32_t(heightPx));
+    Mix(Steps(clear));
+}
+
+void DrawList::End() {
+    // Layouts made from stand-in measures would outlive this recording.
+    if (incomplete_) ForgetLayouts();
+}
+
+void DrawList::Mix(const DrawCommand& c) {
+    Mix(uint64_t(c.kind) | uint64_t(c.align) << 8 | uint64_t(c.wrap) << 16);
+    Mix(reinterpret_cast<uintptr_t>(c.sprite) ^ reinterpret_cast<uintptr_t>(c.font) << 1);
+    if (!c.name.empty()) Mix(std::hash<std::string>{}(c.name));
+    Mix(Bits(c.rect));
+    Mix(Steps(c.color));
+    Mix(Bits(c.border) << 32 ^ Bits(c.spriteShape.x) ^ Bits(c.spriteShape.y) << 16);
 }
 
 void DrawList::Add(DrawCommand c, PixelRect bounds) {
     bounds = Outward(bounds);
     if (!clips_.empty()) bounds = Intersect(bounds, clips_.back());
     c.bounds = bounds;
+    Mix(c);
     commands_.push_back(std::move(c));
 }
 
@@ -119,6 +158,10 @@ void DrawList::MeasureText(const std::string& utf8, const Font* font, float pixe
         *h = it->second.y;
         return;
     }
+    if (fromCache_) {
+        incomplete_ = true;
+        return NullRenderBackend().MeasureText(utf8, font, pixelSize, w, h);
+    }
     measurer_->MeasureText(utf8, font, pixelSize, w, h);
     if (measures_.size() > 4096) measures_.clear();
     measures_[key] = {*w, *h};
@@ -128,6 +171,7 @@ void DrawList::PushClip(PixelRect clip) {
     DrawCommand c;
     c.kind = DrawCommand::Kind::PushClip;
     c.rect = clip;
+    Mix(c);
     commands_.push_back(std::move(c));
     clips_.push_back(clips_.empty() ? Whole(clip) : Intersect(clips_.back(), Whole(clip)));
 }
@@ -135,6 +179,7 @@ void DrawList::PushClip(PixelRect clip) {
 void DrawList::PopClip() {
     DrawCommand c;
     c.kind = DrawCommand::Kind::PopClip;
+    Mix(c);
     commands_.push_back(std::move(c));
     if (!clips_.empty()) clips_.pop_back();
 }
@@ -144,6 +189,8 @@ void DrawList::SwapFrame(DrawList& other) {
     std::swap(width_, other.width_);
     std::swap(height_, other.height_);
     std::swap(clear_, other.clear_);
+    std::swap(hash_, other.hash_);
+    std::swap(incomplete_, other.incomplete_);
 }
 
 void DrawList::Replay(RenderBackend& to, const PixelRect* area) const {
@@ -165,12 +212,23 @@ void DrawList::Replay(RenderBackend& to, const PixelRect* area) const {
 
 namespace {
 
+// How far ahead the walk looks for where two lists meet again.
+constexpr size_t kLookAhead = 48;
+
+// The same command at the same place, drawn perhaps in another colour or
+// with another text: what it may touch is the same on both sides only then.
+bool SameSlot(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.kind <= DrawCommand::Kind::Text && a.sprite == b.sprite && a.font == b.font &&
+           Same(a.rect, b.rect) && (a.kind == DrawCommand::Kind::Text || a.name == b.name);
+}
+
 double Area(const PixelRect& r) { return Empty(r) ? 0 : double(r.w) * double(r.h); }
 
-// Two areas are drawn as one when that costs little more than both apart.
+// Two areas are drawn as one when that draws few pixels that neither needs:
+// a block of cells does not swallow its neighbours one by one.
 bool WorthJoining(const PixelRect& a, const PixelRect& b) {
     constexpr double kSlackPx = 64 * 64;
-    return Area(Union(a, b)) <= (Area(a) + Area(b)) * 1.25 + kSlackPx;
+    return Area(Union(a, b)) - Area(a) - Area(b) + Area(Intersect(a, b)) <= kSlackPx;
 }
 
 // Joins the two areas whose union adds the fewest pixels.
@@ -219,17 +277,36 @@ std::vector<PixelRect> DrawList::Damage(const DrawList& before, const DrawList& 
     size_t tail = 0;
     while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
     std::vector<PixelRect> areas;
-    const size_t na = a.size() - head - tail, nb = b.size() - head - tail;
-    if (na == nb) {
-        for (size_t i = head; i < head + na; ++i)
-            if (!(a[i] == b[i])) {
-                AddArea(areas, a[i].bounds, window);
-                AddArea(areas, b[i].bounds, window);
-            }
-    } else {
-        for (size_t i = head; i < head + na; ++i) AddArea(areas, a[i].bounds, window);
-        for (size_t i = head; i < head + nb; ++i) AddArea(areas, b[i].bounds, window);
+    // In between, the lists are walked side by side. A command that differs
+    // only in what it draws at the same place (a colour that fades, a digit
+    // entered) damages its own pixels; a command that appeared or went (a
+    // highlight faded in from nothing) is found by looking a little ahead
+    // for where the lists meet again, and only it damages.
+    const size_t endA = a.size() - tail, endB = b.size() - tail;
+    size_t i = head, j = head;
+    auto matches = [&](size_t x, size_t y) { return a[x] == b[y] || SameSlot(a[x], b[y]); };
+    while (i < endA && j < endB) {
+        if (a[i] == b[j]) {
+            ++i, ++j;
+            continue;
+        }
+        if (SameSlot(a[i], b[j])) {
+            AddArea(areas, a[i].bounds, window);
+            AddArea(areas, b[j].bounds, window);
+            ++i, ++j;
+            continue;
+        }
+        size_t skipA = 0, skipB = 0;
+        for (size_t k = 1; k <= kLookAhead && !skipA && !skipB; ++k) {
+            if (j + k < endB && matches(i, j + k)) skipB = k;
+            else if (i + k < endA && matches(i + k, j)) skipA = k;
+        }
+        if (!skipA && !skipB) skipA = skipB = 1;  // no meeting near: a pair that differs
+        for (; skipA > 0; --skipA, ++i) AddArea(areas, a[i].bounds, window);
+        for (; skipB > 0; --skipB, ++j) AddArea(areas, b[j].bounds, window);
     }
+    for (; i < endA; ++i) AddArea(areas, a[i].bounds, window);
+    for (; j < endB; ++j) AddArea(areas, b[j].bounds, window);
     while (areas.size() > kMaxAreas) JoinCheapest(areas);
     return areas;
 }

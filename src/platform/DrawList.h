@@ -4,6 +4,7 @@
 // target that keeps its picture between frames (the browser's canvas) is
 // drawn again only there: a clock's tick costs the clock's pixels, not the
 // screen's.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,9 +38,18 @@ public:
     // backend measures it.
     explicit DrawList(RenderBackend* measurer = nullptr) : measurer_(measurer) {}
     void SetMeasurer(RenderBackend* measurer) {
-        if (measurer != measurer_) measures_.clear();
+        if (measurer != measurer_) {
+            measures_.clear();
+            ForgetLayouts();
+        }
         measurer_ = measurer;
     }
+    const RenderBackend* Measurer() const { return measurer_; }
+    // Measures only what the measurer measured before, never calling it (it
+    // may be gone): a text not seen yet is measured as the null backend does
+    // and the recording is Incomplete(), to be made again with the measurer.
+    void SetMeasureFromCache(bool on) { fromCache_ = on; }
+    bool Incomplete() const { return incomplete_; }
 
     void Begin(int widthPx, int heightPx, Color clear) override;
     void DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) override;
@@ -49,12 +59,17 @@ public:
     void MeasureText(const std::string& utf8, const Font* font, float pixelSize, float* w, float* h) override;
     void PushClip(PixelRect clip) override;
     void PopClip() override;
-    void End() override {}
+    void End() override;
 
     int WidthPx() const { return width_; }
     int HeightPx() const { return height_; }
     Color Clear() const { return clear_; }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
+    // A hash of the recorded frame, colours in the 8-bit steps they are drawn
+    // in: equal signatures draw the same picture, so a frame whose signature
+    // did not change need not be drawn (the end of a slow fade that moves less
+    // than a step a frame draws nothing new).
+    uint64_t Signature() const { return hash_; }
     // Trades the recorded frames (not the measures kept) with `other`.
     void SwapFrame(DrawList& other);
 
@@ -66,12 +81,16 @@ public:
     // most kMaxAreas rectangles, none when nowhere. Changes far apart (the
     // clock and a cell) get a rectangle each; lists of different sizes or
     // clear colours differ everywhere.
-    static constexpr size_t kMaxAreas = 4;
+    static constexpr size_t kMaxAreas = 8;
     static std::vector<PixelRect> Damage(const DrawList& before, const DrawList& after);
 
 private:
     void Add(DrawCommand c, PixelRect bounds);
+    void Mix(const DrawCommand& c);
+    void Mix(uint64_t v) { hash_ = (hash_ ^ v) * 0x100000001b3ull; }
     RenderBackend* measurer_;
+    bool fromCache_ = false, incomplete_ = false;
+    uint64_t hash_ = 0;
     std::vector<DrawCommand> commands_;
     std::vector<PixelRect> clips_;
     std::unordered_map<std::string, Vec2> measures_;

@@ -78,14 +78,15 @@ struct Drawer {
         c.a *= g.color.a * alphaMul;
         if (c.a <= 0) return;
         const Vec2 offset = shadow.effectDistance * ws;
-        if (auto* text = dynamic_cast<const Text*>(&g)) {
-            if (text->text.empty()) return;
+        if (g.GetDrawRole() == Component::DrawRole::Text) {
+            const auto& text = static_cast<const Text&>(g);
+            if (text.text.empty()) return;
             const Rect r{rect.centre + offset, rect.size};
-            DrawLabel(*text, map.ToPixels(r), ws, c);
+            DrawLabel(text, map.ToPixels(r), ws, c);
             return;
         }
-        auto* image = dynamic_cast<const Image*>(&g);
-        if (!image) return;
+        if (g.GetDrawRole() != Component::DrawRole::Image) return;
+        const auto* image = static_cast<const Image*>(&g);
         const float radius = image->sprite ? image->sprite->border : 0;
         const float blur = std::max(0.0f, shadow.blur);
         if (blur <= 0) {
@@ -105,13 +106,14 @@ struct Drawer {
         Color c = g.color;
         c.a *= alphaMul;
         if (c.a <= 0) return;
-        if (auto* text = dynamic_cast<const Text*>(&g)) {
-            if (text->text.empty()) return;
-            DrawLabel(*text, map.ToPixels(rect), ws, c);
+        if (g.GetDrawRole() == Component::DrawRole::Text) {
+            const auto& text = static_cast<const Text&>(g);
+            if (text.text.empty()) return;
+            DrawLabel(text, map.ToPixels(rect), ws, c);
             return;
         }
-        auto* image = dynamic_cast<const Image*>(&g);
-        if (!image) return;
+        if (g.GetDrawRole() != Component::DrawRole::Image) return;
+        const auto* image = static_cast<const Image*>(&g);
         Rect r = rect;
         const Sprite* sprite = image->sprite.get();
         if (image->preserveAspect && sprite && sprite->fixedSize.x > 0 && sprite->fixedSize.y > 0) {
@@ -131,14 +133,32 @@ struct Drawer {
         const bool hasArea = rect.size.x > 0 && rect.size.y > 0;
         if (o.clipChildren && !hasArea) return;
 
+        // The first button and shadow, as Get would find them, without casts.
+        const Button* button = nullptr;
+        const Shadow* shadow = nullptr;
+        bool graphics = false;
+        for (auto& c : o.Components()) {
+            switch (c->GetDrawRole()) {
+                case Component::DrawRole::Button:
+                    if (!button) button = static_cast<const Button*>(c.get());
+                    break;
+                case Component::DrawRole::Shadow:
+                    if (!shadow) shadow = static_cast<const Shadow*>(c.get());
+                    break;
+                case Component::DrawRole::Image:
+                case Component::DrawRole::Text: graphics = true; break;
+                case Component::DrawRole::None: break;
+            }
+        }
         // A button that cannot be pressed dims itself and what it holds.
-        if (const Button* b = o.Get<Button>(); b && !b->interactable) alphaMul *= b->disabledAlpha;
-        if (hasArea) {
-            const Shadow* shadow = o.Get<Shadow>();
+        if (button && !button->interactable) alphaMul *= button->disabledAlpha;
+        if (hasArea && graphics) {
             if (shadow && !shadow->Enabled()) shadow = nullptr;
             for (auto& c : o.Components()) {
-                auto* g = dynamic_cast<const Graphic*>(c.get());
-                if (!g || !g->Enabled()) continue;
+                const Component::DrawRole role = c->GetDrawRole();
+                if (role != Component::DrawRole::Image && role != Component::DrawRole::Text) continue;
+                const auto* g = static_cast<const Graphic*>(c.get());
+                if (!g->Enabled()) continue;
                 if (shadow) DrawShadow(*shadow, *g, rect, ws, alphaMul);
                 DrawGraphic(*g, rect, ws, alphaMul);
             }
@@ -167,82 +187,6 @@ void CollectLabels(const SceneObject& o, RenderBackend& backend, const CanvasMap
 }
 
 }  // namespace
-
-// FNV-1a over the bytes of each command.
-void SignatureBackend::Mix(const void* data, size_t size) {
-    auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
-}
-
-void SignatureBackend::Mix(PixelRect r) {
-    for (float f : {r.x, r.y, r.w, r.h}) Mix(f);
-}
-
-// Colours as drawn, in whole steps of 255: the end of a slow fade that moves
-// less than a step a frame draws nothing new.
-void SignatureBackend::Mix(Color c) {
-    for (float f : {c.r, c.g, c.b, c.a}) Mix(uint8_t(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)));
-}
-
-void SignatureBackend::Begin(int widthPx, int heightPx, Color clear) {
-    hash_ = 0xcbf29ce484222325ull;
-    Mix('B');
-    Mix(widthPx);
-    Mix(heightPx);
-    Mix(clear);
-}
-
-void SignatureBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) {
-    Mix('S');
-    // A sprite is immutable; its address names it while it lives, and the
-    // name and shape tell a new one made at a freed address apart.
-    Mix(sprite);
-    if (sprite) {
-        Mix(sprite->name.data(), sprite->name.size());
-        Mix(sprite->border);
-        Mix(sprite->fixedSize.x);
-        Mix(sprite->fixedSize.y);
-    }
-    Mix(dst);
-    Mix(tint);
-    Mix(borderPx);
-}
-
-void SignatureBackend::DrawRect(PixelRect dst, Color color) {
-    Mix('R');
-    Mix(dst);
-    Mix(color);
-}
-
-void SignatureBackend::DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box,
-                                TextAlign align, bool wrap, Color color) {
-    Mix('T');
-    Mix(utf8.size());
-    Mix(utf8.data(), utf8.size());
-    Mix(font);
-    Mix(pixelSize);
-    Mix(box);
-    Mix(align);
-    Mix(wrap);
-    Mix(color);
-}
-
-void SignatureBackend::MeasureText(const std::string& utf8, const Font* font, float pixelSize, float* w, float* h) {
-    NullRenderBackend().MeasureText(utf8, font, pixelSize, w, h);
-}
-
-void SignatureBackend::PushClip(PixelRect clip) {
-    Mix('C');
-    Mix(clip);
-}
-
-void SignatureBackend::PopClip() {
-    Mix('P');
-}
-
-void SignatureBackend::End() {
-    Mix('E');
-}
 
 std::vector<LabelLayout> LayOutLabels(const Scene& scene, RenderBackend& backend, int widthPx, int heightPx) {
     const CanvasMapping map = CanvasMapping::For(&scene, widthPx, heightPx);

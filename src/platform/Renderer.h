@@ -47,6 +47,9 @@ public:
     // per text, font, size and box, since labels rarely change.
     const TextLayout& LayOut(const Text& text, float pixelSize, PixelRect box);
 
+protected:
+    void ForgetLayouts() { layouts_.clear(); }
+
 private:
     std::unordered_map<std::string, TextLayout> layouts_;
 };
@@ -65,31 +68,6 @@ public:
     void PopClip() override {}
     void End() override {}
     int commands = 0;
-};
-
-// Hashes every command it gets into a signature of the picture: two
-// pictures with equal signatures look the same, so a frame whose signature
-// did not change need not be drawn. Text is measured as the null backend
-// measures it, so the signature does not depend on the fonts.
-class SignatureBackend : public RenderBackend {
-public:
-    void Begin(int widthPx, int heightPx, Color clear) override;
-    void DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) override;
-    void DrawRect(PixelRect dst, Color color) override;
-    void DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box, TextAlign align, bool wrap,
-                  Color color) override;
-    void MeasureText(const std::string& utf8, const Font* font, float pixelSize, float* w, float* h) override;
-    void PushClip(PixelRect clip) override;
-    void PopClip() override;
-    void End() override;
-    uint64_t Signature() const { return hash_; }
-
-private:
-    void Mix(const void* data, size_t size);
-    template <class T> void Mix(const T& value) { Mix(&value, sizeof value); }
-    void Mix(PixelRect r);
-    void Mix(Color c);
-    uint64_t hash_ = 0;
 };
 
 // Draws a scene: Shadow, then Image or Text of each object, then its children.

@@ -95,6 +95,7 @@ void Runtime::SetWindowSize(int widthPx, int heightPx) {
     widthPx = std::max(1, widthPx);
     heightPx = std::max(1, heightPx);
     if (widthPx != width_ || heightPx != height_) invalid_ = true;
+    recorded_ = false;
     width_ = widthPx;
     height_ = heightPx;
     Screen::width = width_;
@@ -105,12 +106,14 @@ CanvasMapping Runtime::Mapping() const { return CanvasMapping::For(SceneManager:
 
 void Runtime::LoadScene(const std::string& name) {
     PreferenceStore::Transaction step;
+    recorded_ = false;
     SceneManager::LoadSceneNow(name);
 }
 
 void Runtime::AsStep(const std::function<void()>& change) {
     PreferenceStore::Transaction step;
     SceneManager::Busy busy;
+    recorded_ = false;
     change();
     HoldStepForLoad();
 }
@@ -127,6 +130,7 @@ void Runtime::Frame(float dt) {
     frameScreens_ = 1;
     frameCpuMs_ = 0;
     inputSinceFrame_ = false;
+    recorded_ = false;
     Time::requestedIn = -1;
     PreferenceStore::Transaction step;
     Time::deltaTime = dt;
@@ -165,30 +169,38 @@ void DrawCurrent(RenderBackend& backend, int width, int height, Color clear) {
 }
 }  // namespace
 
+void Runtime::Record(bool fromCache) {
+    frame_.SetMeasureFromCache(fromCache);
+    DrawCurrent(frame_, width_, height_, clearColor);
+    frame_.SetMeasureFromCache(false);
+    recorded_ = true;
+}
+
 void Runtime::Render(RenderBackend& backend) {
     const double start = FrameStats::ThreadCpuMs();
     lastDrawnPixels_ = double(width_) * double(height_);
-    if (backend.KeepsPicture()) {
+    // The frame NeedsRedraw recorded is drawn as it is when nothing could have
+    // changed since and its texts were measured by this backend.
+    if (!recorded_ || frame_.Incomplete() || frame_.Measurer() != &backend || frame_.WidthPx() != width_ ||
+        frame_.HeightPx() != height_ || !(frame_.Clear() == clearColor)) {
         frame_.SetMeasurer(&backend);
-        DrawCurrent(frame_, width_, height_, clearColor);
-        if (invalid_ || drawnTo_ != &backend) {
-            frame_.Replay(backend);
-        } else {
-            // Each area is drawn afresh from the clear up, so areas that
-            // overlap still give the same picture.
-            lastDrawnPixels_ = 0;
-            for (const PixelRect& area : DrawList::Damage(drawn_, frame_)) {
-                frame_.Replay(backend, &area);
-                lastDrawnPixels_ += double(area.w) * double(area.h);
-            }
-        }
-        drawn_.SwapFrame(frame_);
-        drawnTo_ = &backend;
-    } else {
-        DrawCurrent(backend, width_, height_, clearColor);
-        drawnTo_ = nullptr;
+        Record(false);
     }
-    drawnSignature_ = SceneSignature();
+    if (backend.KeepsPicture() && !invalid_ && drawnTo_ == &backend) {
+        // Each area is drawn afresh from the clear up, so areas that
+        // overlap still give the same picture.
+        lastDrawnPixels_ = 0;
+        for (const PixelRect& area : DrawList::Damage(drawn_, frame_)) {
+            frame_.Replay(backend, &area);
+            lastDrawnPixels_ += double(area.w) * double(area.h);
+        }
+    } else {
+        frame_.Replay(backend);
+    }
+    drawn_.SwapFrame(frame_);
+    drawnTo_ = backend.KeepsPicture() ? &backend : nullptr;
+    drawnSignature_ = drawn_.Signature();
+    recorded_ = false;
     invalid_ = false;
     if (frameOpen_) {
         frameDrawn_ = true;
@@ -197,14 +209,11 @@ void Runtime::Render(RenderBackend& backend) {
     }
 }
 
-uint64_t Runtime::SceneSignature() {
-    DrawCurrent(signature_, width_, height_, clearColor);
-    return signature_.Signature();
-}
-
 bool Runtime::NeedsRedraw() {
     const double start = FrameStats::ThreadCpuMs();
-    lastSignature_ = SceneSignature();
+    // One walk: the recording is the signature, and Render draws it.
+    Record(true);
+    lastSignature_ = frame_.Signature();
     pictureChanged_ = invalid_ || lastSignature_ != drawnSignature_;
     if (frameOpen_) frameCpuMs_ += FrameStats::ThreadCpuMs() - start;
     return pictureChanged_;
@@ -258,6 +267,7 @@ void Runtime::PointerUpAt(int id, Vec2 world) { Event(id, world, kUp); }
 // A handler that loads a scene gets it at the end of the next frame.
 void Runtime::Event(int id, Vec2 world, int kind, double time) {
     inputSinceFrame_ = true;
+    recorded_ = false;
     eventTime_ = time >= 0 ? time : Now();
     PreferenceStore::Transaction step;
     SceneManager::Busy busy;
@@ -363,6 +373,7 @@ void Runtime::UpdateHover(int id, Vec2 world) {
 
 void Runtime::Key(const KeyEvent& e) {
     inputSinceFrame_ = true;
+    recorded_ = false;
     PreferenceStore::Transaction step;
     SceneManager::Busy busy;
     Scene* s = SceneManager::Current();

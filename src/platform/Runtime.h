@@ -19,9 +19,9 @@
 //   deliver the input; Frame(dt)
 //   if (NeedsRedraw()) { Render(backend); present }
 //
-// NeedsRedraw compares a signature of what the scene would draw (every
-// sprite, rectangle, text, colour, position and clip) with what Render drew
-// last, so any change of the picture asks for a draw however it was made,
+// NeedsRedraw records what the scene would draw (every sprite, rectangle,
+// text, colour, position and clip) and compares its signature with what
+// Render drew last (Render then draws that recording: one walk a frame), so any change of the picture asks for a draw however it was made,
 // and Invalidate() forces one (the window was exposed; a resize does it by
 // itself). NextFrameDue is 0 while something moves: input just arrived, a
 // tween changes its value, an Animation runs, a pointer is held, the last
@@ -138,7 +138,9 @@ private:
     void Event(int id, Vec2 world, int kind, double time = -1);
     void Route(int id, Vec2 world, int kind);
     void UpdateHover(int id, Vec2 world);
-    uint64_t SceneSignature();
+    // Records the frame into frame_; fromCache: measuring only what the
+    // backend drawn to measured before (DrawList::SetMeasureFromCache).
+    void Record(bool fromCache);
     double DueUnlessChanged() const;  // NextFrameDue as if the picture had not changed
     // Sooner than this, the next frame due is run at its time anyway.
     static constexpr double kSettleAtOnceSeconds = 0.1;
@@ -155,10 +157,11 @@ private:
     bool inputSinceFrame_ = false;
     bool countDraws_ = false;
     uint64_t lastSignature_ = 0;   // of the last NeedsRedraw
-    SignatureBackend signature_;   // kept: its text layouts are cached
-    // For a backend that keeps its picture: this frame's commands and those
-    // drawn last, into drawnTo_.
+    // This frame's commands (recorded by NeedsRedraw, drawn by Render while
+    // recorded_: no frame, input or resize since) and those drawn last, into
+    // drawnTo_ when it keeps its picture.
     DrawList frame_, drawn_;
+    bool recorded_ = false;
     const RenderBackend* drawnTo_ = nullptr;
     double lastDrawnPixels_ = 0;
     // Figures: the frame being measured, the whole run, the current period.

@@ -83,6 +83,11 @@ public:
     void SetEnabled(bool enabled);  // a disabled component gets no frames and no pointer events
     bool ActiveAndEnabled() const;
 
+    // What the renderer makes of it, set by the kinds it draws or asks (Image,
+    // Text, Shadow, Button): a frame's walk reads it instead of casting.
+    enum class DrawRole : unsigned char { None, Image, Text, Shadow, Button };
+    DrawRole GetDrawRole() const { return drawRole_; }
+
     // Creation and start steps run in tree order, except that lower orders run
     // first (stable). The scene uses it where a step needs another's to have
     // run although it sits above it in the tree (the controller after the board).
@@ -120,6 +125,9 @@ public:
     void CancelInvoke(std::string_view name);
     void CancelInvoke();  // all of this component's
     bool IsInvoking(std::string_view name) const;
+
+protected:
+    DrawRole drawRole_ = DrawRole::None;
 
 private:
     friend class SceneObject;

@@ -64,6 +64,7 @@ public:
 
 class Image : public Graphic {
 public:
+    Image() { drawRole_ = DrawRole::Image; }
     SpriteRef sprite;  // nullptr draws a plain rectangle in `color`
     bool preserveAspect = false;
 };
@@ -72,7 +73,10 @@ enum class TextAlign { Left, Center, Right };
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() {
+        raycastTarget = false;
+        drawRole_ = DrawRole::Text;
+    }
     std::string text;  // UTF-8
     const Font* font = nullptr;  // nullptr = Font::Default(), the chosen language's face
     int fontSize = 40;           // canvas units
@@ -87,6 +91,7 @@ public:
 // A drop shadow under the Image or Text of the same object.
 class Shadow : public Component {
 public:
+    Shadow() { drawRole_ = DrawRole::Shadow; }
     Color effectColor{0, 0, 0, 0.25f};
     Vec2 effectDistance{0, -8};
     float blur = 12;  // canvas units
@@ -94,6 +99,7 @@ public:
 
 class Button : public Component {
 public:
+    Button() { drawRole_ = DrawRole::Button; }
     Event<> onClick;
     // Held this long, a button with a long-press handler fires that instead
     // of the click.

@@ -10,6 +10,7 @@
 #include "board/UndoRedo.h"
 #include "engine/Rules.h"
 #include "game/GameController.h"
+#include "platform/Tween.h"
 #include "support/BoardDriver.h"
 #include "support/PlayHarness.h"
 
@@ -91,6 +92,26 @@ TEST_F(SudokuGridTest, PressingADigitCellOrAGivenHighlightsThatDigitAndItsMarks)
     // The highlight images really fade: full on a 9, clear elsewhere.
     EXPECT_FLOAT_EQ(board.Cell(1, 4)->HighLight()->color.a, 1.0f);
     EXPECT_FLOAT_EQ(board.Cell(4, 4)->HighLight()->color.a, 0.0f);
+}
+
+// An entry fades only the highlights that change: of the selection's row,
+// column and zone the cells without the digit, and the cells with it outside
+// them; the other cells start nothing.
+TEST_F(SudokuGridTest, AnEntryFadesOnlyTheHighlightsThatChange) {
+    play.RunFor(8.0f);  // the start's fades and the game-info line are over
+    board.TapCell(kR, kC);
+    play.RunFor(0.5f);
+    const auto before = Highlighted();
+    ASSERT_EQ(Tween::RunningCount(), 0);
+    board.PadDigit(1);
+    const auto after = Highlighted();
+    EXPECT_EQ(after, Holding(1));
+    size_t changed = 0;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) changed += before.count({r, c}) != after.count({r, c});
+    EXPECT_GT(changed, 10u);
+    EXPECT_LT(changed, 40u);
+    EXPECT_EQ(size_t(Tween::RunningCount()), changed);
 }
 
 TEST_F(SudokuGridTest, ConflictsAppearOnBothCellsAndClearWhenResolved) {

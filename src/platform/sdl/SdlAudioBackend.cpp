@@ -24,6 +24,10 @@ struct StreamVoice {
     SDL_AudioStream* convert = nullptr;
     int channels = 1;
     bool ended = false;
+    // Frames of the clip still to pass over before it sounds (a voice unmuted
+    // part way through), and the clip's frames per byte of the device's.
+    double skip = 0;
+    double framesPerDeviceByte = 0;
     ~StreamVoice() {
         if (convert) SDL_FreeAudioStream(convert);
     }
@@ -33,11 +37,29 @@ namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 128;
 constexpr int kSilenceFrames = 1024;
+// What one callback passes over of a stream that catches up: about two seconds
+// of music, a few milliseconds of synthesis.
+constexpr int kSkipFramesPerCallback = 88200;
 
 void SDLCALL FillFromStream(int, void* buffer, int bytes, void* data) {
     auto* v = static_cast<StreamVoice*>(data);
     int16_t block[1024];
     const int frames = int(std::size(block)) / v->channels;
+    if (v->skip > 0) {
+        // Silence while it catches up; the time of this callback is passed over too.
+        v->skip += double(bytes) * v->framesPerDeviceByte;
+        long budget = kSkipFramesPerCallback;
+        while (!v->ended && v->skip >= 1 && budget > 0) {
+            const int want = int(std::min<double>({double(frames), v->skip, double(budget)}));
+            const int got = v->source->Read(block, want);
+            v->skip -= got;
+            budget -= got;
+            if (got < want) v->ended = true;
+        }
+        if (v->skip < 1) v->skip = 0;
+        std::memset(buffer, 0, size_t(bytes));
+        return;
+    }
     while (!v->ended && SDL_AudioStreamAvailable(v->convert) < bytes) {
         const int got = v->source->Read(block, frames);
         if (got > 0) SDL_AudioStreamPut(v->convert, block, got * v->channels * int(sizeof(int16_t)));
@@ -165,7 +187,7 @@ void SdlAudioBackend::ApplyVolume(int channel, float volume, bool mute) {
     Mix_Volume(channel, mute ? 0 : int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
-std::unique_ptr<StreamVoice> SdlAudioBackend::OpenStream(const ClipRef& clip, bool loop, int* loops) {
+std::unique_ptr<StreamVoice> SdlAudioBackend::OpenStream(const ClipRef& clip, bool loop, double from, int* loops) {
     if (!silenceChunk_ || clip->channels < 1 || clip->channels > 2 || clip->sampleRate <= 0) {
         Log::Error("audio: clip \"" + clip->name + "\" has no playable sound");
         return nullptr;
@@ -179,27 +201,51 @@ std::unique_ptr<StreamVoice> SdlAudioBackend::OpenStream(const ClipRef& clip, bo
         return nullptr;
     }
     voice->source = clip->open(loop);
+    voice->skip = std::max(0.0, from) * clip->sampleRate;
+    voice->framesPerDeviceByte =
+        double(clip->sampleRate) / (double(frequency_) * channels_ * (SDL_AUDIO_BITSIZE(format_) / 8));
     // The channel plays its silence for as long as the clip lasts (to the
     // next whole chunk), or for ever for a loop.
-    const double deviceFrames = std::ceil(double(clip->Length()) * frequency_);
+    const double deviceFrames = std::ceil(std::max(0.0, double(clip->Length()) - from) * frequency_);
     *loops = loop ? -1 : std::max(0, int(std::ceil(deviceFrames / kSilenceFrames)) - 1);
     return voice;
 }
 
+double SdlAudioBackend::Now() { return double(SDL_GetTicks64()) / 1000.0; }
+
 int SdlAudioBackend::Start(const ClipRef& clip, bool loop, float volume, bool mute) {
     if (!clip) return 0;
+    const double now = Now();
+    int channel = -1;
+    if (mute) {
+        // Nothing to mix: the voice is only its clock until it is unmuted.
+        if (!clip->Streamed() && !ChunkFor(clip)) return 0;
+    } else {
+        channel = StartChannel(clip, loop, volume, 0);
+        if (channel < 0) return 0;
+    }
+    const int voice = next_++;
+    if (channel >= 0) {
+        voices_.erase(channelVoice_[size_t(channel)]);
+        channelVoice_[size_t(channel)] = voice;
+    }
+    voices_[voice] = {channel, volume, mute, loop ? -1.0 : now + clip->Length(), clip, loop, now};
+    return voice;
+}
+
+int SdlAudioBackend::StartChannel(const ClipRef& clip, bool loop, float volume, double from) {
     std::unique_ptr<StreamVoice> stream;
     Mix_Chunk* chunk = nullptr;
     int loops = loop ? -1 : 0;
     if (clip->Streamed()) {
-        stream = OpenStream(clip, loop, &loops);
+        stream = OpenStream(clip, loop, from, &loops);
         chunk = stream ? silenceChunk_ : nullptr;
     } else {
         chunk = ChunkFor(clip);
     }
-    if (!chunk) return 0;
+    if (!chunk) return -1;
     // The mixer is held until the volume is set (and a stream's effect is in
-    // place), so a muted voice never sounds for a moment.
+    // place), so a voice never sounds at another volume for a moment.
     SDL_LockAudio();
     int channel = -1;
     for (int attempt = 0; attempt < 2 && channel < 0; ++attempt) {
@@ -221,25 +267,21 @@ int SdlAudioBackend::Start(const ClipRef& clip, bool loop, float volume, bool mu
             failed = true;
         }
     }
-    if (channel >= 0) ApplyVolume(channel, volume, mute);
+    if (channel >= 0) ApplyVolume(channel, volume, false);
     SDL_UnlockAudio();
     if (channel < 0) {
         if (!failed) Log::Error("audio: every channel is busy, \"" + clip->name + "\" not played");
-        return 0;
+        return -1;
     }
     if (size_t(channel) >= channelVoice_.size()) channelVoice_.resize(size_t(channel) + 1, 0);
-    const int voice = next_++;
-    voices_.erase(channelVoice_[size_t(channel)]);
-    channelVoice_[size_t(channel)] = voice;
-    voices_[voice] = {channel, volume, mute, loop ? -1.0 : double(SDL_GetTicks64()) / 1000.0 + clip->Length()};
-    return voice;
+    return channel;
 }
 
 int SdlAudioBackend::ChannelOf(int voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return -1;
     const int ch = it->second.channel;
-    return channelVoice_[size_t(ch)] == voice ? ch : -1;
+    return ch >= 0 && channelVoice_[size_t(ch)] == voice ? ch : -1;
 }
 
 void SdlAudioBackend::Stop(int voice) {
@@ -252,20 +294,53 @@ void SdlAudioBackend::Stop(int voice) {
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
-    const int ch = ChannelOf(voice);
-    if (ch < 0) return;
-    voices_[voice].volume = volume;
-    ApplyVolume(ch, volume, voices_[voice].mute);
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.volume = volume;
+    if (const int ch = ChannelOf(voice); ch >= 0) ApplyVolume(ch, volume, it->second.mute);
 }
 
+bool SdlAudioBackend::Held(const VoiceState& v, double now) { return v.channel < 0 && (v.loop || now < v.endsAt); }
+
 void SdlAudioBackend::SetMute(int voice, bool mute) {
-    const int ch = ChannelOf(voice);
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || it->second.mute == mute) return;
+    VoiceState& v = it->second;
+    const double now = Now();
+    if (mute) {
+        // Muted means silent: the channel (and a stream's synthesis) stops, the
+        // voice keeps its clock.
+        if (const int ch = ChannelOf(voice); ch >= 0) {
+            Mix_HaltChannel(ch);
+            channelVoice_[size_t(ch)] = 0;
+        }
+        v.channel = -1;
+        v.mute = true;
+        return;
+    }
+    v.mute = false;
+    if (!Held(v, now)) return;
+    // A streamed clip comes in where it has got to (a loop, within its period,
+    // with the tails of the one before); a short effect muted part way stays
+    // silent to its end, a looping one starts again.
+    double from = 0;
+    if (v.clip->Streamed()) {
+        const double elapsed = now - v.startedAt, period = std::max(1e-3, double(v.clip->Length()));
+        from = !v.loop ? elapsed : elapsed < period ? elapsed : period + std::fmod(elapsed, period);
+    } else if (!v.loop) {
+        return;
+    }
+    const int ch = StartChannel(v.clip, v.loop, v.volume, from);
     if (ch < 0) return;
-    voices_[voice].mute = mute;
-    ApplyVolume(ch, voices_[voice].volume, mute);
+    voices_.erase(channelVoice_[size_t(ch)]);
+    channelVoice_[size_t(ch)] = voice;
+    v.channel = ch;
 }
 
 bool SdlAudioBackend::IsPlaying(int voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return false;
+    if (it->second.channel < 0) return Held(it->second, Now());
     const int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
@@ -273,14 +348,16 @@ bool SdlAudioBackend::IsPlaying(int voice) const {
 void SdlAudioBackend::Advance(float) {
     bool sounding = false, looping = false;
     double lastEnd = 0;
+    const double now = Now();
     for (auto it = voices_.begin(); it != voices_.end();) {
         const int ch = it->second.channel;
-        if (channelVoice_[size_t(ch)] != it->first || !Mix_Playing(ch)) {
-            if (channelVoice_[size_t(ch)] == it->first) channelVoice_[size_t(ch)] = 0;
+        const bool ended = ch < 0 ? !Held(it->second, now) : channelVoice_[size_t(ch)] != it->first || !Mix_Playing(ch);
+        if (ended) {
+            if (ch >= 0 && channelVoice_[size_t(ch)] == it->first) channelVoice_[size_t(ch)] = 0;
             it = voices_.erase(it);
         } else {
             const VoiceState& v = it->second;
-            if (!v.mute && v.volume > 0) {
+            if (ch >= 0 && !v.mute && v.volume > 0) {
                 sounding = true;
                 looping = looping || v.endsAt < 0;
                 lastEnd = std::max(lastEnd, v.endsAt);

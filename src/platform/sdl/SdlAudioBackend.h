@@ -4,8 +4,10 @@
 // the copy kept while the backend lives. A streamed clip plays on a channel
 // of silence whose effect writes the stream's next samples, made in the
 // audio callback and converted to the device's format on the way.
-// Mute is volume 0 on a voice that keeps playing. In the browser the page's
-// audio context is suspended while no voice sounds (Advance).
+// A muted voice holds no channel: nothing of it is made or mixed, and it keeps
+// only its clock (it plays, silently, for its length). Unmuted, a streamed
+// clip comes in where it has got to. In the browser the page's audio context
+// is suspended while no voice sounds (Advance).
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,7 +41,11 @@ private:
     Mix_Chunk* ChunkFor(const ClipRef& clip);
     // A streamed clip's state and the loops of silence its channel plays;
     // nullptr (with a log line) when it cannot play.
-    std::unique_ptr<StreamVoice> OpenStream(const ClipRef& clip, bool loop, int* loops);
+    // `from`: seconds into the clip where it starts.
+    std::unique_ptr<StreamVoice> OpenStream(const ClipRef& clip, bool loop, double from, int* loops);
+    // A channel playing the clip from `from` seconds; -1 (with a log line) when none.
+    int StartChannel(const ClipRef& clip, bool loop, float volume, double from);
+    static double Now();  // SDL's clock in seconds
     int ChannelOf(int voice) const;  // -1 when the voice no longer owns a channel
     void ApplyVolume(int channel, float volume, bool mute);
 
@@ -53,7 +59,12 @@ private:
         float volume;
         bool mute;
         double endsAt;  // SDL's clock in seconds when it runs out; < 0 for a loop
+        ClipRef clip;
+        bool loop;
+        double startedAt;
     };
+    // Without a channel (muted) and not yet at its end.
+    static bool Held(const VoiceState& v, double now);
     int frequency_;
     unsigned short format_;
     int channels_;

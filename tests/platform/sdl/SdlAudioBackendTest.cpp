@@ -2,6 +2,7 @@
 #include "platform/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -101,11 +102,48 @@ TEST_F(SdlAudioBackendTest, AStreamedClipIsReadAsItPlaysAndFreedWhenItEnds) {
     EXPECT_FALSE(audio->IsPlaying(short_)) << "the clip's channel did not end with it";
     EXPECT_EQ(once.open, 0) << "an ended stream was not freed";
     EXPECT_GE(once.framesRead, long(0.15f * 44100)) << "the whole clip was read";
-    EXPECT_TRUE(audio->IsPlaying(loop)) << "a loop ended";
-    EXPECT_GT(looped.framesRead, long(0.1f * 44100)) << "a muted loop is read past its length";
+    EXPECT_TRUE(audio->IsPlaying(loop)) << "a muted loop ended";
+    EXPECT_EQ(looped.open, 0) << "a muted loop opened its stream";
+    EXPECT_EQ(looped.framesRead, 0) << "a muted loop was made";
+    audio->SetMute(loop, false);
+    EXPECT_EQ(looped.open, 1);
+    for (int waited = 0; waited < 3000 && looped.framesRead < long(0.3f * 44100); waited += 10) SDL_Delay(10);
+    EXPECT_GT(looped.framesRead, long(0.1f * 44100)) << "an unmuted loop is not read past its length";
     audio->Stop(loop);
     EXPECT_EQ(looped.open, 0) << "a stopped stream was not freed";
     audio->Advance(0);
+}
+
+// Muted means silent: the voice gives up its channel and its stream, keeps its
+// clock, and unmuted comes in where it has got to, what it missed passed over.
+TEST_F(SdlAudioBackendTest, AMutedVoiceMakesNothingAndComesInWhereItHasGotTo) {
+    StreamCounts counts;
+    const int music = audio->Start(StreamedTone("music", 2.0f, counts), false, 1, false);
+    ASSERT_GT(music, 0);
+    EXPECT_EQ(counts.open, 1);
+    audio->SetMute(music, true);
+    EXPECT_EQ(counts.open, 0) << "the muted voice's stream was not freed";
+    const long readBefore = counts.framesRead;
+    SDL_Delay(400);
+    audio->Advance(0.4f);
+    EXPECT_EQ(counts.framesRead, readBefore) << "muted music was made";
+    EXPECT_TRUE(audio->IsPlaying(music)) << "muting ended the voice";
+    EXPECT_EQ(Mix_Playing(-1), 0) << "a muted voice holds a channel";
+    audio->SetMute(music, false);
+    EXPECT_EQ(counts.open, 1);
+    // Played on from the start it would take 400 ms to get there.
+    for (int waited = 0; waited < 250 && counts.framesRead < long(0.4f * 44100); waited += 5) SDL_Delay(5);
+    EXPECT_GE(counts.framesRead, long(0.4f * 44100)) << "what it missed was not passed over";
+    audio->Stop(music);
+
+    // A muted effect plays, silently, for its length and then ends.
+    const int effect = audio->Start(Tone("tick", 0.2f), false, 1, true);
+    ASSERT_GT(effect, 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(audio->IsPlaying(effect));
+    SDL_Delay(300);
+    EXPECT_FALSE(audio->IsPlaying(effect));
+    audio->Advance(0.3f);
 }
 
 TEST_F(SdlAudioBackendTest, AClipWithoutSoundPlaysNothingWithAnErrorLine) {
