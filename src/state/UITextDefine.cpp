@@ -60,6 +60,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "每日", "连续天数：{n}", "今日用时：{t}",
         // The ladder's later techniques.
         "摩天楼", "双线风筝", "多宝鱼", "W翼", "唯一矩形", "鳍鱼", "简单染色", "WXYZ翼", "ALS-XZ", "分组X链", "连续环", "强制链", "动态强制链",
+        // Saving and restoring: each refusal with its reason.
+        "存档无法加锁：此窗口不会保存", "内容过大，无法打开（超过 4 MB）", "此备份已损坏或不完整", "无法保存备份", "已略去 {n} 个无法读取的数值", "无法先备份当前进度，因此未作任何替换",
     }},
     // English
     {{
@@ -120,6 +122,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Days in a row: {n}", "Today's time: {t}",
         // The ladder's later techniques.
         "Skyscraper", "Two-string kite", "Turbot fish", "W-wing", "Unique rectangle", "Finned fish", "Simple colouring", "WXYZ-wing", "ALS-XZ", "Grouped X-chain", "Nice loop", "Forcing chain", "Dynamic forcing chain",
+        // Saving and restoring: each refusal with its reason.
+        "No lock on the save: this copy doesn't save", "Too large to open: over 4 MB", "This backup is damaged or incomplete", "The backup could not be saved", "{n} unreadable values were left out", "The current progress could not be backed up first, so nothing was replaced",
     }},
     // TraditionalChinese
     {{
@@ -173,6 +177,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "連續天數：{n}", "今日用時：{t}",
         // The ladder's later techniques.
         "摩天樓", "雙線風箏", "多寶魚", "W翼", "唯一矩形", "鰭魚", "簡單染色", "WXYZ翼", "ALS-XZ", "分組X鏈", "連續環", "強制鏈", "動態強制鏈",
+        // Saving and restoring: each refusal with its reason.
+        "存檔無法加鎖：此視窗不會儲存", "內容過大，無法開啟（超過 4 MB）", "此備份已損壞或不完整", "無法儲存備份", "已略過 {n} 個無法讀取的數值", "無法先備份目前進度，因此未做任何取代",
     }},
     // Japanese
     {{
@@ -231,6 +237,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "連続日数：{n}", "今日のタイム：{t}",
         // The ladder's later techniques.
         "スカイスクレイパー", "2ストリングカイト", "ターボットフィッシュ", "Wウイング", "ユニークレクタングル", "フィン付きフィッシュ", "シンプルカラーリング", "WXYZウイング", "ALS-XZ", "グループ化Xチェーン", "ナイスループ", "強制チェーン", "動的強制チェーン",
+        // Saving and restoring: each refusal with its reason.
+        "セーブをロックできません：このウィンドウは保存しません", "大きすぎて開けません（4 MB 超）", "このバックアップは壊れているか不完全です", "バックアップを保存できませんでした", "読み取れない値 {n} 件を除外しました", "現在の進行状況を先にバックアップできなかったため、何も置き換えていません",
     }},
     // Korean
     {{
@@ -289,6 +297,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "오늘 기록: {t}",
         // The ladder's later techniques.
         "스카이스크래퍼", "투스트링 카이트", "터봇 피시", "W-윙", "유니크 렉탱글", "핀드 피시", "단순 색칠", "WXYZ-윙", "ALS-XZ", "그룹 X-체인", "나이스 루프", "강제 체인", "동적 강제 체인",
+        // Saving and restoring: each refusal with its reason.
+        "저장 파일을 잠글 수 없습니다: 이 창은 저장하지 않습니다", "너무 커서 열 수 없습니다(4MB 초과)", "이 백업은 손상되었거나 불완전합니다", "백업을 저장할 수 없습니다", "읽을 수 없는 값 {n}개를 제외했습니다", "현재 진행 상황을 먼저 백업할 수 없어 아무것도 바꾸지 않았습니다",
     }},
     // Spanish
     {{
@@ -351,6 +361,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Tiempo de hoy: {t}",
         // The ladder's later techniques.
         "Rascacielos", "Cometa", "Pez rodaballo", "Ala W", "Rectángulo único", "Pez con aleta", "Coloreado simple", "Ala WXYZ", "ALS-XZ", "Cadena X agrupada", "Bucle", "Cadena forzada", "Cadena forzada dinámica",
+        // Saving and restoring: each refusal with its reason.
+        "No se puede bloquear la partida guardada: esta ventana no guarda", "Demasiado grande para abrirlo (más de 4 MB)", "Esta copia de seguridad está dañada o incompleta", "No se pudo guardar la copia de seguridad", "Se omitieron {n} valores ilegibles", "No se pudo hacer antes una copia del progreso actual, así que no se ha reemplazado nada",
     }},
     // French
     {{
@@ -416,6 +428,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Temps du jour : {t}",
         // The ladder's later techniques.
         "Gratte-ciel", "Cerf-volant", "Turbot", "Aile W", "Rectangle unique", "Poisson à nageoire", "Coloriage simple", "Aile WXYZ", "ALS-XZ", "Chaîne X groupée", "Boucle", "Chaîne forcée", "Chaîne forcée dynamique",
+        // Saving and restoring: each refusal with its reason.
+        "Impossible de verrouiller la sauvegarde : cette fenêtre n'enregistre pas", "Trop volumineux pour être ouvert (plus de 4 Mo)", "Cette sauvegarde est endommagée ou incomplète", "Impossible d'enregistrer la sauvegarde", "{n} valeurs illisibles ont été omises", "La progression actuelle n'a pas pu être sauvegardée d'abord ; rien n'a été remplacé",
     }},
     // Portuguese
     {{
@@ -477,6 +491,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Mais de uma solução", "Jogar", "Personalizado", "Do dia", "Dias seguidos: {n}", "Tempo de hoje: {t}",
         // The ladder's later techniques.
         "Arranha-céu", "Pipa", "Peixe-turbot", "Asa W", "Retângulo único", "Peixe com barbatana", "Coloração simples", "Asa WXYZ", "ALS-XZ", "Cadeia X agrupada", "Laço", "Cadeia forçada", "Cadeia forçada dinâmica",
+        // Saving and restoring: each refusal with its reason.
+        "Não foi possível bloquear o jogo salvo: esta janela não salva", "Grande demais para abrir (mais de 4 MB)", "Este backup está danificado ou incompleto", "Não foi possível salvar o backup", "{n} valores ilegíveis foram deixados de fora", "Não foi possível fazer antes um backup do progresso atual, então nada foi substituído",
     }},
 }};
 

@@ -131,7 +131,7 @@ TEST(TravelOpen, WhatIsNotOnePuzzleLeavesTheGameAndSaysWhy) {
         {"none", clash, "This puzzle has no solution"},
         {"broken XML", "<opensudoku><game data=\"" + good + "\"></opensudoku>", "This is not a puzzle"},
         {"sdk without grid", "#ATessaroo team\n#Dno grid\n", "This is not a puzzle"},
-        {"damaged backup", "tessaroo-store 1\ni Mode", "This file is not a Tessaroo backup"},
+        {"damaged backup", "tessaroo-store 1\ni Mode", "This backup is damaged or incomplete"},
     };
     PlayHarness play(Returning());
     play.RunFor(0.5f);
