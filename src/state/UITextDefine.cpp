@@ -123,7 +123,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // The ladder's later techniques.
         "Skyscraper", "Two-string kite", "Turbot fish", "W-wing", "Unique rectangle", "Finned fish", "Simple colouring", "WXYZ-wing", "ALS-XZ", "Grouped X-chain", "Nice loop", "Forcing chain", "Dynamic forcing chain",
         // Saving and restoring: each refusal with its reason.
-        "No lock on the save: this copy doesn't save", "Too large to open: over 4 MB", "This backup is damaged or incomplete", "The backup could not be saved", "{n} unreadable values were left out", "The current progress could not be backed up first, so nothing was replaced",
+        "No lock on the save: this copy doesn't save", "Too large to open: over 4 MB", "This backup is damaged or incomplete", "The backup could not be saved", "Unreadable values left out: {n}", "The current progress could not be backed up first, so nothing was replaced",
     }},
     // TraditionalChinese
     {{
@@ -362,7 +362,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // The ladder's later techniques.
         "Rascacielos", "Cometa", "Pez rodaballo", "Ala W", "Rectángulo único", "Pez con aleta", "Coloreado simple", "Ala WXYZ", "ALS-XZ", "Cadena X agrupada", "Bucle", "Cadena forzada", "Cadena forzada dinámica",
         // Saving and restoring: each refusal with its reason.
-        "No se puede bloquear la partida guardada: esta ventana no guarda", "Demasiado grande para abrirlo (más de 4 MB)", "Esta copia de seguridad está dañada o incompleta", "No se pudo guardar la copia de seguridad", "Se omitieron {n} valores ilegibles", "No se pudo hacer antes una copia del progreso actual, así que no se ha reemplazado nada",
+        "No se puede bloquear la partida guardada: esta ventana no guarda", "Demasiado grande para abrirlo (más de 4 MB)", "Esta copia de seguridad está dañada o incompleta", "No se pudo guardar la copia de seguridad", "Valores ilegibles omitidos: {n}", "No se pudo hacer antes una copia del progreso actual, así que no se ha reemplazado nada",
     }},
     // French
     {{
@@ -429,7 +429,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // The ladder's later techniques.
         "Gratte-ciel", "Cerf-volant", "Turbot", "Aile W", "Rectangle unique", "Poisson à nageoire", "Coloriage simple", "Aile WXYZ", "ALS-XZ", "Chaîne X groupée", "Boucle", "Chaîne forcée", "Chaîne forcée dynamique",
         // Saving and restoring: each refusal with its reason.
-        "Impossible de verrouiller la sauvegarde : cette fenêtre n'enregistre pas", "Trop volumineux pour être ouvert (plus de 4 Mo)", "Cette sauvegarde est endommagée ou incomplète", "Impossible d'enregistrer la sauvegarde", "{n} valeurs illisibles ont été omises", "La progression actuelle n'a pas pu être sauvegardée d'abord ; rien n'a été remplacé",
+        "Impossible de verrouiller la sauvegarde : cette fenêtre n'enregistre pas", "Trop volumineux pour être ouvert (plus de 4 Mo)", "Cette sauvegarde est endommagée ou incomplète", "Impossible d'enregistrer la sauvegarde", "Valeurs illisibles omises : {n}", "La progression actuelle n'a pas pu être sauvegardée d'abord ; rien n'a été remplacé",
     }},
     // Portuguese
     {{
@@ -492,7 +492,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         // The ladder's later techniques.
         "Arranha-céu", "Pipa", "Peixe-turbot", "Asa W", "Retângulo único", "Peixe com barbatana", "Coloração simples", "Asa WXYZ", "ALS-XZ", "Cadeia X agrupada", "Laço", "Cadeia forçada", "Cadeia forçada dinâmica",
         // Saving and restoring: each refusal with its reason.
-        "Não foi possível bloquear o jogo salvo: esta janela não salva", "Grande demais para abrir (mais de 4 MB)", "Este backup está danificado ou incompleto", "Não foi possível salvar o backup", "{n} valores ilegíveis foram deixados de fora", "Não foi possível fazer antes um backup do progresso atual, então nada foi substituído",
+        "Não foi possível bloquear o jogo salvo: esta janela não salva", "Grande demais para abrir (mais de 4 MB)", "Este backup está danificado ou incompleto", "Não foi possível salvar o backup", "Valores ilegíveis deixados de fora: {n}", "Não foi possível fazer antes um backup do progresso atual, então nada foi substituído",
     }},
 }};
 
