@@ -43,7 +43,7 @@ target_link_options(tessaroo PRIVATE
   # The page makes the WebGL context, so that it keeps its drawing buffer (web/index.html).
   -sGL_PREINITIALIZED_CONTEXT=1
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
-  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\",\"_tess_command\",\"_tess_back\",\"_tess_key\",\"_tess_a11y_focus\",\"_tess_reduced_motion\",\"_tess_a11y_press\",\"_tess_open\"]"
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\",\"_tess_command\",\"_tess_back\",\"_tess_key\",\"_tess_a11y_focus\",\"_tess_reduced_motion\",\"_tess_a11y_press\",\"_tess_open\",\"_tess_max_incoming\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"HEAP8\",\"UTF8ToString\"]"
   # The game's fonts as /fonts/ in the browser's file system, fetched as one file.
   --preload-file ${_fonts}@/fonts)

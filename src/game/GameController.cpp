@@ -50,10 +50,12 @@ GameController::~GameController() = default;
 
 void GameController::OnCreate() {
     if (!sudokuGrid || !menu || !winMask) Log::Error("GameController: no board, menu stack or win cover");
-    if (pad) pad->slideIn = gameNum > 0;
+    // The game read again as it was (another window saved it): shown at once, ready for the next touch.
+    readAgain_ = SceneManager::ReadingAgain();
+    if (pad) pad->slideIn = gameNum > 0 && !readAgain_;
 
     if (mask) {
-        if (gameNum != 0) mask->Object()->SetActive(false);
+        if (gameNum != 0 || readAgain_) mask->Object()->SetActive(false);
         else mask->color = Color(0, 0, 0, 1);
     }
 
@@ -72,7 +74,7 @@ void GameController::OnCreate() {
 
 void GameController::OnStart() {
     if (!mask) return;
-    if (gameNum != 0) {
+    if (gameNum != 0 || readAgain_) {
         mask->Object()->SetActive(false);
         return;
     }
@@ -83,7 +85,7 @@ void GameController::OnStart() {
 void GameController::LoadData() {
     GameData::LoadData();
     if (sudokuGrid) {
-        sudokuGrid->InitUI(model_, gameNum == 0);
+        sudokuGrid->InitUI(model_, gameNum == 0 && !readAgain_);
         sudokuGrid->HoldMarks(kShowAllTagDelay);
     }
     const GameSave::RestoreResult saved = save_->Restore();

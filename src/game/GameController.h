@@ -76,6 +76,7 @@ public:
     void RestartGame();
 
 private:
+    bool readAgain_ = false;  // this scene reads the game shown before again (SceneManager::ReadingAgain)
     void LoadData();
     Grid BankSudoku() const;
     Grid CreateSudoku();

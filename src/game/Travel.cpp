@@ -131,26 +131,52 @@ void Travel::RecordDailyWin(int seconds) {
 
 // ---- the whole save ------------------------------------------------------------
 
-std::string Travel::ExportSave() {
+std::string Travel::ExportSave(int* leftOut) {
     StoreMap all;
+    int skipped = 0;
     for (const std::string& key : PreferenceStore::Keys())
-        if (auto v = PreferenceStore::Get(key)) all.emplace(key, *v);
-    return EncodeStore(all);
+        if (auto v = PreferenceStore::Get(key)) {
+            std::string why;
+            if (SaveLoad::Admits(key, *v, &why)) {
+                all.emplace(key, *v);
+            } else {
+                ++skipped;
+                Log::Error("backup: " + why + "; left out, as restoring would refuse it");
+            }
+        }
+    if (leftOut) *leftOut = skipped;
+    return EncodeStore(all, true);
 }
 
-bool Travel::IsSaveFile(std::string_view text) {
+namespace {
+constexpr std::string_view kStoreHeader = "tessaroo-store ";
+}  // namespace
+
+Travel::SaveFile Travel::CheckSaveFile(std::string_view text, std::string* why) {
+    auto say = [&](SaveFile kind, std::string reason) {
+        if (why) *why = std::move(reason);
+        return kind;
+    };
+    if (text.size() > share::kMaxText) return say(SaveFile::TooLarge, "over " + std::to_string(share::kMaxText) + " bytes");
+    if (text.substr(0, kStoreHeader.size()) != kStoreHeader) return say(SaveFile::NotOne, "no backup header");
     std::string error;
-    return text.size() <= share::kMaxText && DecodeStore(text, &error).has_value();
+    const auto values = DecodeStore(text, &error);
+    if (!values) return say(SaveFile::Damaged, error);
+    for (const auto& [key, value] : *values)
+        if (!SaveLoad::Admits(key, value, &error)) return say(SaveFile::Foreign, error);
+    for (std::string_view key : SaveLoad::RequiredKeys())
+        if (!values->contains(key)) return say(SaveFile::Foreign, "no \"" + std::string(key) + "\", which every save has");
+    return say(SaveFile::Good, {});
 }
 
 bool Travel::ImportSave(std::string_view text) {
-    std::string error;
-    const auto values = text.size() <= share::kMaxText ? DecodeStore(text, &error) : std::nullopt;
-    if (!values) {
-        Log::Error("import: not a save of this game (" + (error.empty() ? std::string("too large") : error) +
-                   "); nothing changed");
+    std::string why;
+    if (CheckSaveFile(text, &why) != SaveFile::Good) {
+        Log::Error("import: not a save of this game (" + why + "); nothing changed");
         return false;
     }
+    std::string error;
+    const auto values = DecodeStore(text, &error);
     PreferenceStore::Transaction step;  // all of the file or, at a failed write, none of it
     PreferenceStore::DeleteAll();
     for (const auto& [key, value] : *values) {

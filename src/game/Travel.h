@@ -47,12 +47,23 @@ public:
     static void RecordDailyWin(int seconds);
 
     // ---- the whole save as one file -----------------------------------------
-    static std::string ExportSave();
+    // Every stored value the catalogue admits (SaveLoad::Admits); what it
+    // does not (a colour that is no number, a key of another version) is
+    // left out with a line each, counted in *leftOut.
+    static std::string ExportSave(int* leftOut = nullptr);
+    enum class SaveFile {
+        Good,
+        TooLarge,  // over share::kMaxText
+        NotOne,    // not the backup format at all
+        Damaged,   // the backup format, cut short or broken
+        Foreign,   // reads, but holds what no save of this game holds (or lacks what every save has)
+    };
+    // What the text is, with the reason for the log in *why.
+    static SaveFile CheckSaveFile(std::string_view text, std::string* why = nullptr);
     // Replaces every stored key with the file's; false (nothing changed) for
     // a file that is not a save of this game. The game in play must be given
     // up first (GameController::ReplaceWholeSave), or it writes over the file.
     static bool ImportSave(std::string_view text);
-    static bool IsSaveFile(std::string_view text);
 };
 
 }  // namespace tess

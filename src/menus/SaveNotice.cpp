@@ -16,6 +16,7 @@ UITextIndex TextFor(SaveProblem problem) {
         case SaveProblem::NoRoom: return UITextIndex::SaveNoRoom;
         case SaveProblem::Refused: return UITextIndex::SaveRefused;
         case SaveProblem::Elsewhere: return UITextIndex::SaveElsewhere;
+        case SaveProblem::NoLock: return UITextIndex::SaveNoLock;
         case SaveProblem::None:
         case SaveProblem::Failed: break;
     }

@@ -156,12 +156,19 @@ void TravelMenu::Enter() {
     Travel::Start(*game_, share::Position{}, GameMode::Entry, 0);
 }
 
+std::string TravelMenu::BeforeRestoreName() {
+    return kBackupPrefix + daily::ToString(Travel::Today()) + "-before-restore.txt";
+}
+
 void TravelMenu::BackUp() {
     if (menu_) menu_->ButtonSound();
     const std::string name = kBackupPrefix + daily::ToString(Travel::Today()) + ".txt";
-    const std::string where = Transfer::SaveFile(name, Travel::ExportSave());
-    if (where.empty()) AskMenu::Tell(UILanguage::GetText(UITextIndex::BadBackup));
-    else AskMenu::Tell(UILanguage::GetText(UITextIndex::BackedUp) + "\n" + where);
+    int leftOut = 0;
+    const std::string where = Transfer::SaveFile(name, Travel::ExportSave(&leftOut));
+    if (where.empty()) return AskMenu::Tell(UILanguage::GetText(UITextIndex::BackupFailed));
+    std::string text = UILanguage::GetText(UITextIndex::BackedUp) + "\n" + where;
+    if (leftOut > 0) text += "\n" + Filled(UITextIndex::BackupLeftOut, "{n}", std::to_string(leftOut));
+    AskMenu::Tell(text);
 }
 
 void TravelMenu::Restore() {
@@ -262,22 +269,38 @@ UITextIndex Opener::ProblemText(share::Problem problem) {
     }
 }
 
-void Opener::Open(const std::string& text) {
+void Opener::Open(const std::string& text, bool tooLarge) {
+    static_assert(Transfer::kMaxIncoming == share::kMaxText);
     GameController* game = Game();
     if (!game || game->MakingPuzzle()) {
         Log::Info("open: the game is busy; nothing opened");
         return;
     }
-    if (Travel::IsSaveFile(text)) {
+    if (tooLarge || text.size() > share::kMaxText) {
+        Log::Error("open: refused, over " + std::to_string(share::kMaxText) + " bytes; nothing changed");
+        AskMenu::Tell(UILanguage::GetText(UITextIndex::TooLarge));
+        return;
+    }
+    std::string why;
+    const Travel::SaveFile file = Travel::CheckSaveFile(text, &why);
+    if (file == Travel::SaveFile::Good) {
         AskMenu::Ask(UITextIndex::ReplaceSave, [text] {
+            // The save it replaces stays as a backup of its own: a wrong restore can be undone.
+            const std::string kept = Transfer::SaveFile(TravelMenu::BeforeRestoreName(), Travel::ExportSave());
+            if (kept.empty()) {
+                Log::Error("restore: the save before it cannot be kept; nothing changed");
+                return AskMenu::Tell(UILanguage::GetText(UITextIndex::SafetyBackupFailed));
+            }
+            Log::Info("restore: the save before it is kept in " + kept);
             if (GameController* g = Game()) g->ReplaceWholeSave([&text] { Travel::ImportSave(text); });
         });
         return;
     }
-    // A backup that does not read back: say so rather than "not a puzzle".
-    if (text.rfind("tessaroo-store", 0) == 0) {
-        Log::Error("open: a damaged backup; nothing changed");
-        AskMenu::Tell(UILanguage::GetText(UITextIndex::BadBackup));
+    // A backup that does not read back, or holds what no save of ours holds: say so rather than "not a puzzle".
+    if (file == Travel::SaveFile::Damaged || file == Travel::SaveFile::Foreign) {
+        Log::Error("open: not a backup of this game (" + why + "); nothing changed");
+        AskMenu::Tell(UILanguage::GetText(file == Travel::SaveFile::Damaged ? UITextIndex::BackupDamaged
+                                                                             : UITextIndex::BadBackup));
         return;
     }
     const share::Opened opened = share::Open(text);

@@ -50,6 +50,9 @@ public:
     static constexpr const char* kPath = "Game/SudokuPanel/NewMenu/TravelMenu";
     // The prefix of backup files ("tessaroo-backup-2026-12-25.txt").
     static constexpr const char* kBackupPrefix = "tessaroo-backup-";
+    // The save as it was before a restore replaced it, beside the backups
+    // ("tessaroo-backup-2026-12-25-before-restore.txt").
+    static std::string BeforeRestoreName();
 
     void OnShown() override;
     void OnHidden() override;
@@ -113,8 +116,10 @@ private:
 class Opener {
 public:
     // Checks the text and starts it as a custom game (asking first when a game
-    // is in progress), restores a backup (asking first), or tells what is wrong.
-    static void Open(const std::string& text);
+    // is in progress), restores a backup (asking first, and keeping the save
+    // it replaces as a backup of its own), or tells what is wrong. tooLarge:
+    // the text was over the limit and only its start came in.
+    static void Open(const std::string& text, bool tooLarge = false);
     static UITextIndex ProblemText(share::Problem problem);
 };
 

@@ -41,6 +41,8 @@ struct Store {
     bool waited = false;  // a patient commit found the store still busy: no second wait
     bool patient = false;  // the next commit may wait for a busy store (Save)
     bool rewriteAll = false;  // after a failure the next batch is the whole state
+    std::function<std::unique_ptr<StoreBackend>()> reopen;  // a backend that may open later (RetryOpen)
+    bool wrote = false;       // a key changed since reopen was last tried
     int failures = 0;
     long long writes = 0;
     long long exitAfter = 0;
@@ -66,6 +68,15 @@ void MarkFailing(SaveProblem problem) {
 // steps have waited and the app is going away (Save).
 void CommitPending() {
     Store& s = S();
+    if (s.reopen && s.failing && (s.wrote || s.patient)) {
+        s.wrote = false;
+        if (auto fresh = s.reopen()) {
+            s.reopen = {};
+            s.backend = std::move(fresh);
+            s.rewriteAll = true;  // the disk has none of what was played since the start
+            Log::Info("preference store: the file can be opened now; the whole game is saved");
+        }
+    }
     if (s.pending.Empty() && !s.rewriteAll) return;
     StoreBatch whole;
     if (s.rewriteAll) {
@@ -103,6 +114,7 @@ void CommitPending() {
 // A write: recorded for the step, committed at once outside a step.
 void Wrote(std::string_view key, std::optional<StoreValue> value) {
     Store& s = S();
+    s.wrote = true;
     if (!s.rewriteAll) s.pending.changes.insert_or_assign(std::string(key), std::move(value));
     if (s.depth == 0) CommitPending();
     if (++s.writes == s.exitAfter) _exit(137);
@@ -129,7 +141,14 @@ void PreferenceStore::SetBackend(std::unique_ptr<StoreBackend> backend) {
     s.waited = false;
     s.problem = SaveProblem::None;
     s.rewriteAll = false;
+    s.reopen = {};
+    s.wrote = false;
     if (const StoreError why = s.backend->CannotSave(); why.problem != SaveProblem::None) MarkFailing(why.problem);
+}
+
+void PreferenceStore::RetryOpen(std::function<std::unique_ptr<StoreBackend>()> reopen) {
+    S().reopen = std::move(reopen);
+    S().wrote = false;
 }
 
 void PreferenceStore::UseMemory() { SetBackend(MakeMemoryStore()); }
@@ -194,6 +213,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 void PreferenceStore::DeleteAll() {
     Store& s = S();
     s.values.clear();
+    s.wrote = true;
     if (!s.rewriteAll) s.pending = StoreBatch{true, {}};
     if (s.depth == 0) CommitPending();
     if (++s.writes == s.exitAfter) _exit(137);
@@ -214,7 +234,13 @@ void PreferenceStore::Save() {
     if (s.depth == 0) Transaction{};
     if (s.patient && s.later) {
         s.waited = true;
-        Log::Warning("preference store: the steps that waited are not saved yet (the store stays busy)");
+        // The app may be going away: what waited must not go with it.
+        std::string keepError;
+        if (s.backend->KeepForNextStart(s.values, &keepError))
+            Log::Warning("preference store: the store stays busy; the steps that waited are kept for the next start");
+        else
+            Log::Error("preference store: the steps that waited are not saved yet (the store stays busy; " +
+                       OneLine(keepError) + ")");
     }
     s.patient = false;
     std::string error;

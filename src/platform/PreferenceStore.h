@@ -46,6 +46,7 @@ enum class SaveProblem {
     NoRoom,     // the disk or the browser's storage is full
     Refused,    // the file is read-only or unusable, the browser refuses storage
     Elsewhere,  // the game is open in another window, which keeps the save
+    NoLock,     // no lock can keep a second copy out: the save is only read
 };
 
 struct StoreError {
@@ -77,6 +78,13 @@ public:
     // Commit for a batch that waited, at minimise and quit: a backend may wait
     // a moment for a lock here, where no frame is kept waiting.
     virtual CommitResult CommitWaiting(const StoreBatch& batch, StoreError* error) { return Commit(batch, error); }
+    // At quit, when CommitWaiting still found the store busy: keeps the whole
+    // state where the next start of the game takes it in. False where the
+    // backend cannot (with a reason).
+    virtual bool KeepForNextStart(const StoreContents& /*whole*/, std::string* error) {
+        if (error) *error = "this store keeps nothing for the next start";
+        return false;
+    }
     // Why this backend can never save (opened read-only, a stand-in for an
     // unusable file, another window owns the save); problem None for a backend that can.
     virtual StoreError CannotSave() const { return {SaveProblem::None, {}}; }
@@ -88,7 +96,8 @@ std::unique_ptr<StoreBackend> MakeMemoryStore(StoreContents initial = {});
 // Opens (creating if needed) the SQLite file. A file that can be read but not
 // written, or whose folder another running game owns, opens read-only
 // (CannotSave says so). On failure logs an error line and returns nullptr.
-std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path);
+// *problem (when given) is why the file cannot be saved to, None when it can.
+std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path, SaveProblem* problem = nullptr);
 
 class PreferenceStore {
 public:
@@ -97,7 +106,12 @@ public:
     static void SetBackend(std::unique_ptr<StoreBackend> backend);
     // Opens the file store at path; when it cannot be used, play goes on from
     // memory with nothing saved (error line, SaveFailing). True when the file is used.
+    // A file that a full disk keeps from opening is opened again (RetryOpen).
     static bool OpenFile(const std::string& path);
+    // While saving fails, each step that writes (and Save) calls reopen; the
+    // first backend it gives replaces the current one and is handed the whole
+    // state. Dropped with the backend (SetBackend).
+    static void RetryOpen(std::function<std::unique_ptr<StoreBackend>()> reopen);
     static void UseMemory();
     static StoreBackend& Backend();
     // The installed backend when it is the in-memory one, else nullptr.

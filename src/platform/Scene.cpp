@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <utility>
 #include <map>
 
 #include "platform/InvokeScheduler.h"
@@ -503,6 +504,8 @@ struct SceneManagerState {
     std::string pending;
     bool hasPending = false;
     int busy = 0;
+    bool again = false;    // the next load reads the scene shown again
+    bool reading = false;  // that load's creation steps are running
 };
 SceneManagerState& Manager() {
     static SceneManagerState state;
@@ -519,7 +522,17 @@ void SceneManager::Register(const std::string& name, Builder builder) { Manager(
 void SceneManager::LoadScene(const std::string& name) {
     Manager().pending = name;
     Manager().hasPending = true;
+    Manager().again = false;
 }
+
+void SceneManager::LoadSceneAgain(const std::string& name) {
+    auto& m = Manager();
+    if (m.busy > 0) LoadScene(name);  // at the end of the step, still read again
+    m.again = true;
+    if (m.busy == 0) LoadSceneNow(name);
+}
+
+bool SceneManager::ReadingAgain() { return Manager().reading; }
 
 void SceneManager::LoadSceneNow(const std::string& name) {
     auto& m = Manager();
@@ -535,12 +548,14 @@ void SceneManager::LoadSceneNow(const std::string& name) {
     Builder builder = it->second;  // a builder may register scenes
     Unload();
     Busy busy;
+    m.reading = std::exchange(m.again, false);
     m.current = std::make_unique<Scene>(name);
     Scene& scene = *m.current;
     scene.SetBuilding(true);
     builder(scene);
     scene.SetBuilding(false);
     scene.RunStartUp();
+    m.reading = false;
 }
 
 SceneManager::Busy::Busy() { ++Manager().busy; }

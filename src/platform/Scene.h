@@ -300,6 +300,12 @@ public:
     // creation step) it waits for the end of the frame like LoadScene, since
     // the scene must not be destroyed under the step that is running.
     static void LoadSceneNow(const std::string& name);
+    // LoadSceneNow for the scene shown, read again from the store (another
+    // window of the game saved it meanwhile): it comes back as it was, and
+    // ReadingAgain() is true during its creation steps so that no opening
+    // animation runs (and no cover takes the player's next touch).
+    static void LoadSceneAgain(const std::string& name);
+    static bool ReadingAgain();
     static Scene* Current();
     static void ProcessPendingLoad();  // the Runtime calls it at the end of a frame
     static bool HasPendingLoad();

@@ -15,6 +15,7 @@
 
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
+#include "platform/StoreText.h"
 
 namespace tess {
 
@@ -110,33 +111,32 @@ bool OnlyRegularFiles(const std::string& path, std::string* error) {
     return true;
 }
 
-// The folder's lock: true and *fd when this process now owns the folder;
-// false with *held when another process does; false alone when no lock can be
-// taken here (a read-only folder), where the open goes on as before.
-bool TakeFolderLock(const std::string& path, int* fd, bool* held, std::string* error) {
-    *held = false;
-    const std::string lockPath = path + ".lock";
-    const int f = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+enum class Lock { Taken, HeldElsewhere, Unusable };
+
+// An OS lock (flock) on the file at path, kept in *fd while this store is
+// open; it goes with the process however the process ends. Unusable, with the
+// reason, when no lock can be taken there (a folder in its place, a file the
+// player may not open, a read-only folder, a file system without locks).
+Lock TakeLock(const std::string& path, int flags, int* fd, std::string* error) {
+    const int f = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
     if (f < 0) {
-        *error = lockPath + ": " + std::strerror(errno);
-        return false;
+        *error = path + ": " + std::strerror(errno);
+        return Lock::Unusable;
     }
     struct stat st {};
     if (::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(f);
-        *error = lockPath + " is not a regular file";
-        *held = true;  // not ours to use: never write beside it
-        return false;
+        *error = path + " is not a regular file";
+        return Lock::Unusable;
     }
     if (::flock(f, LOCK_EX | LOCK_NB) != 0) {
         const int e = errno;
         ::close(f);
-        *held = e == EWOULDBLOCK;
-        *error = lockPath + ": " + std::strerror(e);
-        return false;
+        *error = path + ": " + std::strerror(e);
+        return e == EWOULDBLOCK ? Lock::HeldElsewhere : Lock::Unusable;
     }
     *fd = f;
-    return true;
+    return Lock::Taken;
 }
 
 // A private folder for a copy of the file, removed with this object.
@@ -168,6 +168,19 @@ struct TempCopy {
     }
 };
 
+// The steps a quit could not save, kept beside the file for the next start.
+constexpr std::string_view kWaitingHeader = "tessaroo-waiting 1 ";
+std::string WaitingPath(const std::string& path) { return path + ".waiting"; }
+
+// FNV-1a of the values' text: a stable fingerprint of what the file holds.
+std::string Fingerprint(const StoreContents& values) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : EncodeStore(values)) h = (h ^ c) * 1099511628211ull;
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
 bool Busy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 }  // namespace
@@ -179,41 +192,85 @@ SqliteStore::~SqliteStore() {
     sqlite3_finalize(delete_);
     sqlite3_finalize(deleteAll_);
     sqlite3_close_v2(db_);
+    // After SQLite is done with the file: closing a descriptor of it drops the process's POSIX locks on it.
+    if (fileLockFd_ >= 0) ::close(fileLockFd_);
     if (lockFd_ >= 0) ::close(lockFd_);  // releases the folder
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, StoreError* error) {
+    error->problem = SaveProblem::Failed;
     if (path.empty()) {
-        *error = "no path given";
+        error->text = "no path given";
         return nullptr;
     }
-    if (!OnlyRegularFiles(path, error)) return nullptr;
-    int lockFd = -1;
-    bool held = false;
-    std::string lockError;
-    if (!TakeFolderLock(path, &lockFd, &held, &lockError)) {
-        if (held) return OpenReadOnly(path, true, error);
-        Log::Warning("preference store: no lock on the folder (" + lockError + ")");
+    if (!OnlyRegularFiles(path, &error->text)) return nullptr;
+    // Every copy takes two locks, the folder's lock file and the database file
+    // itself: when one cannot be used (a folder where the lock file should be,
+    // a file the player may not open) the other still keeps two copies from
+    // both writing. A copy that finds either held reads and never writes.
+    int folderFd = -1, fileFd = -1;
+    std::string folderError, fileError;
+    const Lock folder = TakeLock(path + ".lock", O_RDONLY | O_CREAT, &folderFd, &folderError);
+    const int folderErrno = errno;
+    const Lock file =
+        folder == Lock::HeldElsewhere ? Lock::Unusable : TakeLock(path, O_RDONLY | O_CREAT, &fileFd, &fileError);
+    const int fileErrno = errno;
+    auto release = [&] {
+        if (folderFd >= 0) ::close(folderFd);
+        if (fileFd >= 0) ::close(fileFd);
+        folderFd = fileFd = -1;
+    };
+    if (folder == Lock::HeldElsewhere || file == Lock::HeldElsewhere) {
+        release();
+        return OpenReadOnly(path, {SaveProblem::Elsewhere, "the game in " + path + " is open in another window, which saves it"}, &error->text);
     }
-    std::string writeError;
-    if (auto store = OpenAs(path, Access::Write, &writeError)) {
-        store->lockFd_ = lockFd;
+    if (folder == Lock::Unusable && file == Lock::Unusable) {
+        // No lock at all: writing could race another copy. What is saved is shown, nothing is written.
+        const bool full = (folderErrno == ENOSPC || folderErrno == EDQUOT) && (fileErrno == ENOSPC || fileErrno == EDQUOT);
+        const StoreError why = full ? StoreError{SaveProblem::NoRoom, "no room on the disk for the lock of " + path}
+                                    : StoreError{SaveProblem::NoLock, "no lock can be taken on " + path + " (" +
+                                                                          folderError + "; " + fileError +
+                                                                          "); it is opened read-only"};
+        auto store = OpenReadOnly(path, why, &error->text);
+        if (!store) error->problem = why.problem;
         return store;
     }
-    if (lockFd >= 0) ::close(lockFd);
+    if (folder == Lock::Unusable)
+        Log::Warning("preference store: the lock file cannot be used (" + folderError + "); " + path +
+                     " itself is locked instead");
+    std::string writeError;
+    SaveProblem writeProblem = SaveProblem::Failed;
+    if (auto store = OpenAs(path, Access::Write, &writeError, &writeProblem)) {
+        store->lockFd_ = folderFd;
+        store->fileLockFd_ = fileFd;
+        store->TakeInWaiting();
+        return store;
+    }
+    release();
+    if (writeProblem == SaveProblem::NoRoom) {
+        // The saved game is shown; PreferenceStore tries the file again as play goes on.
+        error->problem = SaveProblem::NoRoom;
+        if (auto store = OpenReadOnly(path, {SaveProblem::NoRoom, "no room on the disk for " + path + " (" + writeError + ")"},
+                                      &error->text))
+            return store;
+        error->text = writeError;
+        return nullptr;
+    }
     // A file we may read but not write still shows the saved game.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && writeError.find("read-only") != std::string::npos)
-        if (auto store = OpenReadOnly(path, false, error)) return store;
-    *error = writeError;
+        if (auto store = OpenReadOnly(path, {SaveProblem::Refused, "the file " + path + " is read-only"}, &error->text))
+            return store;
+    error->text = writeError;
     return nullptr;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::string& path, bool guest, std::string* error) {
+std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::string& path, const StoreError& why, std::string* error) {
     std::unique_ptr<SqliteStore> store;
+    const bool guest = why.problem == SaveProblem::Elsewhere;
     struct stat st {};
-    if (guest && ::stat(path.c_str(), &st) != 0) {
-        store.reset(new SqliteStore(path, nullptr));  // the owner has not made the file yet
+    if (::stat(path.c_str(), &st) != 0) {
+        store.reset(new SqliteStore(path, nullptr));  // nothing saved yet (or the owner has not made the file)
     } else if (guest) {
         // Beside a running owner the file is read as SQLite reads it, log included.
         store = OpenAs(path, Access::Read, error);
@@ -234,11 +291,12 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::string& path, 
     }
     if (!store) return nullptr;
     store->readOnly_ = true;
-    store->guest_ = guest;
+    store->cannot_ = why;
     return store;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, Access access, std::string* error) {
+std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, Access access, std::string* error,
+                                                 SaveProblem* problem) {
     sqlite3* db = nullptr;
     int rc = SQLITE_OK;
     if (access == Access::Immutable) {
@@ -257,6 +315,18 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, Access
         rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(path, db));  // closes db on every exit
+    // Whether a failure below is a full disk (the WAL or the table could not be made).
+    struct NoRoomCheck {
+        sqlite3* db;
+        SaveProblem* problem;
+        bool opened = false;
+        ~NoRoomCheck() {
+            if (opened || !problem || !db) return;
+            if ((sqlite3_errcode(db) & 0xff) == SQLITE_FULL || sqlite3_system_errno(db) == ENOSPC ||
+                sqlite3_system_errno(db) == EDQUOT)
+                *problem = SaveProblem::NoRoom;
+        }
+    } check{db, problem};
     if (rc != SQLITE_OK) {
         *error = db ? sqlite3_errmsg(db) : "out of memory";
         if (rc == SQLITE_READONLY) *error = "the file is read-only";
@@ -281,6 +351,7 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, Access
         if (hasTable && !store->Read(error)) return nullptr;
         sqlite3_close_v2(store->db_);  // read-only stores keep the values, not the file
         store->db_ = nullptr;
+        check.opened = true;
         return store;
     }
 
@@ -300,6 +371,7 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenAs(const std::string& path, Access
     }
     if (!store->Prepare(error) || !store->Read(error)) return nullptr;
     sqlite3_busy_timeout(db, 0);
+    check.opened = true;
     return store;
 }
 
@@ -408,6 +480,11 @@ CommitResult SqliteStore::Commit(const StoreBatch& batch, StoreError* error) {
         return problem == SaveProblem::None ? CommitResult::Later : CommitResult::Failed;
     }
     batch.ApplyTo(values_);
+    if (keptWaiting_) {
+        // The file holds what was kept now (and more): nothing for the next start to take in.
+        ::unlink(WaitingPath(path_).c_str());
+        keptWaiting_ = false;
+    }
     return CommitResult::Done;
 }
 
@@ -419,6 +496,71 @@ CommitResult SqliteStore::CommitWaiting(const StoreBatch& batch, StoreError* err
     return result;
 }
 
+bool SqliteStore::KeepForNextStart(const StoreContents& whole, std::string* error) {
+    if (readOnly_) {
+        *error = CannotSave().text;
+        return false;
+    }
+    const std::string target = WaitingPath(path_), temp = target + ".tmp";
+    const std::string text = std::string(kWaitingHeader) + Fingerprint(values_) + "\n" + EncodeStore(whole);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    for (size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) ok = false;
+        else done += size_t(n);
+    }
+    if (ok) ok = ::fsync(fd) == 0;
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        *error = target + ": " + std::strerror(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    keptWaiting_ = true;
+    return true;
+}
+
+void SqliteStore::TakeInWaiting() {
+    const std::string waiting = WaitingPath(path_);
+    struct stat st {};
+    if (::stat(waiting.c_str(), &st) != 0) return;
+    std::string text;
+    {
+        const int fd = ::open(waiting.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        char buf[65536];
+        ssize_t n = 0;
+        while (fd >= 0 && S_ISREG(st.st_mode) && (n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, size_t(n));
+        if (fd >= 0) ::close(fd);
+    }
+    const size_t eol = text.find('\n');
+    std::string why;
+    std::optional<StoreContents> values;
+    if (text.rfind(kWaitingHeader, 0) != 0 || eol == std::string::npos) why = "it is not what the game keeps there";
+    else if (text.substr(kWaitingHeader.size(), eol - kWaitingHeader.size()) != Fingerprint(values_))
+        why = "the save has changed since";
+    else if (!(values = DecodeStore(std::string_view(text).substr(eol + 1), &why))) why = "it cannot be read: " + why;
+    if (!values) {
+        Log::Warning("preference store: " + waiting + " is dropped (" + why + ")");
+        ::unlink(waiting.c_str());
+        return;
+    }
+    StoreBatch batch{true, {}};
+    for (auto& [key, value] : *values) batch.changes.emplace(key, std::move(value));
+    StoreError error;
+    sqlite3_busy_timeout(db_, 1000);
+    const CommitResult result = Commit(batch, &error);
+    sqlite3_busy_timeout(db_, 0);
+    if (result != CommitResult::Done) {
+        Log::Error("preference store: the steps kept in " + waiting + " cannot be saved yet (" + error.text +
+                   "); they are tried again at the next start");
+        return;
+    }
+    ::unlink(waiting.c_str());
+    Log::Info("preference store: the steps that waited at the last quit are saved");
+}
+
 bool SqliteStore::Flush(std::string* error) {
     if (readOnly_) return true;
     // Batches are committed already; this folds the WAL into the main file.
@@ -428,19 +570,16 @@ bool SqliteStore::Flush(std::string* error) {
     return false;
 }
 
-StoreError SqliteStore::CannotSave() const {
-    if (guest_) return {SaveProblem::Elsewhere, "the game in " + path_ + " is open in another window, which saves it"};
-    if (readOnly_) return {SaveProblem::Refused, "the file " + path_ + " is read-only"};
-    return {SaveProblem::None, {}};
-}
+StoreError SqliteStore::CannotSave() const { return cannot_; }
 
 // The file store of the desktop build (the browser keeps its own, see platform/web).
-std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path) {
-    std::string error;
+std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path, SaveProblem* problem) {
+    StoreError error;
     auto store = SqliteStore::Open(path, &error);
+    if (problem) *problem = store ? store->CannotSave().problem : error.problem;
     if (!store) {
-        std::replace(error.begin(), error.end(), '\n', ' ');  // one line in the log
-        Log::Error("preference store \"" + path + "\" cannot be used (" + error +
+        std::replace(error.text.begin(), error.text.end(), '\n', ' ');  // one line in the log
+        Log::Error("preference store \"" + path + "\" cannot be used (" + error.text +
                    "); play goes on in memory, nothing is saved, and the file is left as it is");
         return nullptr;
     }
@@ -455,14 +594,24 @@ std::unique_ptr<StoreBackend> MakeSqliteStore(const std::string& path) {
 }
 
 bool PreferenceStore::OpenFile(const std::string& path) {
-    auto store = MakeSqliteStore(path);
-    if (!store) {
-        SetBackend(std::make_unique<MemoryStore>(StoreContents{},
-                                                 StoreError{SaveProblem::Refused, "the file " + path + " cannot be used"}));
-        return false;
-    }
+    SaveProblem problem = SaveProblem::None;
+    auto store = MakeSqliteStore(path, &problem);
+    const bool opened = store != nullptr;
+    if (!store)
+        store = std::make_unique<MemoryStore>(
+            StoreContents{}, StoreError{problem == SaveProblem::NoRoom ? SaveProblem::NoRoom : SaveProblem::Refused,
+                                        "the file " + path + " cannot be used"});
     SetBackend(std::move(store));
-    return true;
+    // A disk that was full at start may have room later: the file is tried
+    // again at the steps that write, and once it opens everything since is saved.
+    if (problem == SaveProblem::NoRoom)
+        RetryOpen([path]() -> std::unique_ptr<StoreBackend> {
+            StoreError error;
+            auto again = SqliteStore::Open(path, &error);
+            if (!again || again->CannotSave().problem == SaveProblem::NoRoom) return nullptr;
+            return again;
+        });
+    return opened;
 }
 
 }  // namespace tess

@@ -5,11 +5,13 @@
 // (BEGIN IMMEDIATE ... COMMIT, rolled back on any failure), so a killed
 // process or a full disk leaves the last whole step in the file.
 //
-// One running game writes a folder: the first to open it holds an OS lock on
-// tessaroo.db.lock (flock, dropped by the OS when the process ends however it
-// ends). Another process that opens the folder meanwhile reads the saved game
-// and never writes. A file that another program keeps locked does not make a
-// step wait: that step's writes join the next one.
+// One running game writes a folder: the first to open it holds OS locks
+// (flock, dropped by the OS when the process ends however it ends) on
+// tessaroo.db.lock and on tessaroo.db itself, so that either alone still
+// keeps a second writer out. Another process that opens the folder meanwhile
+// reads the saved game and never writes; where neither lock can be taken the
+// file opens read-only. A file that another program keeps locked does not
+// make a step wait: that step's writes join the next one.
 #include <memory>
 
 #include "platform/PreferenceStore.h"
@@ -24,11 +26,12 @@ public:
     // Opens or creates the file. A file that cannot be opened, is damaged,
     // holds anything but a preference table, or is no regular file (a FIFO, a
     // device) is neither changed nor used: returns nullptr with the reason in
-    // *error. A readable file that cannot be written, or whose folder another
-    // process owns, opens read-only: it loads everything committed (its
-    // write-ahead log included, read from a copy when the folder cannot be
-    // written), and every commit fails.
-    static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string* error);
+    // *error. A readable file that cannot be written, whose folder another
+    // process owns, that no lock can guard, or that a full disk keeps from
+    // being opened for writing, opens read-only: it loads everything committed
+    // (its write-ahead log included, read from a copy when the folder cannot
+    // be written), every commit fails, and CannotSave says why.
+    static std::unique_ptr<SqliteStore> Open(const std::string& path, StoreError* error);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -37,17 +40,26 @@ public:
     CommitResult Commit(const StoreBatch& batch, StoreError* error) override;
     CommitResult CommitWaiting(const StoreBatch& batch, StoreError* error) override;
     bool Flush(std::string* error) override;
+    // Written to <path>.waiting with a fingerprint of what the file holds
+    // now; the next writable open applies it when the file still holds that,
+    // and drops it (with a line) when the file has moved on.
+    bool KeepForNextStart(const StoreContents& whole, std::string* error) override;
     StoreError CannotSave() const override;
 
 private:
     enum class Access { Write, Read, Immutable };
     SqliteStore(std::string path, sqlite3* db);
     // Read-only stores read the file at once and keep no connection.
-    static std::unique_ptr<SqliteStore> OpenAs(const std::string& path, Access access, std::string* error);
-    static std::unique_ptr<SqliteStore> OpenReadOnly(const std::string& path, bool guest, std::string* error);
+    // *problem becomes NoRoom when the failure is a full disk.
+    static std::unique_ptr<SqliteStore> OpenAs(const std::string& path, Access access, std::string* error,
+                                               SaveProblem* problem = nullptr);
+    static std::unique_ptr<SqliteStore> OpenReadOnly(const std::string& path, const StoreError& why,
+                                                     std::string* error);
     bool Prepare(std::string* error);
     bool Read(std::string* error);
     bool Write(const StoreBatch& batch);
+    // Applies what the last run kept at quit (KeepForNextStart).
+    void TakeInWaiting();
 
     std::string path_;
     sqlite3* db_ = nullptr;
@@ -56,8 +68,10 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     StoreContents values_;  // as read at open; the game's copy lives in PreferenceStore
     bool readOnly_ = false;
-    bool guest_ = false;  // another process owns the folder
-    int lockFd_ = -1;     // the folder's lock, held while this store is open
+    StoreError cannot_{SaveProblem::None, {}};  // why a read-only store never saves
+    int lockFd_ = -1;      // the folder's lock file, held while this store is open
+    int fileLockFd_ = -1;  // the lock on the database file itself
+    bool keptWaiting_ = false;  // <path>.waiting was written by this store
 };
 
 }  // namespace tess

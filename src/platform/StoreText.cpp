@@ -1,6 +1,7 @@
 #include "platform/StoreText.h"
 
 #include <charconv>
+#include <limits>
 
 #include "platform/Number.h"
 
@@ -9,6 +10,8 @@ namespace tess {
 namespace {
 
 constexpr std::string_view kHeader = "tessaroo-store 1";
+constexpr std::string_view kCountedHeader = "tessaroo-store 2";
+constexpr std::string_view kEnd = "end ";
 
 void Escape(std::string_view s, std::string& out) {
     for (char c : s) {
@@ -49,10 +52,18 @@ std::optional<int32_t> Int(std::string_view s) {
     return v;
 }
 
+// What FloatText writes for a value that is no number: read back as the same.
+std::optional<float> NonFinite(std::string_view s) {
+    if (s == "inf") return std::numeric_limits<float>::infinity();
+    if (s == "-inf") return -std::numeric_limits<float>::infinity();
+    if (s == "nan" || s == "-nan") return std::numeric_limits<float>::quiet_NaN();
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::string EncodeStore(const StoreMap& values) {
-    std::string out(kHeader);
+std::string EncodeStore(const StoreMap& values, bool counted) {
+    std::string out(counted ? kCountedHeader : kHeader);
     out += '\n';
     for (const auto& [key, value] : values) {
         const StoreValue* v = &value;
@@ -74,6 +85,7 @@ std::string EncodeStore(const StoreMap& values) {
         }
         out += '\n';
     }
+    if (counted) out += std::string(kEnd) + std::to_string(values.size()) + '\n';
     return out;
 }
 
@@ -83,15 +95,26 @@ std::optional<StoreMap> DecodeStore(std::string_view text, std::string* error) {
         return std::nullopt;
     };
     size_t end = text.find('\n');
-    if (end == std::string_view::npos || text.substr(0, end) != kHeader)
+    const std::string_view header = text.substr(0, end == std::string_view::npos ? text.size() : end);
+    const bool counted = header == kCountedHeader;
+    if (end == std::string_view::npos || (header != kHeader && !counted))
         return fail("it does not start with \"" + std::string(kHeader) + "\"");
     StoreMap values;
     int number = 1;
+    bool ended = false;
     for (size_t start = end + 1; start < text.size(); start = end + 1) {
         ++number;
         end = text.find('\n', start);
         if (end == std::string_view::npos) return fail("line " + std::to_string(number) + " is cut short");
         std::string_view line = text.substr(start, end - start);
+        if (ended) return fail("line " + std::to_string(number) + " follows the end");
+        if (counted && line.substr(0, kEnd.size()) == kEnd) {
+            if (line.substr(kEnd.size()) != std::to_string(number - 2))
+                return fail("it ends after " + std::to_string(number - 2) + " values, not " +
+                            std::string(line.substr(kEnd.size())));
+            ended = true;
+            continue;
+        }
         const size_t tab = line.find('\t');
         if (line.size() < 2 || line[1] != ' ' || tab == std::string_view::npos)
             return fail("line " + std::to_string(number) + " is not KIND KEY<TAB>VALUE");
@@ -102,12 +125,14 @@ std::optional<StoreMap> DecodeStore(std::string_view text, std::string* error) {
             if (auto n = Int(value)) v = *n;
         } else if (line[0] == 'f') {
             if (auto n = ParseFloat(value)) v = *n;
+            else if (auto special = NonFinite(value)) v = *special;
         } else if (line[0] == 's') {
             if (auto s = Unescape(value)) v = std::move(*s);
         }
         if (!key || key->empty() || !v) return fail("line " + std::to_string(number) + " has a bad key or value");
         values.insert_or_assign(std::move(*key), std::move(*v));
     }
+    if (counted && !ended) return fail("it is cut short (no end line)");
     return values;
 }
 

@@ -7,6 +7,10 @@
 //   i KEY<TAB>42
 //   f KEY<TAB>0.25
 //   s KEY<TAB>text with \n, \t, \r and \\ escaped
+//
+// A file that leaves the game (a backup) is version 2: the same lines and a
+// last one, "end COUNT", so that a file cut short at a line's end is told
+// from a whole one.
 #include <map>
 #include <optional>
 #include <string>
@@ -18,7 +22,7 @@ namespace tess {
 
 using StoreMap = std::map<std::string, StoreValue, std::less<>>;
 
-std::string EncodeStore(const StoreMap& values);
+std::string EncodeStore(const StoreMap& values, bool counted = false);
 // nullopt, with the reason in *error, for a text this code did not write
 // (another program's, a newer version's, or a damaged one).
 std::optional<StoreMap> DecodeStore(std::string_view text, std::string* error);

@@ -8,7 +8,7 @@ namespace tess {
 
 namespace {
 Transfer::Backend gBackend;
-std::function<void(const std::string&)> gOpen;
+std::function<void(const std::string&, bool)> gOpen;
 std::string gClipboard;
 std::map<std::string, std::string> gFiles;
 std::string gShareBase;
@@ -59,15 +59,24 @@ bool Transfer::PickFile(const std::string& namePrefix) {
 void Transfer::SetShareBase(std::string base) { gShareBase = std::move(base); }
 const std::string& Transfer::ShareBase() { return gShareBase; }
 
-void Transfer::SetOpenHandler(std::function<void(const std::string&)> handler) { gOpen = std::move(handler); }
+void Transfer::SetOpenHandler(std::function<void(const std::string&, bool)> handler) { gOpen = std::move(handler); }
 
-void Transfer::Deliver(const std::string& text) {
+namespace {
+void Hand(const std::string& text, bool tooLarge) {
     // It may come outside any input event (the page, a dropped file, --open):
     // what it starts is still one step of the store.
     PreferenceStore::Transaction step;
-    if (gOpen) gOpen(text);
+    if (gOpen) gOpen(text, tooLarge);
     else Log::Info("transfer: text came in with nothing to open it");
 }
+}  // namespace
+
+void Transfer::Deliver(const std::string& text) {
+    if (text.size() > kMaxIncoming) return Hand(text.substr(0, 64), true);
+    Hand(text, false);
+}
+
+void Transfer::DeliverTooLarge(const std::string& head) { Hand(head.substr(0, 64), true); }
 
 const std::string& Transfer::MemoryClipboard() { return gClipboard; }
 const std::map<std::string, std::string>& Transfer::MemoryFiles() { return gFiles; }

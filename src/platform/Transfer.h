@@ -38,9 +38,15 @@ public:
     static void SetShareBase(std::string base);
     static const std::string& ShareBase();
 
+    // The most text that comes in whole (a puzzle file, a backup, a paste).
+    static constexpr size_t kMaxIncoming = 4 * 1024 * 1024;
+
     // What the game does with text that comes in; installed by the scene.
-    static void SetOpenHandler(std::function<void(const std::string&)> handler);
+    // tooLarge: the text was over kMaxIncoming and only its start came in.
+    static void SetOpenHandler(std::function<void(const std::string& text, bool tooLarge)> handler);
     static void Deliver(const std::string& text);
+    // Text over kMaxIncoming: its first bytes, so that the player hears why it is not opened.
+    static void DeliverTooLarge(const std::string& head);
 
     // The memory backend's clipboard and saved files.
     static const std::string& MemoryClipboard();

@@ -83,7 +83,7 @@ void BuildAskMenu(SceneObject* panel) {
     RoundButton(panel, "NoBtn", {-200, -160}, icons::Close, "Icon", 130);
     RoundButton(panel, "YesBtn", {200, -160}, icons::Check, "Icon", 130);
     // Whatever comes in goes to the opener, whichever scene is loaded.
-    Transfer::SetOpenHandler([](const std::string& text) { Opener::Open(text); });
+    Transfer::SetOpenHandler([](const std::string& text, bool tooLarge) { Opener::Open(text, tooLarge); });
 }
 
 void BuildEntryBand(SceneObject* sudokuPanel, SceneObject* statusLine, std::vector<Text*>& labels) {

@@ -1,5 +1,8 @@
 #include "state/SaveLoad.h"
 
+#include <cstdint>
+#include <variant>
+
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
@@ -20,7 +23,134 @@ bool AllDigits(std::string_view s) {
     return true;
 }
 
+// One entry of the catalogue: a key (or a key prefix with its suffixes) and
+// the values it may hold.
+struct Entry {
+    std::string_view key;
+    enum Suffix { None, Level, Cell, Colour } suffix = None;  // 1..5; row and column 0..8; H, S, V
+    enum Kind { Int, Float, Text } kind = Int;
+    int64_t min = 0, max = 0;  // an integer's range, a text's length
+    enum Form { Any, GridText, TagText } form = Any;
+};
+
+constexpr int64_t kBig = INT32_MAX;
+
+using S = SaveLoad;
+const Entry kCatalogue[] = {
+    {S::SudokuKey, Entry::None, Entry::Text, 81, 81, Entry::GridText},
+    {S::DrawSudokuKey, Entry::None, Entry::Text, 81, 81, Entry::GridText},
+    {S::TagKey, Entry::Cell, Entry::Text, 9, 9, Entry::TagText},
+    {S::TimerKey, Entry::None, Entry::Int, 0, kBig},
+    {S::HistoryKey, Entry::None, Entry::Text, 0, 1 << 20},
+    {S::SoundMuteKey, Entry::None, Entry::Int, 0, 1},
+    {S::BgmMuteKey, Entry::None, Entry::Int, 0, 1},
+    {S::ShadowKey, Entry::None, Entry::Int, 0, 1},
+    {S::GriddingKey, Entry::None, Entry::Int, 0, 1},
+    {S::TagRightKey, Entry::None, Entry::Int, 0, 1},
+    {S::StyleIndexKey, Entry::None, Entry::Int, -1, 1000},
+    {S::HintOnKey, Entry::None, Entry::Int, 0, 1},
+    {S::CustomKey, Entry::None, Entry::Int, 0, 1},
+    {S::ZoneColorKey, Entry::Colour, Entry::Float},
+    {S::PanelColorKey, Entry::Colour, Entry::Float},
+    {S::DefaultNumColorKey, Entry::Colour, Entry::Float},
+    {S::MenuColorKey, Entry::Colour, Entry::Float},
+    {S::NumColorKey, Entry::Colour, Entry::Float},
+    {S::HighLightColorKey, Entry::Colour, Entry::Float},
+    {S::UITextColorKey, Entry::Colour, Entry::Float},
+    {S::NotFirstGameKey, Entry::None, Entry::Int, 0, 1},
+    {S::FontSizeLevelKey, Entry::None, Entry::Int, 1, 3},
+    {S::LanguageKey, Entry::None, Entry::Int, 0, 7},
+    {S::DigitFirstKey, Entry::None, Entry::Int, 0, 1},
+    {S::DigitsLeftKey, Entry::None, Entry::Int, 0, 1},
+    {S::ModeKey, Entry::None, Entry::Int, 0, 4},
+    {S::StandardLevelKey, Entry::None, Entry::Int, 1, 5},
+    {S::GenerateLevelKey, Entry::None, Entry::Int, 1, 4},
+    {S::MaxBankIndexKey, Entry::Level, Entry::Int, 0, 1000},
+    {S::CurrentBankIndexKey, Entry::Level, Entry::Int, 0, 1000},
+    {S::CompletedCountKey, Entry::None, Entry::Int, 0, kBig},
+    {S::TotalTimeKey, Entry::None, Entry::Int, 0, kBig},
+    {S::ShortestTimeKey, Entry::None, Entry::Int, 0, kBig},
+    {S::AverageTimeKey, Entry::None, Entry::Int, 0, kBig},
+    {S::CompletedCountKey, Entry::Level, Entry::Int, 0, kBig},
+    {S::TotalTimeKey, Entry::Level, Entry::Int, 0, kBig},
+    {S::ShortestTimeKey, Entry::Level, Entry::Int, 0, kBig},
+    {S::AverageTimeKey, Entry::Level, Entry::Int, 0, kBig},
+    {S::CustomStarsKey, Entry::None, Entry::Int, 0, 5},
+    {S::CustomCountKey, Entry::None, Entry::Int, 0, kBig},
+    {S::CustomTotalTimeKey, Entry::None, Entry::Int, 0, kBig},
+    {S::CustomShortestTimeKey, Entry::None, Entry::Int, 0, kBig},
+    {S::DailyDateKey, Entry::None, Entry::Text, 0, 64},
+    {S::DailyCacheKey, Entry::None, Entry::Text, 0, 256},
+    {S::DailyDoneKey, Entry::None, Entry::Text, 0, 64},
+    {S::DailyStreakKey, Entry::None, Entry::Int, 0, kBig},
+    {S::DailyBestStreakKey, Entry::None, Entry::Int, 0, kBig},
+    {S::DailyTimeKey, Entry::None, Entry::Int, 0, kBig},
+    {S::DemoTapsKey, Entry::None, Entry::Int, 0, kBig},
+    {S::DemoClicksKey, Entry::None, Entry::Int, 0, kBig},
+    {S::DemoLastCellKey, Entry::None, Entry::Text, 0, 64},
+};
+
+// Whether `key` is the entry's key with one of its suffixes.
+bool Matches(const Entry& e, std::string_view key) {
+    if (key.substr(0, e.key.size()) != e.key) return false;
+    const std::string_view rest = key.substr(e.key.size());
+    switch (e.suffix) {
+        case Entry::None: return rest.empty();
+        case Entry::Level: return rest.size() == 1 && rest[0] >= '1' && rest[0] <= '5';
+        case Entry::Cell: return rest.size() == 2 && AllDigits(rest) && rest[0] <= '8' && rest[1] <= '8';
+        case Entry::Colour: return rest == "H" || rest == "S" || rest == "V";
+    }
+    return false;
+}
+
+const char* KindName(const StoreValue& v) {
+    return std::holds_alternative<int32_t>(v) ? "an integer" : std::holds_alternative<float>(v) ? "a number" : "a text";
+}
+
 }  // namespace
+
+bool SaveLoad::Admits(std::string_view key, const StoreValue& value, std::string* why) {
+    auto refuse = [&](std::string reason) {
+        if (why) *why = "\"" + std::string(key) + "\" " + reason;
+        return false;
+    };
+    const Entry* entry = nullptr;
+    for (const Entry& e : kCatalogue)
+        if (Matches(e, key)) entry = &e;
+    if (!entry) return refuse("is not a key of this game");
+    switch (entry->kind) {
+        case Entry::Int: {
+            const int32_t* i = std::get_if<int32_t>(&value);
+            if (!i) return refuse(std::string("holds ") + KindName(value) + ", not an integer");
+            if (*i < entry->min || *i > entry->max)
+                return refuse("holds " + std::to_string(*i) + ", outside " + std::to_string(entry->min) + " to " +
+                              std::to_string(entry->max));
+            return true;
+        }
+        case Entry::Float: {
+            const float* f = std::get_if<float>(&value);
+            if (!f) return refuse(std::string("holds ") + KindName(value) + ", not a number");
+            if (!(*f >= 0.0f && *f <= 1.0f)) return refuse("holds a colour part outside 0 to 1");  // NaN too
+            return true;
+        }
+        case Entry::Text: {
+            const std::string* t = std::get_if<std::string>(&value);
+            if (!t) return refuse(std::string("holds ") + KindName(value) + ", not a text");
+            if (int64_t(t->size()) < entry->min || int64_t(t->size()) > entry->max)
+                return refuse("holds a text of " + std::to_string(t->size()) + " bytes");
+            if (entry->form == Entry::GridText && !AllDigits(*t)) return refuse("is not a board of 81 digits");
+            if (entry->form == Entry::TagText && t->find_first_not_of("01") != std::string::npos)
+                return refuse("is not nine marks of 0 and 1");
+            return true;
+        }
+    }
+    return refuse("is not a key of this game");
+}
+
+std::span<const std::string_view> SaveLoad::RequiredKeys() {
+    static constexpr std::string_view kRequired[] = {NotFirstGameKey, LanguageKey};
+    return kRequired;
+}
 
 void SaveLoad::LoadScene() { SceneManager::LoadScene(std::string(MainSceneName)); }
 

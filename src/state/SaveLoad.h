@@ -15,6 +15,7 @@
 
 #include "engine/Grid.h"
 #include "platform/Math.h"
+#include "platform/PreferenceStore.h"
 
 namespace tess {
 
@@ -112,6 +113,15 @@ public:
     static void SaveTag(std::string_view key, std::span<const int> arr, int r, int c);
     static std::optional<TagArray> LoadTag(std::string_view key, int r, int c);
     static std::string TagKeyOf(std::string_view key, int r, int c);
+
+    // The catalogue of what a save of this game holds: whether `key` is one
+    // of its keys and `value` has that key's kind and range (why not, in
+    // *why). Restoring a backup takes nothing else, and a backup writes
+    // nothing else.
+    static bool Admits(std::string_view key, const StoreValue& value, std::string* why);
+    // The keys every save has (written at the first start), so that a file
+    // without them is no save of this game.
+    static std::span<const std::string_view> RequiredKeys();
 };
 
 }  // namespace tess

@@ -66,6 +66,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}：这一格无论填哪个数，每条链都推出同一结论，所以划去的{d}都不能填。",
         "{t}：无论{e}填在{u}的哪一格，每条链都推出同一结论，所以划去的{d}都不能填。",
         "{t}：这一格填{d}会推出矛盾，所以这一格不能填{d}。",
+        // Saving and restoring: each refusal with its reason.
+        "存档无法加锁：此窗口不会保存", "内容过大，无法打开（超过 4 MB）", "此备份已损坏或不完整", "无法保存备份", "已略去 {n} 个无法读取的数值", "无法先备份当前进度，因此未作任何替换",
     }},
     // English
     {{
@@ -132,6 +134,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: whichever digit this cell takes, every chain ends the same way, so remove the struck {d}.",
         "{t}: wherever {e} goes in {u}, every chain ends the same way, so remove the struck {d}.",
         "{t}: {d} in this cell leads to a contradiction, so remove it.",
+        // Saving and restoring: each refusal with its reason.
+        "No lock on the save: this copy doesn't save", "Too large to open: over 4 MB", "This backup is damaged or incomplete", "The backup could not be saved", "Unreadable values left out: {n}", "The current progress could not be backed up first, so nothing was replaced",
     }},
     // TraditionalChinese
     {{
@@ -191,6 +195,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}：這一格無論填哪個數，每條鏈都推出同一結論，所以劃去的{d}都不能填。",
         "{t}：無論{e}填在{u}的哪一格，每條鏈都推出同一結論，所以劃去的{d}都不能填。",
         "{t}：這一格填{d}會推出矛盾，所以這一格不能填{d}。",
+        // Saving and restoring: each refusal with its reason.
+        "存檔無法加鎖：此視窗不會儲存", "內容過大，無法開啟（超過 4 MB）", "此備份已損壞或不完整", "無法儲存備份", "已略過 {n} 個無法讀取的數值", "無法先備份目前進度，因此未做任何取代",
     }},
     // Japanese
     {{
@@ -255,6 +261,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}：このマスにどの数字が入っても、どのチェーンも同じ結論になるので、線を引いた{d}が消えます。",
         "{t}：{u}の{e}がどこに入っても、どのチェーンも同じ結論になるので、線を引いた{d}が消えます。",
         "{t}：このマスに{d}を入れると矛盾が生じるので、このマスから{d}が消えます。",
+        // Saving and restoring: each refusal with its reason.
+        "セーブをロックできません：このウィンドウは保存しません", "大きすぎて開けません（4 MB 超）", "このバックアップは壊れているか不完全です", "バックアップを保存できませんでした", "読み取れない値 {n} 件を除外しました", "現在の進行状況を先にバックアップできなかったため、何も置き換えていません",
     }},
     // Korean
     {{
@@ -319,6 +327,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: 이 칸에 어떤 숫자가 들어가도 모든 체인이 같은 결론에 이르므로, 줄 그은 {d}을(를) 지웁니다.",
         "{t}: {u}에서 {e}이(가) 어디에 들어가도 모든 체인이 같은 결론에 이르므로, 줄 그은 {d}을(를) 지웁니다.",
         "{t}: 이 칸에 {d}을(를) 넣으면 모순이 생기므로, 이 칸에서 {d}을(를) 지웁니다.",
+        // Saving and restoring: each refusal with its reason.
+        "저장 파일을 잠글 수 없습니다: 이 창은 저장하지 않습니다", "너무 커서 열 수 없습니다(4MB 초과)", "이 백업은 손상되었거나 불완전합니다", "백업을 저장할 수 없습니다", "읽을 수 없는 값 {n}개를 제외했습니다", "현재 진행 상황을 먼저 백업할 수 없어 아무것도 바꾸지 않았습니다",
     }},
     // Spanish
     {{
@@ -387,6 +397,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: sea cual sea el número de esta casilla, todas las cadenas llegan a lo mismo, así que se descartan los {d} tachados.",
         "{t}: vaya donde vaya el {e} en la {u}, todas las cadenas llegan a lo mismo, así que se descartan los {d} tachados.",
         "{t}: un {d} en esta casilla lleva a una contradicción, así que el {d} se descarta aquí.",
+        // Saving and restoring: each refusal with its reason.
+        "No se puede bloquear la partida guardada: esta ventana no guarda", "Demasiado grande para abrirlo (más de 4 MB)", "Esta copia de seguridad está dañada o incompleta", "No se pudo guardar la copia de seguridad", "Valores ilegibles omitidos: {n}", "No se pudo hacer antes una copia del progreso actual, así que no se ha reemplazado nada",
     }},
     // French
     {{
@@ -458,6 +470,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t} : quel que soit le chiffre de cette case, chaque chaîne mène à la même conclusion ; les {d} barrés sont donc exclus.",
         "{t} : où que soit le {e} dans la {u}, chaque chaîne mène à la même conclusion ; les {d} barrés sont donc exclus.",
         "{t} : un {d} dans cette case mène à une contradiction ; le {d} en est donc exclu.",
+        // Saving and restoring: each refusal with its reason.
+        "Impossible de verrouiller la sauvegarde : cette fenêtre n'enregistre pas", "Trop volumineux pour être ouvert (plus de 4 Mo)", "Cette sauvegarde est endommagée ou incomplète", "Impossible d'enregistrer la sauvegarde", "Valeurs illisibles omises : {n}", "La progression actuelle n'a pas pu être sauvegardée d'abord ; rien n'a été remplacé",
     }},
     // Portuguese
     {{
@@ -525,6 +539,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: seja qual for o número desta casa, todas as cadeias chegam à mesma conclusão, então os {d} riscados são descartados.",
         "{t}: onde quer que fique o {e} na {u}, todas as cadeias chegam à mesma conclusão, então os {d} riscados são descartados.",
         "{t}: um {d} nesta casa leva a uma contradição, então o {d} é descartado aqui.",
+        // Saving and restoring: each refusal with its reason.
+        "Não foi possível bloquear o jogo salvo: esta janela não salva", "Grande demais para abrir (mais de 4 MB)", "Este backup está danificado ou incompleto", "Não foi possível salvar o backup", "Valores ilegíveis deixados de fora: {n}", "Não foi possível fazer antes um backup do progresso atual, então nada foi substituído",
     }},
 }};
 

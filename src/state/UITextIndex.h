@@ -179,6 +179,13 @@ enum class UITextIndex : int32_t {
     HintSayForcingCell,   // every candidate of a cell leads to the same
     HintSayForcingUnit,   // every place of a digit in a unit leads to the same
     HintSayContradiction, // a candidate leads to a contradiction
+    // Saving and restoring: each refusal with its reason.
+    SaveNoLock,          // no lock keeps a second copy out: this one only reads
+    TooLarge,            // a paste, link or file over the 4 MB limit
+    BackupDamaged,       // a backup cut short or broken
+    BackupFailed,        // the backup file could not be written
+    BackupLeftOut,       // {n} values a restore would refuse were not written
+    SafetyBackupFailed,  // the save before a restore could not be kept, so nothing was replaced
     UITextMAX,   // the number of texts
 };
 

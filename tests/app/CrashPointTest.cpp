@@ -364,5 +364,58 @@ TEST_F(CrashPoint, LoadPuzzleIsOneStepAtEveryWritePoint) {
     CheckWritePoints(lines, true, 10);
 }
 
+
+// A backup restored over a game played on since: the restore (the save it
+// replaces kept first, then every key) is one step; killed at any write, the
+// game comes back as the one played on or as the backup.
+TEST_F(CrashPoint, ARestoreIsOneStepAtEveryWritePoint) {
+    const Grid easy0 = Bank::GetSodoku(StandardLevel::Easy, 0).value();
+    const Grid solved0 = Solve(easy0);
+    std::vector<CellPos> empty;
+    for (int i = 0; i < 81; ++i)
+        if (easy0[i / 9][i % 9] == 0) empty.push_back({i / 9, i % 9});
+    auto move = [&](size_t i, std::vector<std::string>& lines) {
+        lines.push_back("cell " + std::to_string(empty[i].row) + " " + std::to_string(empty[i].col));
+        lines.push_back("tap " + kPad + "Nums/" + std::to_string(solved0[empty[i].row][empty[i].col]));
+        lines.push_back("wait 0.4");
+    };
+    const std::vector<std::string> toTravel = {"tap " + kPad + "Buttons/MenuBtn", "wait 0.6",
+                                               "tap " + kMenu + "MainMenu/NewGameBtn", "wait 0.6",
+                                               "tap " + kMenu + "NewGameMenu/TravelBtn", "wait 0.6"};
+    std::vector<std::string> lines = {"wait 1.5"};
+    move(0, lines);
+    move(1, lines);
+    lines.insert(lines.end(), toTravel.begin(), toTravel.end());
+    lines.push_back("tap " + kMenu + "TravelMenu/BackUpBtn");
+    lines.push_back("wait 0.3");
+    lines.push_back("tap " + kMenu + "AskMenu/YesBtn");
+    lines.push_back("wait 0.6");
+    const size_t backedUp = lines.size();
+    for (const char* panel : {"TravelMenu", "NewGameMenu", "MainMenu"}) {  // back to the board
+        lines.push_back("tap " + kMenu + panel + "/BackBtn");
+        lines.push_back("wait 0.6");
+    }
+    move(2, lines);
+    lines.push_back("tap " + kPad + "Buttons/TagAllBtn");
+    lines.insert(lines.end(), toTravel.begin(), toTravel.end());
+    lines.push_back("tap " + kMenu + "TravelMenu/RestoreBtn");
+    lines.push_back("wait 0.3");
+    lines.push_back("tap " + kMenu + "AskMenu/YesBtn");
+    lines.push_back("wait 1");
+    CheckWritePoints(lines, true, 10);
+
+    // The whole game ends as the backup was made.
+    auto ending = [&](size_t count, const char* name) {
+        const fs::path scratch = root / name;
+        fs::create_directories(scratch);
+        { std::ofstream(scratch / "play.txt") << Join(lines, count); }
+        EXPECT_EQ(RunGame(scratch / "data", scratch / "play.txt", 0, scratch).status, 0);
+        return Restore(scratch / "data", scratch);
+    };
+    const Dumped restored = ending(lines.size(), "whole"), atBackup = ending(backedUp, "backup");
+    EXPECT_EQ(Differs(restored, atBackup), "");
+    EXPECT_NE(Differs(restored, ending(lines.size() - 4, "before")), "") << "the restore changed the game";
+}
+
 }  // namespace
 }  // namespace tess

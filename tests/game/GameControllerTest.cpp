@@ -13,6 +13,7 @@
 #include "game/Bank.h"
 #include "game/GameData.h"
 #include "game/TimerManager.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
 #include "scene/Clips.h"
 #include "support/BoardDriver.h"
@@ -82,6 +83,23 @@ TEST(GameControllerStart, ResumesDigitsAndTimeAtOnceAndMarksAfterATenthOfASecond
     EXPECT_EQ(board.State(marked.row, marked.col).TagString(), "010000001");
     // No new puzzle was made.
     EXPECT_EQ(play.StoreString("Sudoku"), grid::ToGridString(givens));
+}
+
+// The game read again as it was (another window saved it meanwhile): no
+// cover and no board growing in, so the touch that took the save, handed on
+// right after the load, lands on its cell.
+TEST(GameControllerStart, AGameReadAgainTakesTheNextTouchAtOnce) {
+    PlayHarness play({.store = BoardDriver::SavedGame()});
+    play.RunFor(kStartUp);
+    PreferenceStore::SetString("Tag03", "000000100");  // what the other window saved
+    SceneManager::LoadSceneAgain("Main");
+    BoardDriver board(play);
+    EXPECT_FALSE(Active(play, "Mask")) << "nothing covers the board";
+    board.TapCell(0, 3);
+    EXPECT_TRUE(board.State(0, 3).selected);
+    board.PadTag(2);
+    play.RunFor(0.2f);
+    EXPECT_EQ(board.State(0, 3).TagString(), "010000100");
 }
 
 TEST(GameControllerStart, DamagedSaveFallsBackToANewPuzzle) {

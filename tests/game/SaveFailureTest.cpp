@@ -200,5 +200,47 @@ TEST_F(SmallFileSystem, AStoreThatCanOnlyBeReadShowsTheSavedGameAndPlaysItInMemo
     EXPECT_EQ(play.StoreString("DrawSudoku").substr(0, 4), "5346");
 }
 
+
+// A disk that is full when the game starts: the saved game is shown, the
+// notice names the full disk, the file is tried again as play goes on, and
+// once there is room everything played since is saved.
+TEST_F(SmallFileSystem, ADiskFullAtStartIsTriedAgainAndSavesAllOnceThereIsRoom) {
+    std::string current(BoardDriver::kPuzzle);
+    current[2] = '4';
+    {
+        ASSERT_TRUE(PreferenceStore::OpenFile(Db()));
+        for (const auto& [key, value] : BoardDriver::SavedGame(BoardDriver::kPuzzle, current)) {
+            if (auto* s = std::get_if<std::string>(&value)) PreferenceStore::SetString(key, *s);
+            else PreferenceStore::SetInt(key, std::get<int32_t>(value));
+        }
+        PreferenceStore::UseMemory();  // closes the file
+    }
+    Fill();
+    PlayHarness play({.storeFile = Db()});
+    BoardDriver board(play);
+    play.RunFrames(1);
+    EXPECT_EQ(board.State(0, 2).number, 4) << "the saved game, not a fresh puzzle";
+    EXPECT_TRUE(NoticeShown(play));
+    EXPECT_EQ(NoticeText(play), "No space left: progress can't be saved");
+    play.RunFor(1.5f);
+    board.TapCell(0, 3);
+    board.PadDigit(6);
+    board.TapCell(0, 5);
+    board.PadTag(8);
+
+    fs::remove(dir / "filler");
+    board.TapCell(0, 6);
+    board.PadDigit(1);
+    EXPECT_TRUE(play.Logs().Contains("preference store: the file can be opened now; the whole game is saved", LogLevel::Info));
+    EXPECT_FALSE(PreferenceStore::SaveFailing());
+    play.Restart();
+    BoardDriver again(play);
+    play.RunFor(0.5f);
+    EXPECT_EQ(again.State(0, 2).number, 4);
+    EXPECT_EQ(again.State(0, 3).number, 6);
+    EXPECT_EQ(again.State(0, 5).TagString(), "000000010");
+    EXPECT_EQ(again.State(0, 6).number, 1);
+}
+
 }  // namespace
 }  // namespace tess

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/Daily.h"
@@ -131,7 +132,7 @@ TEST(TravelOpen, WhatIsNotOnePuzzleLeavesTheGameAndSaysWhy) {
         {"none", clash, "This puzzle has no solution"},
         {"broken XML", "<opensudoku><game data=\"" + good + "\"></opensudoku>", "This is not a puzzle"},
         {"sdk without grid", "#ATessaroo team\n#Dno grid\n", "This is not a puzzle"},
-        {"damaged backup", "tessaroo-store 1\ni Mode", "This file is not a Tessaroo backup"},
+        {"damaged backup", "tessaroo-store 1\ni Mode", "This backup is damaged or incomplete"},
     };
     PlayHarness play(Returning());
     play.RunFor(0.5f);
@@ -368,6 +369,84 @@ TEST(TravelBackup, AnExportImportedIntoAnEmptyStoreGivesTheSameStore) {
     play.RunFrames(3);
     EXPECT_EQ(play.StoreContents(), exported);
     EXPECT_EQ(BoardDriver(play).DrawArr()[0][3], 6);
+
+    // The save it replaced was kept first, as a backup that restores it.
+    const auto& files = Transfer::MemoryFiles();
+    const auto kept = files.find(TravelMenu::BeforeRestoreName());
+    ASSERT_NE(kept, files.end());
+    Open(play, kept->second);
+    play.Click(kAsk + "YesBtn");
+    play.RunFrames(3);
+    EXPECT_EQ(play.StoreContents(), fresh);
+}
+
+// Restore takes only what a save of this game holds; anything else is
+// refused unread, with its own reason, and the save stays as it was.
+TEST(TravelBackup, WhatNoSaveOfThisGameHoldsIsRefusedAndChangesNothing) {
+    const std::string head = "tessaroo-store 1\ni FirstGame\t1\ni Language\t1\n";
+    std::string whole;
+    {
+        PlayHarness play(Returning());
+        play.RunFor(0.5f);
+        whole = Travel::ExportSave();
+    }
+    const struct {
+        const char* why;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"the header alone", "tessaroo-store 1\n", "This file is not a Tessaroo backup"},
+        {"another program's keys", head + "s WindowLayout\tleft\n", "This file is not a Tessaroo backup"},
+        {"a key of the wrong kind", head + "s Timer\tlong\n", "This file is not a Tessaroo backup"},
+        {"a value out of range", head + "i FontSizeLevel\t9\n", "This file is not a Tessaroo backup"},
+        {"a board that is no board", head + "s DrawSudoku\t" + std::string(81, 'x') + "\n",
+         "This file is not a Tessaroo backup"},
+        {"cut short at a line's end", whole.substr(0, whole.rfind("end ")), "This backup is damaged or incomplete"},
+        {"cut inside a line", whole.substr(0, whole.size() / 2), "This backup is damaged or incomplete"},
+        {"over 4 MB", head + "s History\t" + std::string(share::kMaxText, '0') + "\n", "Too large to open: over 4 MB"},
+        {"an empty file", "", "This is not a puzzle"},
+    };
+    PlayHarness play(Returning());
+    play.RunFor(0.5f);
+    BoardDriver board(play);
+    board.TapCell(board.FirstEmpty().row, board.FirstEmpty().col);
+    board.PadDigit(board.FreeDigit(board.FirstEmpty().row, board.FirstEmpty().col));
+    const auto store = play.StoreContents();
+    for (const auto& c : cases) {
+        Open(play, c.text);
+        EXPECT_EQ(Message(play), c.message) << c.why;
+        EXPECT_FALSE(Shown(play, kAsk + "NoBtn")) << c.why << ": nothing to confirm";
+        EXPECT_EQ(play.StoreContents(), store) << c.why;
+        play.Click(kAsk + "YesBtn");
+        play.RunFor(0.5f);
+    }
+    EXPECT_EQ(Transfer::MemoryFiles().size(), 0u) << "nothing was replaced, so nothing was kept";
+}
+
+// A stored value that a restore would refuse (a colour that is no number) is
+// left out of the backup, which says so; the rest restores.
+TEST(TravelBackup, AValueRestoreWouldRefuseIsLeftOutAndTheBackupRestores) {
+    PlayHarness play({.store = {{"FirstGame", 1}, {"ZoneColorH", std::numeric_limits<float>::infinity()},
+                                {"ZoneColorS", 0.5f}}});
+    play.RunFor(0.5f);
+    play.Click(kMenu + "DoubleNumMenu/Buttons/MenuBtn");
+    play.Click(kMenu + "MainMenu/NewGameBtn");
+    play.Click(kMenu + "NewGameMenu/TravelBtn");
+    play.Click(kMenu + "TravelMenu/BackUpBtn");
+    play.RunFrames(1);
+    EXPECT_NE(Message(play).find("Unreadable values left out: 1"), std::string::npos) << Message(play);
+    ASSERT_EQ(Transfer::MemoryFiles().size(), 1u);
+    const std::string file = Transfer::MemoryFiles().begin()->second;
+    EXPECT_EQ(file.find("ZoneColorH"), std::string::npos);
+    EXPECT_EQ(Travel::CheckSaveFile(file), Travel::SaveFile::Good);
+    auto expected = play.StoreContents();
+    expected.erase("ZoneColorH");
+    play.Click(kAsk + "YesBtn");
+    play.RunFor(0.5f);
+    Open(play, file);
+    play.Click(kAsk + "YesBtn");
+    play.RunFrames(3);
+    EXPECT_EQ(play.StoreContents(), expected);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <iterator>
 
 #include "platform/Log.h"
+#include "platform/StoreText.h"
 
 namespace tess {
 namespace {
@@ -263,6 +265,129 @@ TEST_F(StoreFiles, AStepThatFindsTheFileLockedJoinsTheNextStep) {
     EXPECT_EQ(seen.at("DrawSudoku"), StoreValue(std::string("moved")));
     EXPECT_EQ(seen.at("Timer"), StoreValue(int32_t(2)));
     EXPECT_EQ(seen.at("FirstGame"), StoreValue(int32_t(1)));
+}
+
+
+// Two copies on one folder whose lock file cannot be used: the second copy
+// must find the first's lock (on the database file itself) and only read.
+TEST_F(StoreFiles, NoCopyWritesWithoutALockEvenWhenTheLockFileCannotBeUsed) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& lock)> make;
+        bool asPlayer;  // the player is not root, whom no file mode stops
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& lock) { fs::create_directories(lock); }, false},
+        {"not the player's", [](const std::string& lock) {
+             std::ofstream(lock) << "";
+             ::chmod(lock.c_str(), 0);
+         }, true},
+    };
+    fs::permissions(dir, fs::perms::all);
+    for (const Case& c : cases) {
+        const std::string path = Path(c.name);
+        c.make(path + ".lock");
+        auto run = [&] {
+            LogCapture log;
+            ASSERT_TRUE(PreferenceStore::OpenFile(path)) << c.name;
+            EXPECT_FALSE(PreferenceStore::SaveFailing()) << "the first copy saves";
+            EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [&](const LogLine& l) {
+                return l.text.find(path + " itself is locked instead") != std::string::npos;
+            })) << c.name;
+            PreferenceStore::SetInt("Timer", 1);
+
+            SaveProblem problem = SaveProblem::None;
+            auto second = MakeSqliteStore(path, &problem);
+            ASSERT_NE(second, nullptr) << c.name;
+            EXPECT_EQ(problem, SaveProblem::Elsewhere) << c.name;
+            EXPECT_EQ(second->Load().at("Timer"), StoreValue(int32_t(1))) << "it shows the saved game";
+            StoreError error;
+            EXPECT_EQ(second->Commit(StoreBatch{false, {{"Timer", int32_t(2)}}}, &error), CommitResult::Failed);
+            second.reset();
+            PreferenceStore::SetInt("FirstGame", 1);
+            EXPECT_FALSE(PreferenceStore::SaveFailing()) << "the first still saves";
+            PreferenceStore::UseMemory();
+            EXPECT_EQ(MakeSqliteStore(path)->Load().at("Timer"), StoreValue(int32_t(1)));
+        };
+        if (!c.asPlayer || ::geteuid() != 0) {
+            run();
+            continue;
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(2);
+            run();
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name << ": as the player, status " << status;
+    }
+}
+
+// A quit while another program holds the file's lock for longer than the
+// quit waits: the steps that waited are kept beside the file, and the next
+// start saves them. Kept steps that a later commit saved are not applied
+// again over newer ones.
+TEST_F(StoreFiles, StepsThatWaitAtQuitAreKeptForTheNextStart) {
+    const std::string path = Path("prefs.db");
+    auto hold = [&] {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        return other;
+    };
+    auto release = [](sqlite3* other) {
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    };
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    PreferenceStore::SetString("DrawSudoku", "before");
+    sqlite3* other = hold();
+    {
+        LogCapture log;
+        PreferenceStore::SetString("DrawSudoku", "moved");
+        PreferenceStore::SetInt("Timer", 30);
+        PreferenceStore::Save();  // the quit: waits, the lock stays held
+        EXPECT_TRUE(log.Contains("preference store: the store stays busy; the steps that waited are kept for the next start",
+                                 LogLevel::Warning));
+        PreferenceStore::UseMemory();  // the process ends
+    }
+    release(other);
+    {
+        LogCapture log;
+        ASSERT_TRUE(PreferenceStore::OpenFile(path));
+        EXPECT_TRUE(log.Contains("preference store: the steps that waited at the last quit are saved", LogLevel::Info));
+    }
+    EXPECT_EQ(PreferenceStore::GetString("DrawSudoku"), "moved");
+    EXPECT_EQ(PreferenceStore::GetInt("Timer"), 30);
+    EXPECT_FALSE(fs::exists(path + ".waiting"));
+
+    // Kept at a minimise, then saved by a later step: nothing is left to take in.
+    other = hold();
+    PreferenceStore::SetInt("Timer", 40);
+    PreferenceStore::Save();
+    EXPECT_TRUE(fs::exists(path + ".waiting"));
+    release(other);
+    PreferenceStore::SetInt("Timer", 50);
+    EXPECT_FALSE(fs::exists(path + ".waiting"));
+
+    // Kept steps from before a change they do not know of are dropped with a line, not applied over it.
+    other = hold();
+    PreferenceStore::SetInt("Timer", 60);
+    PreferenceStore::Save();
+    PreferenceStore::UseMemory();
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE preferences SET value = 'elsewhere' WHERE key = 'DrawSudoku'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    release(other);
+    LogCapture log;
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    EXPECT_EQ(PreferenceStore::GetString("DrawSudoku"), "elsewhere");
+    EXPECT_EQ(PreferenceStore::GetInt("Timer"), 50);
+    EXPECT_TRUE(log.Contains("preference store: " + path + ".waiting is dropped (the save has changed since)",
+                             LogLevel::Warning));
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ namespace tess {
 
 namespace {
 
-constexpr size_t kMaxFile = 4 * 1024 * 1024;  // no puzzle file or backup is near this
-
 std::string Folder(const std::string& dataDir) {
     const std::string dir = SdlPlatform::ScreenshotDir(dataDir);
     return dir.empty() ? "." : dir;
@@ -24,11 +22,19 @@ std::string Folder(const std::string& dataDir) {
 
 void OpenFile(const std::string& path) {
     std::string error;
-    if (auto text = SdlPlatform::ReadTextFile(path, kMaxFile, &error)) {
+    if (auto text = SdlPlatform::ReadTextFile(path, Transfer::kMaxIncoming, &error)) {
         Transfer::Deliver(*text);
         return;
     }
     Log::Error("open: " + path + ": " + error);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > Transfer::kMaxIncoming) {
+        char head[64] = {};
+        std::ifstream in(path, std::ios::binary);
+        in.read(head, sizeof head);
+        Transfer::DeliverTooLarge(std::string(head, size_t(in.gcount())));  // told why, not "not a puzzle"
+        return;
+    }
     Transfer::Deliver("");  // the player is told that this is not a puzzle
 }
 

@@ -265,7 +265,8 @@ EMSCRIPTEN_KEEPALIVE void tess_store_owned() {
     }
     if (Scene* scene = SceneManager::Current(); scene && gLoop.runtime) {
         const std::string name = scene->Name();  // a copy: the load drops the scene
-        gLoop.runtime->LoadScene(name);
+        PreferenceStore::Transaction step;
+        SceneManager::LoadSceneAgain(name);  // as it was: the touch that took the save comes next
     }
     Wake();  // the new scene's frames, also after a rest
 }
@@ -283,12 +284,19 @@ EMSCRIPTEN_KEEPALIVE void tess_key(const char* name) {
     if (auto key = tess::KeyNamed(name)) tess::gLoop.runtime->Key(*key);
 }
 
-// Text the page hands in: a link it was opened with (#p=), a paste, a picked file.
-EMSCRIPTEN_KEEPALIVE void tess_open(const char* text) {
+// Text the page hands in (a link it was opened with, #p=, a paste, a picked
+// file): `length` bytes on the heap, never a copy on the stack. A text of more
+// than tess_max_incoming() bytes (`total`) comes as its first bytes only.
+EMSCRIPTEN_KEEPALIVE void tess_open(const char* bytes, int length, double total) {
     if (!tess::gLoop.runtime) return;
-    tess::Transfer::Deliver(text ? text : "");
+    const std::string text = bytes && length > 0 ? std::string(bytes, size_t(length)) : std::string();
+    if (total > double(tess::Transfer::kMaxIncoming)) tess::Transfer::DeliverTooLarge(text);
+    else tess::Transfer::Deliver(text);
     tess::gLoop.runtime->Invalidate();
+    tess::Wake();
 }
+
+EMSCRIPTEN_KEEPALIVE double tess_max_incoming() { return double(tess::Transfer::kMaxIncoming); }
 
 // One line of the script language against the live game; what it printed
 // (and its error line), valid until the next call.

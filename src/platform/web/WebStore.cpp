@@ -84,6 +84,7 @@ EM_JS(void, tess_store_watch, (), {
         st.state = 'owner';
         st.claiming = false;
         Module._tess_store_owned();
+        st.release();
     }
     st.claim = function() {
         if (st.state === 'owner' || st.claiming || document.visibilityState !== 'visible') return;
@@ -95,6 +96,7 @@ EM_JS(void, tess_store_watch, (), {
                 return new Promise(function() {});  // held until another copy steals it
             }).catch(function() {
                 st.claiming = false;
+                held = [];
                 st.lose('another window took the save');
             });
         } else {
@@ -111,10 +113,45 @@ EM_JS(void, tess_store_watch, (), {
             st.lose('another window saved the game');
     });
     // Moves only where the save is ours: a touch, click or key on a copy that
-    // does not own it takes the save (reading the game again) and is dropped.
+    // does not own it takes the save (reading the game again) and is held
+    // until then; once the copy owns the save the held events go to the game
+    // in their order, so that the tap that brought the tab forward counts.
+    var held = [];
+    var kHeld = 64;  // one gesture's events, with room to spare
+    function copyOf(e) {
+        var init = {bubbles: e.bubbles, cancelable: e.cancelable, composed: e.composed, view: e.view};
+        if (typeof TouchEvent !== 'undefined' && e instanceof TouchEvent) {
+            ['ctrlKey', 'shiftKey', 'altKey', 'metaKey'].forEach(function(k) { init[k] = e[k]; });
+            init.touches = Array.from(e.touches);
+            init.targetTouches = Array.from(e.targetTouches);
+            init.changedTouches = Array.from(e.changedTouches);
+            return new TouchEvent(e.type, init);
+        }
+        // Mouse, pointer, wheel and key events take the event itself as their init.
+        var copy = new e.constructor(e.type, e);
+        if (e instanceof KeyboardEvent) {
+            Object.defineProperty(copy, 'keyCode', {value: e.keyCode});
+            Object.defineProperty(copy, 'which', {value: e.which});
+            Object.defineProperty(copy, 'charCode', {value: e.charCode});
+        }
+        return copy;
+    }
+    st.release = function() {
+        var events = held;
+        held = [];
+        // Touches are handed on whole; the mouse events a browser makes from them would be a second tap.
+        var touched = events.some(function(e) { return e.type.indexOf('touch') === 0; });
+        events.forEach(function(e) {
+            if (touched && e.type.indexOf('mouse') === 0) return;
+            var copy = copyOf(e);
+            copy.tessHeld = true;
+            (e.target || window).dispatchEvent(copy);
+        });
+    };
     function gate(e) {
-        if (st.state === 'owner') return;
+        if (st.state === 'owner' || e.tessHeld) return;
         e.stopImmediatePropagation();
+        if (held.length < kHeld) held.push(e);
         st.claim();
     }
     ['pointerdown', 'pointerup', 'pointermove', 'mousedown', 'mouseup', 'mousemove', 'touchstart', 'touchend',
