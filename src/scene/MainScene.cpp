@@ -470,6 +470,7 @@ void BuildMainScene(Scene& scene) {
     access->board = board;
     access->menu = menu;
     access->keys = keys;
+    access->pauseCover = pauseMask;
     keys->access = access;
     clock->model = &controller->Model();
 

@@ -9,6 +9,7 @@
 #include "platform/Icons.h"
 #include "platform/Widgets.h"
 #include "scene/SceneKit.h"
+#include "state/UILanguage.h"
 #include "scene/Sprites.h"
 #include "state/StyleColors.h"
 #include "state/UITextDefine.h"
@@ -207,7 +208,7 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
     AddImage(index, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.4f});
     StepButton(index, "LastIndexBtn", {-186, 0}, icons::ChevronLeft);
     SceneObject* txt = Child(index, "IndexTxt", {0, 0}, {270, 100});
-    AddText(txt, "1/100" + Chinese(UITextIndex::Level), 42, Tint{ColorTypeEnum::UITextColor}, Font::Default());
+    AddText(txt, UILanguage::Fill(Chinese(UITextIndex::LevelOfCount), {{"{n}", "1"}, {"{m}", "100"}}), 42, Tint{ColorTypeEnum::UITextColor}, Font::Default());
     StepButton(index, "NextIndexBtn", {186, 0}, icons::ChevronRight);
 
     // The caption is shared with the win menu's start button: set when shown.

@@ -40,7 +40,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "无法写入存储，进度不会保存",
         "游戏已在另一个窗口打开，此窗口不保存进度",
         // Status line, pause and restart confirmation.
-        "关卡 · {s} · 第{n}关", "随机 · {s}",
+        "标准 · {s} · 第{n}关", "随机 · {s}",
         "已暂停，轻触继续", "重新开始本局",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "数独盘面", "第{r}行，第{c}列，第{b}宫：{v}", "第{n}行：{v}", "第{n}列：{v}", "第{n}宫：{v}", "{d}，题目数字", "{d}，有冲突", "空", "空，候选数 {m}", "已填：{v}", "{d}有{n}个", "完成！这道数独解出来了。", "先选数字", "剩余数字",
@@ -60,6 +60,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "每日", "连续天数：{n}", "今日用时：{t}",
         // The ladder's later techniques.
         "摩天楼", "双线风筝", "多宝鱼", "W翼", "唯一矩形", "鳍鱼", "简单染色", "WXYZ翼", "ALS-XZ", "分组X链", "连续环", "强制链", "动态强制链",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "{n}/{m}关", "继续游戏", "{v}，未解锁",
     }},
     // English
     {{
@@ -120,6 +122,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Days in a row: {n}", "Today's time: {t}",
         // The ladder's later techniques.
         "Skyscraper", "Two-string kite", "Turbot fish", "W-wing", "Unique rectangle", "Finned fish", "Simple colouring", "WXYZ-wing", "ALS-XZ", "Grouped X-chain", "Nice loop", "Forcing chain", "Dynamic forcing chain",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "Level {n}/{m}", "Resume", "{v}, locked",
     }},
     // TraditionalChinese
     {{
@@ -153,7 +157,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "無法寫入儲存空間，進度不會儲存",
         "遊戲已在另一個視窗開啟，此視窗不會儲存進度",
         // Status line, pause and restart confirmation.
-        "關卡 · {s} · 第{n}關", "隨機 · {s}",
+        "標準 · {s} · 第{n}關", "隨機 · {s}",
         "已暫停，輕觸繼續", "重新開始本局",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "數獨盤面", "第{r}列，第{c}行，第{b}宮：{v}", "第{n}列：{v}", "第{n}行：{v}", "第{n}宮：{v}", "{d}，題目數字", "{d}，有衝突", "空", "空，候選數 {m}", "已填：{v}", "{d}有{n}個", "完成！這道數獨解出來了。", "先選數字", "剩餘數字",
@@ -173,6 +177,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "連續天數：{n}", "今日用時：{t}",
         // The ladder's later techniques.
         "摩天樓", "雙線風箏", "多寶魚", "W翼", "唯一矩形", "鰭魚", "簡單染色", "WXYZ翼", "ALS-XZ", "分組X鏈", "連續環", "強制鏈", "動態強制鏈",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "{n}/{m}關", "繼續遊戲", "{v}，未解鎖",
     }},
     // Japanese
     {{
@@ -231,6 +237,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "連続日数：{n}", "今日のタイム：{t}",
         // The ladder's later techniques.
         "スカイスクレイパー", "2ストリングカイト", "ターボットフィッシュ", "Wウイング", "ユニークレクタングル", "フィン付きフィッシュ", "シンプルカラーリング", "WXYZウイング", "ALS-XZ", "グループ化Xチェーン", "ナイスループ", "強制チェーン", "動的強制チェーン",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "{n}/{m}問", "再開", "{v}、ロック中",
     }},
     // Korean
     {{
@@ -289,6 +297,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "오늘 기록: {t}",
         // The ladder's later techniques.
         "스카이스크래퍼", "투스트링 카이트", "터봇 피시", "W-윙", "유니크 렉탱글", "핀드 피시", "단순 색칠", "WXYZ-윙", "ALS-XZ", "그룹 X-체인", "나이스 루프", "강제 체인", "동적 강제 체인",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "{n}/{m}번", "계속하기", "{v}, 잠김",
     }},
     // Spanish
     {{
@@ -351,6 +361,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Tiempo de hoy: {t}",
         // The ladder's later techniques.
         "Rascacielos", "Cometa", "Pez rodaballo", "Ala W", "Rectángulo único", "Pez con aleta", "Coloreado simple", "Ala WXYZ", "ALS-XZ", "Cadena X agrupada", "Bucle", "Cadena forzada", "Cadena forzada dinámica",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "Nivel {n}/{m}", "Reanudar", "{v}, bloqueado",
     }},
     // French
     {{
@@ -416,6 +428,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Temps du jour : {t}",
         // The ladder's later techniques.
         "Gratte-ciel", "Cerf-volant", "Turbot", "Aile W", "Rectangle unique", "Poisson à nageoire", "Coloriage simple", "Aile WXYZ", "ALS-XZ", "Chaîne X groupée", "Boucle", "Chaîne forcée", "Chaîne forcée dynamique",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "Niveau {n}/{m}", "Reprendre", "{v}, verrouillé",
     }},
     // Portuguese
     {{
@@ -477,6 +491,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Mais de uma solução", "Jogar", "Personalizado", "Do dia", "Dias seguidos: {n}", "Tempo de hoje: {t}",
         // The ladder's later techniques.
         "Arranha-céu", "Pipa", "Peixe-turbot", "Asa W", "Retângulo único", "Peixe com barbatana", "Coloração simples", "Asa WXYZ", "ALS-XZ", "Cadeia X agrupada", "Laço", "Cadeia forçada", "Cadeia forçada dinâmica",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "Nível {n}/{m}", "Retomar", "{v}, bloqueado",
     }},
 }};
 

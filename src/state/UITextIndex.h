@@ -172,6 +172,10 @@ enum class UITextIndex : int32_t {
     HintNiceLoop,
     HintForcingChain,
     HintDynamicForcingChain,
+    // The new-game menu's puzzle stepper; the page's names of the pause cover and of a locked button.
+    LevelOfCount,    // {n} the puzzle's number, {m} the level's count
+    A11yResume,
+    A11yLocked,      // {v} the button's name
     UITextMAX,   // the number of texts
 };
 
