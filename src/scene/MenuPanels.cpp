@@ -170,8 +170,8 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
 
     // The input aids: digit first, digits left.
     const float aidY = -232;
-    SwitchButton(panel, labels, "DigitFirstBtn", {-245, aidY}, {480, 110}, icons::Brush, UITextIndex::DigitFirst);
-    SwitchButton(panel, labels, "DigitsLeftBtn", {245, aidY}, {480, 110}, icons::BarChart, UITextIndex::DigitsLeft);
+    SwitchButton(panel, labels, "DigitFirstBtn", {-245, aidY}, {480, 130}, icons::Brush, UITextIndex::DigitFirst);
+    SwitchButton(panel, labels, "DigitsLeftBtn", {245, aidY}, {480, 130}, icons::BarChart, UITextIndex::DigitsLeft);
 
     mm->statisticField = BuildStatisticField(panel, labels);
     mm->aboutField = BuildAboutField(panel, labels);
@@ -212,7 +212,7 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
     StepButton(index, "NextIndexBtn", {186, 0}, icons::ChevronRight);
 
     // The caption is shared with the win menu's start button: set when shown.
-    PillButton(panel, "StartStandardBtn", {292, 50}, {356, 124}, icons::PlayArrow, Chinese(UITextIndex::Start), true,
+    PillButton(panel, "StartStandardBtn", {292, 50}, {356, 130}, icons::PlayArrow, Chinese(UITextIndex::Start), true,
                38, kPill);
 
     SceneObject* generate = Child(panel, "GenerateSelect", {0, -168}, {960, 214});
