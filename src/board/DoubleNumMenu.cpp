@@ -109,13 +109,16 @@ std::vector<Image*> DoubleNumMenu::tagBtnOn() const {
     return out;
 }
 
+bool DoubleNumMenu::PlayHeld() const { return sudokuGrid && sudokuGrid->model && sudokuGrid->model->Paused(); }
+
 void DoubleNumMenu::ClickNum(int /*index*/, int num) {
+    if (PlayHeld()) return;
     if (digitFirst) Hold(num, false);
     else EnterDigit(num, MoveKind::Enter);
 }
 
 void DoubleNumMenu::EnterDigit(int num, MoveKind kind) {
-    if (!sudokuGrid) return;
+    if (!sudokuGrid || PlayHeld()) return;
     NumButton* cell = sudokuGrid->TheSelectNum();
     if (!cell) {
         sudokuGrid->DisTagHightLight();
@@ -128,12 +131,13 @@ void DoubleNumMenu::EnterDigit(int num, MoveKind kind) {
 }
 
 void DoubleNumMenu::ClickTag(int /*index*/, int num) {
+    if (PlayHeld()) return;
     if (digitFirst) Hold(num, true);
     else MarkDigit(num);
 }
 
 void DoubleNumMenu::MarkDigit(int num) {
-    if (!sudokuGrid) return;
+    if (!sudokuGrid || PlayHeld()) return;
     if (NumButton* cell = sudokuGrid->TheSelectNum()) {
         cell->SetTag(num);
     } else {
@@ -173,7 +177,7 @@ void DoubleNumMenu::Hold(int num, bool mark) {
 }
 
 bool DoubleNumMenu::ApplyHeld(NumButton& cell) {
-    if (!digitFirst || held_ == 0 || !sudokuGrid || cell.IsGiven()) return false;
+    if (!digitFirst || held_ == 0 || !sudokuGrid || cell.IsGiven() || PlayHeld()) return false;
     if (heldMark_) {
         cell.SetTag(held_);
         if (sound) sound->PlaySound(sound->tagClip);
@@ -221,6 +225,7 @@ void DoubleNumMenu::ShowDigitsLeft(const Grid& board) {
 }
 
 void DoubleNumMenu::Delete() {
+    if (PlayHeld()) return;
     if (menu) menu->ButtonSound();
     if (!sudokuGrid) return;
     if (NumButton* cell = sudokuGrid->TheSelectNum()) {
@@ -230,20 +235,23 @@ void DoubleNumMenu::Delete() {
 }
 
 void DoubleNumMenu::TagAllOnClick() {
+    if (PlayHeld()) return;
     if (menu) menu->TagAllSound();
     if (sudokuGrid) sudokuGrid->AutoMarkAll();
 }
 
 void DoubleNumMenu::HintBtnOnClick(bool toPlace) {
-    if (hint && guide) guide->NextStep(toPlace);
+    if (hint && guide && !PlayHeld()) guide->NextStep(toPlace);
 }
 
 void DoubleNumMenu::Undo() {
+    if (PlayHeld()) return;
     if (menu) menu->ButtonSound();
     if (sudokuGrid && sudokuGrid->unredo) sudokuGrid->unredo->Undo();
 }
 
 void DoubleNumMenu::Redo() {
+    if (PlayHeld()) return;
     if (menu) menu->ButtonSound();
     if (sudokuGrid && sudokuGrid->unredo) sudokuGrid->unredo->Redo();
 }

@@ -103,6 +103,8 @@ public:
     void ChangeTagRight(bool isTagRight);
 
 private:
+    // The game is paused: its keys do nothing, not even a sound.
+    bool PlayHeld() const;
     // A finished digit, with the digits-left option on.
     bool Done(size_t i) const { return digitsLeft && left_[i] <= 0; }
     void ShowHeld();

@@ -25,6 +25,7 @@ public:
     Vec2 startPos, targetPos;  // world positions of the pressed cell and its inner neighbour
     bool isEdge = false;
     NumButton* numBtn = nullptr;
+    int row = -1, column = -1;  // the held cell's
     // Set in the scene.
     Image* base = nullptr;       // "Base": the picker's backdrop
     Text* selectText = nullptr;  // "SelectImg/SelectTxt" of the clear-number panel

@@ -1,5 +1,7 @@
 #include "board/SudokuGrid.h"
 
+#include <algorithm>
+
 #include "board/DoubleNumMenu.h"
 #include "board/LPGrid.h"
 #include "board/NumButton.h"
@@ -252,23 +254,36 @@ std::vector<Image*> SudokuGrid::HighLight() const {
 void SudokuGrid::LongPress(NumButton* nbt, int r, int c) {
     if (!nbt || !lpgrid) return;
     if (SceneObject* zone = nbt->Zone()) Tween::Scale(zone, kPressedZoneScale, kZoneAnimTime);
-    NumButton* at = numBtn[size_t(r)][size_t(c)];
-    if (at) lpgrid->Object()->SetWorldPosition(at->Object()->WorldPosition());
     if (menu && menu->clearNumField) menu->DrawMenu(menu->clearNumField);
     lpgrid->numBtn = nbt;
-    // At the first and last column the picker would stick out of the board:
-    // it opens one cell inward and slides back over the cell when it closes.
-    lpgrid->isEdge = false;
-    if (c == 0 || c == 8) {
-        NumButton* from = numBtn[size_t(r)][size_t(c)];
-        NumButton* to = numBtn[size_t(r)][size_t(c == 0 ? 1 : 7)];
-        if (from && to) {
-            lpgrid->startPos = from->Object()->WorldPosition();
-            lpgrid->targetPos = to->Object()->WorldPosition();
-            lpgrid->isEdge = true;
-        }
-    }
+    lpgrid->row = r;
+    lpgrid->column = c;
+    PlacePicker(true);
     lpgrid->InitData();
+}
+
+// The picker's keys are a thumb's size, larger than cells: where it would
+// stick out of the board it opens inward and slides back over the cell when
+// it closes.
+void SudokuGrid::PlacePicker(bool opening) {
+    if (!lpgrid || (!opening && !lpgrid->numBtn) || lpgrid->row < 0 || lpgrid->row > 8 || lpgrid->column < 0 || lpgrid->column > 8) return;
+    NumButton* at = numBtn[size_t(lpgrid->row)][size_t(lpgrid->column)];
+    if (!at) return;
+    const Vec2 cell = at->Object()->WorldPosition();
+    const Rect bounds = Object()->WorldRect();
+    const float perUnit = Object()->size.x > 0 ? bounds.size.x / Object()->size.x : 1.0f;
+    const Vec2 half = lpgrid->Object()->size * (0.5f * perUnit);
+    Vec2 target = cell;
+    if (bounds.size.x > 2 * half.x)
+        target.x = std::clamp(cell.x, bounds.centre.x - bounds.size.x / 2 + half.x, bounds.centre.x + bounds.size.x / 2 - half.x);
+    if (bounds.size.y > 2 * half.y)
+        target.y = std::clamp(cell.y, bounds.centre.y - bounds.size.y / 2 + half.y, bounds.centre.y + bounds.size.y / 2 - half.y);
+    lpgrid->startPos = cell;
+    lpgrid->targetPos = target;
+    lpgrid->isEdge = target.x != cell.x || target.y != cell.y;
+    // Opening, it grows from the cell; open already (the board moved), it stands where it belongs.
+    if (!opening) Tween::Stop("LPGridMoveIn");
+    lpgrid->Object()->SetWorldPosition(opening ? cell : target);
 }
 
 void SudokuGrid::LongPressUp(SceneObject* zone) {

@@ -77,6 +77,9 @@ public:
     // The long-press picker.
     void LongPress(NumButton* nbt, int r, int c);
     void LongPressUp(SceneObject* zone);
+    // Puts the picker over its cell (inward where it would leave the board):
+    // as it opens, and again while it is open when the board moved.
+    void PlacePicker(bool opening);
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,5 +1,7 @@
 #include "game/BoardAccess.h"
 
+#include <cctype>
+
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
 #include "engine/Rules.h"
@@ -141,7 +143,8 @@ void BoardAccess::OnCreate() {
 }
 
 void BoardAccess::OnStart() {
-    // Every scene load tells the sink everything again.
+    // Every scene load tells the sink everything again, and nothing of the last game is left to read.
+    Access::Say("");
     language_ = -1;
     names_ = {};
     places_ = {};
@@ -207,12 +210,14 @@ void BoardAccess::SyncView() {
         selected_ = selected;
         Access::Sink().Selected(selected);
     }
-    const int shown = menu && menu->Top() == menu->DoubleNumMenu && model && !model->Won() ? 1 : 0;
+    const bool played = menu && menu->Top() == menu->DoubleNumMenu && model && !model->Won();
+    const bool paused = played && model->Paused();
+    const int shown = played && !paused ? 1 : 0;
     if (shown != shown_) {
         shown_ = shown;
         Access::Sink().Board(Say(UITextIndex::A11yBoard), shown == 1);
     }
-    SyncButtons(shown == 1 || !menu ? nullptr : menu->Top());
+    SyncButtons(shown == 1 || !menu ? nullptr : paused ? pauseCover : menu->Top());
     const CanvasMapping mapping = CanvasMapping::For(SceneManager::Current(), Screen::width, Screen::height);
     for (int i = 0; i < 81; ++i) {
         const NumButton* nb = board->CellAt(i);
@@ -233,9 +238,11 @@ void BoardAccess::SyncButtons(SceneObject* panel) {
     if (panel && panel->ActiveInHierarchy()) {
         const CanvasMapping mapping = CanvasMapping::For(SceneManager::Current(), Screen::width, Screen::height);
         for (Button* b : panel->GetAllBelow<Button>()) {
-            if (!b->Object()->ActiveInHierarchy() || !b->interactable) continue;
+            if (!b->Object()->ActiveInHierarchy()) continue;
+            std::string name = panel == pauseCover ? Say(UITextIndex::A11yResume) : ButtonName(*b);
+            if (!b->interactable) name = UILanguage::Fill(Say(UITextIndex::A11yLocked), {{"{v}", name}});
             buttons.push_back(b);
-            told.push_back({ButtonName(*b), mapping.ToPixels(b->Object()->WorldRect())});
+            told.push_back({std::move(name), mapping.ToPixels(b->Object()->WorldRect())});
         }
     }
     const bool opened = panel != panel_;
@@ -248,6 +255,11 @@ void BoardAccess::SyncButtons(SceneObject* panel) {
     std::string names;
     for (const AccessButton& b : told_) names += (names.empty() ? "" : Say(UITextIndex::HintListSep)) + b.name;
     std::string text = UILanguage::Fill(Say(UITextIndex::A11yMenu), {{"{v}", names}});
+    // What the panel says comes first: a message or a question, the pause.
+    std::string message = panel == pauseCover ? Say(UITextIndex::Paused) : std::string();
+    if (SceneObject* m = panel->Child("MessageTxt"))
+        if (const Text* t = m->Get<Text>(); t && m->ActiveInHierarchy()) message = t->text;
+    if (!message.empty()) text = message + (std::isalnum(static_cast<unsigned char>(message.back())) ? ". " : " ") + text;
     // The win panel opens on the winning entry: one announcement, not two.
     if (model && model->Won()) text = Say(UITextIndex::A11yWon) + " " + text;
     Access::Say(text);

@@ -5,8 +5,10 @@
 // conflict and the win, follows the selection and the cells' places on the
 // screen, and reads a row, a column, a box or the digits placed on request
 // (the Alt keys). A cell focused on the page is selected as the arrow keys
-// would select it. While a menu covers the board, its buttons are told by
-// name (their label, or what their icon stands for) and pressed from the page.
+// would select it. While a menu or the pause cover hides the board, its
+// buttons are told by name (their label, or what their icon stands for; a
+// locked one says so) and pressed from the page, and its message is read with
+// them. Each game starts with nothing left to read from the last.
 #include <array>
 #include <bitset>
 #include <string>
@@ -31,6 +33,7 @@ public:
     SudokuGrid* board = nullptr;      // set in the scene
     MenuStack* menu = nullptr;        // set in the scene
     KeyboardInput* keys = nullptr;    // set in the scene
+    SceneObject* pauseCover = nullptr;  // set in the scene: over the board while paused, a button
 
     // What a cell holds, as read out: "7, given", "7, conflict", "7",
     // "empty, marks 2 4 9", "empty"; not full: only "7" or "empty".

@@ -36,6 +36,8 @@ bool KeyboardInput::OnKey(const KeyEvent& e) {
     // Board keys only while the pad is shown: not under a menu, the win panel
     // or the picker's clear field.
     if (menu->Top() != menu->DoubleNumMenu || game->IsWon()) return false;
+    // Paused, the covered board takes no key (nor reads aloud what it hides).
+    if (game->Model().Paused()) return false;
     return BoardKey(e);
 }
 

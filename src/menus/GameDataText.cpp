@@ -45,14 +45,18 @@ void GameDataText::UpdateText() {
     else DrawGenerate();
 }
 
-std::string GameDataText::Describe() {
-    if (Travel::IsTravelMode(GameData::mode)) return DescribeTravel();
-    if (GameData::mode == GameMode::Standard)
+GameDataText::Played GameDataText::Played::Now() {
+    return {GameData::mode, GameData::standardLevel, GameData::generateLevel, GameData::currentBankIndex};
+}
+
+std::string GameDataText::Describe(const Played& played) {
+    if (Travel::IsTravelMode(played.mode)) return DescribeTravel(played.mode);
+    if (played.mode == GameMode::Standard)
         return UILanguage::Fill(UILanguage::GetText(UITextIndex::StatusStandard),
-                                {{"{s}", GameData::StandardToString(GameData::standardLevel)},
-                                 {"{n}", std::to_string(GameData::currentBankIndex + 1)}});
+                                {{"{s}", GameData::StandardToString(played.standardLevel)},
+                                 {"{n}", std::to_string(played.bankIndex + 1)}});
     return UILanguage::Fill(UILanguage::GetText(UITextIndex::StatusGenerate),
-                            {{"{s}", GameData::GenerateToString(GameData::generateLevel)}});
+                            {{"{s}", GameData::GenerateToString(played.generateLevel)}});
 }
 
 void GameDataText::DrawStandard() {
@@ -66,9 +70,9 @@ void GameDataText::DrawGenerate() {
 
 // An opened or daily puzzle: its mode and its rating; while one is typed in,
 // that (the entry band above the board has the count).
-std::string GameDataText::DescribeTravel() {
-    if (GameData::mode == GameMode::Entry) return UILanguage::GetText(UITextIndex::EnterPuzzle);
-    std::string text = UILanguage::GetText(GameData::mode == GameMode::Daily ? UITextIndex::DailyMode
+std::string GameDataText::DescribeTravel(GameMode mode) {
+    if (mode == GameMode::Entry) return UILanguage::GetText(UITextIndex::EnterPuzzle);
+    std::string text = UILanguage::GetText(mode == GameMode::Daily ? UITextIndex::DailyMode
                                                                             : UITextIndex::CustomMode);
     const int stars = Travel::Stars();
     if (stars >= 1) text += " · " + GameData::StandardToString(static_cast<StandardLevel>(stars - 1));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Scene.h"
+#include "state/GameTypes.h"
 
 namespace tess {
 
@@ -17,9 +18,17 @@ public:
 
     void OnStart() override;
 
+    // What the line names: the game data's mode, levels and puzzle number.
+    struct Played {
+        GameMode mode = GameMode::Standard;
+        StandardLevel standardLevel = StandardLevel::Easy;
+        GenerateLevel generateLevel = GenerateLevel::G42;
+        int bankIndex = 0;
+        static Played Now();
+    };
     // Mode, level and puzzle number as the language says them ("Standard · 1 star · Level 12").
-    static std::string Describe();
-    static std::string DescribeTravel();
+    static std::string Describe(const Played& played = Played::Now());
+    static std::string DescribeTravel(GameMode mode);
 
     void UpdateText();
     void DrawStandard();

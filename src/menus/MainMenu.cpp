@@ -98,6 +98,9 @@ void MainMenu::OnShown() {
     if (Toggle* t = ToggleOf(digitFirstBtn)) t->SetIsOnWithoutNotify(Flag(SaveLoad::DigitFirstKey, 0));
     if (Toggle* t = ToggleOf(digitsLeftBtn)) t->SetIsOnWithoutNotify(Flag(SaveLoad::DigitsLeftKey, 0));
     SetGlyph(TagSideImg(), Flag(SaveLoad::TagRightKey, 1) ? tagRightImg : tagLeftImg);
+    // A paused game is held as it stands: it cannot be restarted under the cover.
+    const GameController* game = Lookup<GameController>("Game", kCaller);
+    if (restartBtn) restartBtn->interactable = !(game && game->Model().Paused());
     AddLisener();
 }
 

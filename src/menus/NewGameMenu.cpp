@@ -52,6 +52,10 @@ void NewGameMenu::OnShown() {
     InitData();
     UpdateUI();
     if (Check50Games() && generateMask) generateMask->SetActive(false);
+    // Under the mask the generate buttons are locked, and say so to a screen reader.
+    const bool locked = generateMask && generateMask->ActiveSelf();
+    for (Button* b : {generate42Btn, generate36Btn, generate30Btn, generate26Btn})
+        if (b) b->interactable = !locked;
 }
 
 void NewGameMenu::OnHidden() {
@@ -120,9 +124,9 @@ void NewGameMenu::LoadData() {
 
 void NewGameMenu::SetIndexTxt() {
     if (!indexTxt) return;
-    indexTxt->text = UILanguage::Counted(std::to_string(selectIndex + 1) + "/" +
-                                               std::to_string(Bank::GetLength(selectLevel)),
-                                           UITextIndex::Level);
+    indexTxt->text = UILanguage::Fill(UILanguage::GetText(UITextIndex::LevelOfCount),
+                                      {{"{n}", std::to_string(selectIndex + 1)},
+                                       {"{m}", std::to_string(Bank::GetLength(selectLevel))}});
 }
 
 void NewGameMenu::LastLevel() {

@@ -15,8 +15,7 @@ double PlaySeconds(const TimerManager* clock) { return clock && clock->model ? c
 }  // namespace
 
 std::string StatusLine::Compose() const {
-    const int whole = clock && clock->model ? clock->model->WholeSeconds() : 0;
-    return GameDataText::Describe() + " · " + TimerManager::FormatSeconds(whole);
+    return GameDataText::Describe(played_) + " · " + TimerManager::FormatSeconds(seconds_);
 }
 
 void StatusLine::OnStart() {
@@ -29,19 +28,26 @@ void StatusLine::OnStart() {
 
 void StatusLine::OnFrame(float) {
     if (!statusTxt) return;
+    const bool won = clock && clock->model && clock->model->Won();
+    if (!won) {
+        played_ = GameDataText::Played::Now();
+        seconds_ = clock && clock->model ? clock->model->WholeSeconds() : 0;
+    }
+    if (pauseBtn) pauseBtn->interactable = !won;  // nothing left to pause
     std::string text = Compose();
     if (text != statusTxt->text) statusTxt->text = std::move(text);
     const float alpha = TextAlpha * (givesWayTo ? 1 - givesWayTo->color.a : 1.0f);
     if (statusTxt->color.a != alpha) statusTxt->color.a = alpha;
     // The shown second changes on time even while the loop rests.
     const double t = PlaySeconds(clock);
-    if (!paused_) Time::RequestFrame(std::ceil(t + 1e-6) - t);
+    if (!paused_ && !won) Time::RequestFrame(std::ceil(t + 1e-6) - t);
 }
 
 void StatusLine::Pause() {
-    if (paused_) return;
+    if (paused_ || (clock && clock->model && clock->model->Won())) return;
     paused_ = true;
     if (clock) clock->SetEnabled(false);  // no frames, no counted time
+    if (clock && clock->model) clock->model->SetPaused(true);  // and no move
     if (pauseMask) pauseMask->SetActive(true);
     if (pauseIcon) pauseIcon->text = resumeGlyph;
 }
@@ -50,6 +56,7 @@ void StatusLine::Resume() {
     if (!paused_) return;
     paused_ = false;
     if (clock) clock->SetEnabled(true);
+    if (clock && clock->model) clock->model->SetPaused(false);
     if (pauseMask) pauseMask->SetActive(false);
     if (pauseIcon) pauseIcon->text = pauseGlyph;
 }

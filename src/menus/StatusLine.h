@@ -4,6 +4,7 @@
 // stands still until the player taps the cover or the button again.
 #include <string>
 
+#include "menus/GameDataText.h"
 #include "platform/Scene.h"
 
 namespace tess {
@@ -37,6 +38,10 @@ public:
 
 private:
     bool paused_ = false;
+    // The game on the board and its time: a win moves the game data on to the
+    // next one, and the line names the won game at its time until the next starts.
+    GameDataText::Played played_ = GameDataText::Played::Now();
+    int seconds_ = 0;
 };
 
 }  // namespace tess

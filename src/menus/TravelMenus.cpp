@@ -111,6 +111,14 @@ void ShareMenu::Copy() {
 
 // ---- the travel menu --------------------------------------------------------------
 
+namespace {
+// A new game in the place of one in progress asks first.
+void StartAsking(const GameController& game, std::function<void()> start) {
+    if (Travel::InProgress(game)) AskMenu::Ask(UITextIndex::ReplaceGame, std::move(start));
+    else start();
+}
+}  // namespace
+
 void TravelMenu::OnShown() {
     SceneObject* self = Object();
     menu_ = MenuOf(self);
@@ -147,13 +155,17 @@ void TravelMenu::OnHidden() {
 void TravelMenu::Daily() {
     if (!game_ || game_->MakingPuzzle()) return;
     if (menu_) menu_->ButtonSound();
-    Travel::StartDaily(*game_, Travel::Today());
+    StartAsking(*game_, [] {
+        if (GameController* g = Game()) Travel::StartDaily(*g, Travel::Today());
+    });
 }
 
 void TravelMenu::Enter() {
     if (!game_ || game_->MakingPuzzle()) return;
     if (menu_) menu_->ButtonSound();
-    Travel::Start(*game_, share::Position{}, GameMode::Entry, 0);
+    StartAsking(*game_, [] {
+        if (GameController* g = Game()) Travel::Start(*g, share::Position{}, GameMode::Entry, 0);
+    });
 }
 
 std::string TravelMenu::BeforeRestoreName() {
@@ -314,8 +326,7 @@ void Opener::Open(const std::string& text, bool tooLarge) {
         if (GameController* g = Game())
             Travel::Start(*g, position, GameMode::Custom, share::Stars(position.givens));
     };
-    if (Travel::InProgress(*game)) AskMenu::Ask(UITextIndex::ReplaceGame, start);
-    else start();
+    StartAsking(*game, start);
 }
 
 }  // namespace tess

@@ -94,7 +94,7 @@ int GameModel::Load(const Grid& givens, const Grid& board, const BoardMarks& mar
 }
 
 bool GameModel::Editable(int r, int c) const {
-    return !Ended() && r >= 0 && r < 9 && c >= 0 && c < 9 && !IsGiven(r, c);
+    return !Held() && r >= 0 && r < 9 && c >= 0 && c < 9 && !IsGiven(r, c);
 }
 
 void GameModel::Set(int cell, int digit, Marks marks) {
@@ -169,7 +169,7 @@ const Move* GameModel::ToggleMark(int r, int c, int digit) {
 }
 
 const Move* GameModel::FillCandidates() {
-    if (Ended()) return nullptr;
+    if (Held()) return nullptr;
     Move move{MoveKind::FillCandidates, {}};
     // Candidates of the board as it was: filling one cell changes no other's.
     for (int r = 0; r < 9; ++r)
@@ -185,7 +185,7 @@ const Move* GameModel::FillCandidates() {
 }
 
 const Move* GameModel::ClearEntries(const std::vector<int>& cells) {
-    if (Ended()) return nullptr;
+    if (Held()) return nullptr;
     Move move{MoveKind::Clear, {}};
     for (int cell : cells) {
         if (cell < 0 || cell >= 81 || !Editable(cell / 9, cell % 9) || board_[size_t(cell / 9)][size_t(cell % 9)] == 0)
@@ -198,7 +198,7 @@ const Move* GameModel::ClearEntries(const std::vector<int>& cells) {
 }
 
 void GameModel::Restart() {
-    if (!loaded_) return;
+    if (!loaded_ || paused_) return;
     ModelChange change{ModelChange::Cause::Restart, nullptr, {}, false};
     for (int i = 0; i < 81; ++i) {
         const int g = givens_[size_t(i / 9)][size_t(i % 9)];
@@ -293,7 +293,7 @@ void GameModel::SetSeconds(double seconds) {
 }
 
 void GameModel::Tick(double dt) {
-    if (!(dt > 0) || seconds_ >= MaxSeconds) return;
+    if (!(dt > 0) || paused_ || seconds_ >= MaxSeconds) return;
     seconds_ = std::min(seconds_ + dt, double(MaxSeconds));
 }
 

@@ -118,8 +118,8 @@ public:
     const Move* Redo();
     // Ordinary undo steps until `count` moves are left to undo; the number undone.
     int UndoTo(std::size_t count);
-    bool CanUndo() const { return !Ended() && position_ > 0; }
-    bool CanRedo() const { return !Ended() && position_ < moves_.size(); }
+    bool CanUndo() const { return !Held() && position_ > 0; }
+    bool CanRedo() const { return !Held() && position_ < moves_.size(); }
     std::size_t UndoCount() const { return position_; }
     // The moves: [0, UndoCount()) can be undone, newest last; the rest redone, next first.
     const std::vector<Move>& Moves() const { return moves_; }
@@ -140,11 +140,17 @@ public:
     bool Won() const { return won_; }
     bool Loaded() const { return loaded_; }
 
+    // Paused, play is held as it stands: no move, undo, redo or restart
+    // changes the board and the time does not run, until play resumes.
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool Paused() const { return paused_; }
+
     // The play time, in seconds (a double: summing 1/60 s frames in a float
     // drifts by a second within the first half minute).
     double Seconds() const { return seconds_; }
     int WholeSeconds() const;
     void SetSeconds(double seconds);
+    // Adds play time; none while paused.
     void Tick(double dt);
 
     // The history in its saved form, versioned and bounded (MaxSavedMoves,
@@ -177,6 +183,7 @@ public:
 
 private:
     bool Ended() const { return won_ || !loaded_; }
+    bool Held() const { return Ended() || paused_; }
     bool Editable(int r, int c) const;
     void Set(int cell, int digit, Marks marks);
     // Records and announces a move just made on the board.
@@ -191,6 +198,7 @@ private:
     BoardMarks marks_{};
     bool won_ = false;
     bool loaded_ = false;
+    bool paused_ = false;
     double seconds_ = 0;
     std::vector<Move> moves_;  // moves_[0, position_) undo, the rest redo (next first)
     std::size_t position_ = 0;

@@ -42,7 +42,8 @@ public:
     virtual void Buttons(const std::vector<AccessButton>& /*buttons*/) {}
     // A BCP 47 tag ("en", "zh-Hans").
     virtual void Language(std::string_view /*tag*/) {}
-    // A short text read out at once, replacing what is still being read.
+    // A short text read out at once, replacing what is still being read; an
+    // empty one leaves nothing to read.
     virtual void Say(const std::string& /*text*/) {}
 };
 

@@ -69,16 +69,16 @@ float Slider::Normalized() const {
 void Slider::Layout() {
     SceneObject* o = Object();
     if (!o) return;
-    const float width = o->EffectiveSize().x;
+    const float track = std::max(0.0f, o->EffectiveSize().x - 2 * inset);
     const float t = Normalized();
     if (SceneObject* fill = o->Child("Fill")) {
         fill->anchor.x = -0.5f;
-        fill->size.x = width * t;
-        fill->position.x = width * t * 0.5f;
+        fill->size.x = track * t;
+        fill->position.x = inset + track * t * 0.5f;
     }
     if (SceneObject* handle = o->Child("Handle")) {
         handle->anchor.x = -0.5f;
-        handle->position.x = width * t;
+        handle->position.x = inset + track * t;
     }
 }
 
@@ -88,8 +88,11 @@ void Slider::OnFrame(float) { Layout(); }
 
 void Slider::SetFromPointer(Vec2 world) {
     const Rect r = Object()->WorldRect();
-    if (r.size.x <= 0) return;
-    const float t = std::clamp((world.x - (r.centre.x - r.size.x * 0.5f)) / r.size.x, 0.0f, 1.0f);
+    const float local = Object()->EffectiveSize().x;
+    const float in = local > 0 ? inset * r.size.x / local : 0;  // in world units
+    const float track = r.size.x - 2 * in;
+    if (track <= 0) return;
+    const float t = std::clamp((world.x - (r.centre.x - r.size.x * 0.5f) - in) / track, 0.0f, 1.0f);
     SetValue(minValue + t * (maxValue - minValue));
 }
 

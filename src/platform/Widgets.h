@@ -135,6 +135,9 @@ private:
 class Slider : public Component {
 public:
     float minValue = 0, maxValue = 100;
+    // The track's ends lie this far inside the slider's width (canvas units):
+    // half a handle, so that a handle at either end is grabbed at its centre.
+    float inset = 0;
     Event<float> onValueChanged;
     float Value() const { return value_; }
     void SetValue(float v);                    // clamps; fires onValueChanged on a change

@@ -295,8 +295,8 @@ LPGrid* BuildLongPressPicker(SceneObject* sudokuPanel, SudokuGrid* board) {
 
     for (int d = 1; d <= 9; ++d) {
         SceneObject* digit = pickerObj->AddChild(std::to_string(d));
-        digit->size = {kCellSize, kCellSize};
-        digit->position = Slot(d - 1, kCellSize);
+        digit->size = {kPickerKey, kPickerKey};
+        digit->position = Slot(d - 1, kPickerKey);
         AddText(digit, std::to_string(d), 62, StyleColors::ZoneColor, Font::Bold());
         digit->Add<LPNumButton>();
     }

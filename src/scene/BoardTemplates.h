@@ -16,7 +16,9 @@ inline constexpr float kFramePad = 10;     // board edge to the outer zones
 inline constexpr float kZoneGap = 8;       // the thick zone borders
 inline constexpr float kZoneSize = (kBoardSize - 2 * kFramePad - 2 * kZoneGap) / 3;
 inline constexpr float kCellSize = kZoneSize / 3;
-inline constexpr float kPickerSize = 3 * kCellSize + 24;
+// The picker's keys: a thumb's target at the phones' sizes, larger than a cell.
+inline constexpr float kPickerKey = 130;
+inline constexpr float kPickerSize = 3 * kPickerKey + 24;
 }  // namespace board_layout
 
 // A cell: "NumTxt", "DefaultTxt", "HighLight", "SelectTag", "Tags" ("1".."9"),

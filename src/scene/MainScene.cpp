@@ -105,8 +105,9 @@ Template KeyTemplate(bool isTag) {
         } else {
             SceneObject* label = Child(key, "Text", {0, 0}, kKeySize);
             AddText(label, "", 72, StyleColors::UITextColor, Font::Default());
-            SceneObject* left = Child(key, "Left", {50, -34}, {40, 36});
-            AddText(left, "9", 28, StyleColors::UITextColor, Font::Bold());
+            // 11 points at the smallest phone.
+            SceneObject* left = Child(key, "Left", {46, -34}, {50, 40});
+            AddText(left, "9", 34, StyleColors::UITextColor, Font::Bold());
             left->SetActive(false);
         }
         return key;
@@ -470,6 +471,7 @@ void BuildMainScene(Scene& scene) {
     access->board = board;
     access->menu = menu;
     access->keys = keys;
+    access->pauseCover = pauseMask;
     keys->access = access;
     clock->model = &controller->Model();
 

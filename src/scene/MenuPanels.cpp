@@ -9,6 +9,7 @@
 #include "platform/Icons.h"
 #include "platform/Widgets.h"
 #include "scene/SceneKit.h"
+#include "state/UILanguage.h"
 #include "scene/Sprites.h"
 #include "state/StyleColors.h"
 #include "state/UITextDefine.h"
@@ -169,8 +170,8 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
 
     // The input aids: digit first, digits left.
     const float aidY = -232;
-    SwitchButton(panel, labels, "DigitFirstBtn", {-245, aidY}, {480, 110}, icons::Brush, UITextIndex::DigitFirst);
-    SwitchButton(panel, labels, "DigitsLeftBtn", {245, aidY}, {480, 110}, icons::BarChart, UITextIndex::DigitsLeft);
+    SwitchButton(panel, labels, "DigitFirstBtn", {-245, aidY}, {480, 130}, icons::Brush, UITextIndex::DigitFirst);
+    SwitchButton(panel, labels, "DigitsLeftBtn", {245, aidY}, {480, 130}, icons::BarChart, UITextIndex::DigitsLeft);
 
     mm->statisticField = BuildStatisticField(panel, labels);
     mm->aboutField = BuildAboutField(panel, labels);
@@ -207,11 +208,11 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
     AddImage(index, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.4f});
     StepButton(index, "LastIndexBtn", {-186, 0}, icons::ChevronLeft);
     SceneObject* txt = Child(index, "IndexTxt", {0, 0}, {270, 100});
-    AddText(txt, "1/100" + Chinese(UITextIndex::Level), 42, Tint{ColorTypeEnum::UITextColor}, Font::Default());
+    AddText(txt, UILanguage::Fill(Chinese(UITextIndex::LevelOfCount), {{"{n}", "1"}, {"{m}", "100"}}), 42, Tint{ColorTypeEnum::UITextColor}, Font::Default());
     StepButton(index, "NextIndexBtn", {186, 0}, icons::ChevronRight);
 
     // The caption is shared with the win menu's start button: set when shown.
-    PillButton(panel, "StartStandardBtn", {292, 50}, {356, 124}, icons::PlayArrow, Chinese(UITextIndex::Start), true,
+    PillButton(panel, "StartStandardBtn", {292, 50}, {356, 130}, icons::PlayArrow, Chinese(UITextIndex::Start), true,
                38, kPill);
 
     SceneObject* generate = Child(panel, "GenerateSelect", {0, -168}, {960, 214});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/SudokuGrid.h"
 #include "menus/Menu.h"
 #include "menus/StatusLine.h"
 #include "platform/System.h"
@@ -136,6 +137,7 @@ void ScreenLayout::Apply(int widthPx, int heightPx) {
     }
     for (SceneObject* o : {board, winMask, pauseMask})
         if (o) o->position = p.boardAt;
+    if (SudokuGrid* grid = board ? board->Get<SudokuGrid>() : nullptr) grid->PlacePicker(false);
     if (menuObj) {
         menuObj->position = p.menuAt;
         menuObj->size = {kMenuWidth, p.menuHeight};

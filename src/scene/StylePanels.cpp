@@ -71,8 +71,10 @@ void HsvSlider(SceneObject* panel, const char* name, const char* letter, const c
     SceneObject* caption = Child(panel, (std::string(name) + "Letter").c_str(), {-390, y}, {80, 80});
     AddText(caption, letter, 46, Tint{ColorTypeEnum::UITextColor}, Font::Bold());
 
-    SceneObject* o = Child(panel, name, {10, y}, {kWidth, kHeight});
+    // Wider than the track by a handle: a handle at either end is grabbed at its centre.
+    SceneObject* o = Child(panel, name, {10, y}, {kWidth + kHandle, kHeight});
     auto* slider = o->Add<Slider>();
+    slider->inset = kHandle / 2;
     slider->minValue = 0;
     slider->maxValue = 100;
     SceneObject* track = Child(o, "Track", {0, 0}, {kWidth, kTrack});

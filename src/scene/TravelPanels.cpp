@@ -36,8 +36,8 @@ void BuildShareMenu(SceneObject* panel) {
     SceneObject* link = Child(panel, "LinkTxt", {0, 20}, {960, 150});
     AddText(link, "", 34, Tint{ColorTypeEnum::UITextColor}, Font::Latin());
     // Both captions are set by the panel (they change with its state).
-    PillButton(panel, "PositionBtn", {-225, -170}, {530, 124}, icons::EditNote, "", false, 32, kPill)->wrap = true;
-    PillButton(panel, "CopyBtn", {280, -170}, {410, 124}, icons::ContentCopy, "", true, 38, kPill);
+    PillButton(panel, "PositionBtn", {-225, -170}, {530, 130}, icons::EditNote, "", false, 32, kPill)->wrap = true;
+    PillButton(panel, "CopyBtn", {280, -170}, {410, 130}, icons::ContentCopy, "", true, 38, kPill);
 
     SceneObject* field = Child(panel, "QrField", {0, kFieldY}, kFieldSize);
     AddImage(field, sprites::Card(), Color(1, 1, 1, 1), true);
@@ -62,16 +62,16 @@ void BuildTravelMenu(SceneObject* panel, std::vector<Text*>& labels) {
     AddText(done, icons::CheckCircle, 64, Tint{ColorTypeEnum::ZoneColor}, Font::Icons());
 
     Caption(labels, UITextIndex::EnterPuzzle,
-            PillButton(panel, "EnterBtn", {-245, -95}, {470, 124}, icons::EditNote, Chinese(UITextIndex::EnterPuzzle),
+            PillButton(panel, "EnterBtn", {-245, -95}, {470, 130}, icons::EditNote, Chinese(UITextIndex::EnterPuzzle),
                        false, 34, kPill));
     Caption(labels, UITextIndex::OpenPuzzle,
-            PillButton(panel, "OpenBtn", {245, -95}, {470, 124}, icons::ContentPaste,
+            PillButton(panel, "OpenBtn", {245, -95}, {470, 130}, icons::ContentPaste,
                        Chinese(UITextIndex::OpenPuzzle), false, 34, kPill));
     Caption(labels, UITextIndex::BackUp,
-            PillButton(panel, "BackUpBtn", {-245, -228}, {470, 112}, icons::Backup, Chinese(UITextIndex::BackUp),
+            PillButton(panel, "BackUpBtn", {-245, -228}, {470, 130}, icons::Backup, Chinese(UITextIndex::BackUp),
                        false, 32, kPill));
     Caption(labels, UITextIndex::Restore,
-            PillButton(panel, "RestoreBtn", {245, -228}, {470, 112}, icons::Restore, Chinese(UITextIndex::Restore),
+            PillButton(panel, "RestoreBtn", {245, -228}, {470, 130}, icons::Restore, Chinese(UITextIndex::Restore),
                        false, 32, kPill));
 }
 
@@ -93,7 +93,7 @@ void BuildEntryBand(SceneObject* sudokuPanel, SceneObject* statusLine, std::vect
     SceneObject* count = Child(band, "CountTxt", {-170, 0}, {620, 150});
     entry->countTxt = AddText(count, "", 42, Tint{ColorTypeEnum::ZoneColor});
     entry->countTxt->wrap = true;
-    Text* play = PillButton(band, "PlayBtn", {320, 0}, {320, 124}, icons::PlayArrow, Chinese(UITextIndex::Play), true,
+    Text* play = PillButton(band, "PlayBtn", {320, 0}, {320, 130}, icons::PlayArrow, Chinese(UITextIndex::Play), true,
                             40, kPill);
     Label(labels, UITextIndex::Play, play);
     entry->playBtn = play->Object()->Parent()->Get<Button>();

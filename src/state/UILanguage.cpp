@@ -12,14 +12,6 @@ namespace {
 const bool registered = OnProcessReset([] { UILanguage::selectLanguage = 0; });
 }  // namespace
 
-std::string UILanguage::Counted(const std::string& count, UITextIndex unit) {
-    // Chinese and Japanese put no space between words.
-    const auto lang = static_cast<UITextLanguage>(selectLanguage);
-    const bool spaced = lang != UITextLanguage::SimpleChinese && lang != UITextLanguage::TraditionalChinese &&
-                        lang != UITextLanguage::Japanese;
-    return count + (spaced ? " " : "") + GetText(unit);
-}
-
 std::string UILanguage::Fill(std::string text, std::initializer_list<std::pair<const char*, std::string>> values) {
     for (const auto& [key, value] : values) {
         const std::string_view k(key);

@@ -24,8 +24,6 @@ public:
     // The text in the chosen language (the first language when the choice is
     // out of range; an empty text, logged, for an index outside the table).
     static const std::string& GetText(UITextIndex textIndex);
-    // A count and its unit as the chosen language writes them: "12关", "12 Level".
-    static std::string Counted(const std::string& count, UITextIndex unit);
     // A text with its placeholders ("{n}") replaced by their values.
     static std::string Fill(std::string text, std::initializer_list<std::pair<const char*, std::string>> values);
 };

@@ -40,7 +40,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "无法写入存储，进度不会保存",
         "游戏已在另一个窗口打开，此窗口不保存进度",
         // Status line, pause and restart confirmation.
-        "关卡 · {s} · 第{n}关", "随机 · {s}",
+        "标准 · {s} · 第{n}关", "随机 · {s}",
         "已暂停，轻触继续", "重新开始本局",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "数独盘面", "第{r}行，第{c}列，第{b}宫：{v}", "第{n}行：{v}", "第{n}列：{v}", "第{n}宫：{v}", "{d}，题目数字", "{d}，有冲突", "空", "空，候选数 {m}", "已填：{v}", "{d}有{n}个", "完成！这道数独解出来了。", "先选数字", "剩余数字",
@@ -68,6 +68,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}：这一格填{d}会推出矛盾，所以这一格不能填{d}。",
         // Saving and restoring: each refusal with its reason.
         "存档无法加锁：此窗口不会保存", "内容过大，无法打开（超过 4 MB）", "此备份已损坏或不完整", "无法保存备份", "已略去 {n} 个无法读取的数值", "无法先备份当前进度，因此未作任何替换",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "{n}/{m}关", "继续游戏", "{v}，未解锁",
     }},
     // English
     {{
@@ -136,6 +138,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: {d} in this cell leads to a contradiction, so remove it.",
         // Saving and restoring: each refusal with its reason.
         "No lock on the save: this copy doesn't save", "Too large to open: over 4 MB", "This backup is damaged or incomplete", "The backup could not be saved", "Unreadable values left out: {n}", "The current progress could not be backed up first, so nothing was replaced",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "Level {n}/{m}", "Resume", "{v}, locked",
     }},
     // TraditionalChinese
     {{
@@ -169,7 +173,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "無法寫入儲存空間，進度不會儲存",
         "遊戲已在另一個視窗開啟，此視窗不會儲存進度",
         // Status line, pause and restart confirmation.
-        "關卡 · {s} · 第{n}關", "隨機 · {s}",
+        "標準 · {s} · 第{n}關", "隨機 · {s}",
         "已暫停，輕觸繼續", "重新開始本局",
         // Play for every player: the board read aloud, digit-first input, digits left.
         "數獨盤面", "第{r}列，第{c}行，第{b}宮：{v}", "第{n}列：{v}", "第{n}行：{v}", "第{n}宮：{v}", "{d}，題目數字", "{d}，有衝突", "空", "空，候選數 {m}", "已填：{v}", "{d}有{n}個", "完成！這道數獨解出來了。", "先選數字", "剩餘數字",
@@ -197,6 +201,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}：這一格填{d}會推出矛盾，所以這一格不能填{d}。",
         // Saving and restoring: each refusal with its reason.
         "存檔無法加鎖：此視窗不會儲存", "內容過大，無法開啟（超過 4 MB）", "此備份已損壞或不完整", "無法儲存備份", "已略過 {n} 個無法讀取的數值", "無法先備份目前進度，因此未做任何取代",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "{n}/{m}關", "繼續遊戲", "{v}，未解鎖",
     }},
     // Japanese
     {{
@@ -263,6 +269,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}：このマスに{d}を入れると矛盾が生じるので、このマスから{d}が消えます。",
         // Saving and restoring: each refusal with its reason.
         "セーブをロックできません：このウィンドウは保存しません", "大きすぎて開けません（4 MB 超）", "このバックアップは壊れているか不完全です", "バックアップを保存できませんでした", "読み取れない値 {n} 件を除外しました", "現在の進行状況を先にバックアップできなかったため、何も置き換えていません",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "{n}/{m}問", "再開", "{v}、ロック中",
     }},
     // Korean
     {{
@@ -329,6 +337,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: 이 칸에 {d}을(를) 넣으면 모순이 생기므로, 이 칸에서 {d}을(를) 지웁니다.",
         // Saving and restoring: each refusal with its reason.
         "저장 파일을 잠글 수 없습니다: 이 창은 저장하지 않습니다", "너무 커서 열 수 없습니다(4MB 초과)", "이 백업은 손상되었거나 불완전합니다", "백업을 저장할 수 없습니다", "읽을 수 없는 값 {n}개를 제외했습니다", "현재 진행 상황을 먼저 백업할 수 없어 아무것도 바꾸지 않았습니다",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "{n}/{m}번", "계속하기", "{v}, 잠김",
     }},
     // Spanish
     {{
@@ -399,6 +409,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: un {d} en esta casilla lleva a una contradicción, así que el {d} se descarta aquí.",
         // Saving and restoring: each refusal with its reason.
         "No se puede bloquear la partida guardada: esta ventana no guarda", "Demasiado grande para abrirlo (más de 4 MB)", "Esta copia de seguridad está dañada o incompleta", "No se pudo guardar la copia de seguridad", "Valores ilegibles omitidos: {n}", "No se pudo hacer antes una copia del progreso actual, así que no se ha reemplazado nada",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "Nivel {n}/{m}", "Reanudar", "{v}, bloqueado",
     }},
     // French
     {{
@@ -472,6 +484,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t} : un {d} dans cette case mène à une contradiction ; le {d} en est donc exclu.",
         // Saving and restoring: each refusal with its reason.
         "Impossible de verrouiller la sauvegarde : cette fenêtre n'enregistre pas", "Trop volumineux pour être ouvert (plus de 4 Mo)", "Cette sauvegarde est endommagée ou incomplète", "Impossible d'enregistrer la sauvegarde", "Valeurs illisibles omises : {n}", "La progression actuelle n'a pas pu être sauvegardée d'abord ; rien n'a été remplacé",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "Niveau {n}/{m}", "Reprendre", "{v}, verrouillé",
     }},
     // Portuguese
     {{
@@ -541,6 +555,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: um {d} nesta casa leva a uma contradição, então o {d} é descartado aqui.",
         // Saving and restoring: each refusal with its reason.
         "Não foi possível bloquear o jogo salvo: esta janela não salva", "Grande demais para abrir (mais de 4 MB)", "Este backup está danificado ou incompleto", "Não foi possível salvar o backup", "Valores ilegíveis deixados de fora: {n}", "Não foi possível fazer antes um backup do progresso atual, então nada foi substituído",
+        // The puzzle stepper, the pause cover and a locked button as the page names them.
+        "Nível {n}/{m}", "Retomar", "{v}, bloqueado",
     }},
 }};
 

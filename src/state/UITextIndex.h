@@ -186,6 +186,10 @@ enum class UITextIndex : int32_t {
     BackupFailed,        // the backup file could not be written
     BackupLeftOut,       // {n} values a restore would refuse were not written
     SafetyBackupFailed,  // the save before a restore could not be kept, so nothing was replaced
+    // The new-game menu's puzzle stepper; the page's names of the pause cover and of a locked button.
+    LevelOfCount,    // {n} the puzzle's number, {m} the level's count
+    A11yResume,
+    A11yLocked,      // {v} the button's name
     UITextMAX,   // the number of texts
 };
 

@@ -107,7 +107,9 @@ void ColorMenu::SendColor() {
     Log::Debug(G(hValue));
     Log::Debug(G(sValue));
     Log::Debug(G(vValue));
-    if (styleManager) styleManager->SetRoleColor(colorType, HSVToRGB(hValue, sValue, vValue));
+    if (!styleManager) return;
+    styleManager->UseCustomStyle();
+    styleManager->SetRoleColor(colorType, HSVToRGB(hValue, sValue, vValue));
 }
 
 void ColorMenu::HValueChange(float value) {

@@ -77,7 +77,10 @@ void CustomMenu::ColorBtnOnclick(ColorTypeEnum type) {
 
 void CustomMenu::RandomAllColor() {
     if (menu) menu->ButtonSound();
-    if (styleManager) styleManager->CancelSelect();
+    if (styleManager) {
+        styleManager->UseCustomStyle();
+        styleManager->CancelSelect();
+    }
     constexpr std::array<ColorTypeEnum, 7> order{
         ColorTypeEnum::DefaultNumColor, ColorTypeEnum::NumColor,  ColorTypeEnum::PanelColor,
         ColorTypeEnum::HighLightColor,  ColorTypeEnum::ZoneColor, ColorTypeEnum::MenuColor,

@@ -73,6 +73,11 @@ public:
     void LoadStyle();
     void ChangeStyle(const ColorData& data);
     void ChangeCustomStyle();
+    // The custom style, applied when a built-in one is in force: the custom
+    // editor's first change of a colour.
+    void UseCustomStyle() {
+        if (index != -1) ChangeCustomStyle();
+    }
     static void InitCustomColor();
     std::string ChangeNextStyle();
     std::string ChangeLastStyle();

@@ -13,7 +13,6 @@ namespace tess {
 
 namespace {
 
-constexpr const char* kCustomInfo = "\u00B7\u00B7\u00B7";  // "···"
 
 bool IsOn(std::string_view key) { return PreferenceStore::GetInt(key, 1) == 1; }
 
@@ -98,12 +97,11 @@ void StyleMenu::Back() {
     if (menu) menu->PopMenu(Object());
 }
 
+// The custom colours open over the style in force: a colour changed there
+// makes the custom style current, opening and going back change nothing.
 void StyleMenu::Custom() {
-    if (styleInfoTxt) styleInfoTxt->text = kCustomInfo;
-    if (styleManager) {
-        styleManager->ChangeCustomStyle();
-        styleManager->CancelSelect();
-    }
+    StyleManager::InitCustomColor();
+    if (styleManager) styleManager->CancelSelect();
     if (menu) menu->PushMenu(menu->CustomMenu, true);
 }
 

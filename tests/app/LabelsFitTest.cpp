@@ -150,8 +150,8 @@ void LabelsFitTest::CheckTravelTexts(PlayHarness& play, Menu& menu) {
 
 TEST_F(LabelsFitTest, EveryPanelInEveryLanguage) {
     for (int language = 0; language < UITextDefine::LanguageCount; ++language) {
-        // A first start: the tip shows.
-        PlayHarness play({.store = {{"Language", language}}, .widthPx = kWidth, .heightPx = kHeight});
+        // A first start: the tip shows; the digit keys count what is left of each digit.
+        PlayHarness play({.store = {{"Language", language}, {"DigitsLeft", 1}}, .widthPx = kWidth, .heightPx = kHeight});
         play.RunFor(3.6f);
         // A cell showing all nine pencil marks.
         for (Text* mark : play.Find("Game/SudokuPanel/SudokuGrid/Zone0/base/Cell00/Tags")->GetAllBelow<Text>(true))

@@ -42,19 +42,23 @@ protected:
     BoardDriver board;
 };
 
-TEST_F(LPGridTest, OpensOverTheCellAndOneCellInwardAtTheEdgeColumns) {
-    struct Case { int r, c, openAt; };
-    for (const Case& k : {Case{2, 0, 1}, Case{6, 8, 7}, Case{4, 4, 4}}) {
+// Its keys are larger than cells: over the middle it opens on the cell, at
+// the edge columns inward, as far as keeps it on the board.
+TEST_F(LPGridTest, OpensOverTheCellAndInwardAtTheEdgeColumns) {
+    struct Case { int r, c; bool inward; };
+    for (const Case& k : {Case{2, 0, true}, Case{6, 8, true}, Case{4, 4, false}}) {
         SCOPED_TRACE(k.c);
         play.ClearPlayed();
         // Where the cells stand before the press shrinks their zone.
         const Vec2 pressedAt = board.Cell(k.r, k.c)->Object()->WorldPosition();
-        const Vec2 openAt = board.Cell(k.r, k.openAt)->Object()->WorldPosition();
         board.LongPressCell(k.r, k.c);
         EXPECT_EQ(Count("lpInClip"), 1);
-        EXPECT_TRUE(Near(Picker().Object()->WorldPosition(), openAt));
+        const Rect picker = Picker().Object()->WorldRect(), grid = board.Board()->Object()->WorldRect();
+        EXPECT_EQ(Near(picker.centre, pressedAt), !k.inward);
+        EXPECT_EQ(Near(Vec2{picker.centre.x, pressedAt.y}, picker.centre), true) << "inward along the row only";
+        EXPECT_LE(std::abs(picker.centre.x - grid.centre.x) + picker.size.x / 2, grid.size.x / 2 + 0.5f);
         EXPECT_FLOAT_EQ(Picker().Object()->scale.x, 1.0f);
-        EXPECT_EQ(Picker().isEdge, k.c != k.openAt);
+        EXPECT_EQ(Picker().isEdge, k.inward);
         // The clear field stands in for the pad, without slide or sound.
         Menu* menu = play.Get<Menu>("Game/SudokuPanel/NewMenu");
         EXPECT_EQ(menu->Top(), menu->clearNumField);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "board/SudokuGrid.h"
 #include "platform/Widgets.h"
 #include "platform/Access.h"
+#include "platform/Transfer.h"
 #include "support/BoardDriver.h"
 #include "support/GameSetup.h"
 #include "support/PlayHarness.h"
@@ -157,6 +159,55 @@ TEST_F(Reader, TheWinIsAnnounced) {
     // The win panel's buttons follow in the same announcement.
     EXPECT_EQ(Last().rfind("Solved! Well done. Menu: ", 0), 0u) << Last();
     EXPECT_FALSE(rec_.buttons.empty());
+}
+
+// The next game starts with nothing of the last one left to read.
+TEST_F(Reader, ANewGameLeavesNothingOfTheWinToRead) {
+    const AlmostSolvedGame g = AlmostSolved(StandardLevel::Easy, 0);
+    Start(g.store);
+    board_->TapCell(g.open.row, g.open.col);
+    play_->PressKey(DigitKey(g.solution[size_t(g.open.row)][size_t(g.open.col)]));
+    play_->RunFor(0.5f);
+    ASSERT_EQ(Last().rfind("Solved!", 0), 0u);
+    play_->Click("Game/SudokuPanel/NewMenu/WinMenu/NextGameBtn");
+    play_->RunFor(1);
+    ASSERT_FALSE(board_->Model()->Won());
+    EXPECT_EQ(Last(), "");
+    EXPECT_TRUE(rec_.boardShown);
+}
+
+// Whatever hides the board is read with its buttons: a message with its
+// text, the pause cover as the button that resumes, locked buttons as locked.
+TEST_F(Reader, APanelIsReadWithWhatItSaysAndWhatCanBePressed) {
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const AccessButton& b : rec_.buttons) out.push_back(b.name);
+        return out;
+    };
+    Start(BoardDriver::SavedGame());
+    Transfer::Deliver("not a puzzle at all");
+    play_->RunFor(0.6f);
+    EXPECT_EQ(Last(), "This is not a puzzle. Menu: Confirm");
+    Access::PressButton(0);
+    play_->RunFor(0.6f);
+    ASSERT_TRUE(rec_.boardShown);
+
+    play_->Tap("Game/SudokuPanel/StatusLine/PauseBtn");
+    play_->RunFrames(2);
+    EXPECT_FALSE(rec_.boardShown) << "the covered board is not there to be played";
+    EXPECT_EQ(names(), std::vector<std::string>{"Resume"});
+    EXPECT_EQ(Last(), "Paused · tap to resume. Menu: Resume");
+    Access::PressButton(0);
+    play_->RunFrames(2);
+    EXPECT_FALSE(board_->Model()->Paused());
+    EXPECT_TRUE(rec_.boardShown);
+
+    board_->PadButton("MenuBtn");
+    play_->Click("Game/SudokuPanel/NewMenu/MainMenu/NewGameBtn");
+    play_->RunFor(0.6f);
+    const std::vector<std::string> told = names();
+    for (const char* n : {"42, locked", "36, locked", "30, locked", "26, locked"})
+        EXPECT_NE(std::find(told.begin(), told.end(), n), told.end()) << n;
 }
 
 TEST_F(Reader, AMenusButtonsAreToldByNameAndPressedFromThePage) {

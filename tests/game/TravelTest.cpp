@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <functional>
 #include <string>
 
 #include "engine/Daily.h"
@@ -155,27 +156,46 @@ TEST(TravelOpen, WhatIsNotOnePuzzleLeavesTheGameAndSaysWhy) {
     }
 }
 
+// However the new game comes (a paste, the daily puzzle, typing one in), a
+// game in progress is given up only when the player says yes.
 TEST(TravelOpen, AGameInProgressIsReplacedOnlyWhenThePlayerSaysYes) {
-    PlayHarness play(Returning());
-    play.RunFor(0.5f);
-    BoardDriver board(play);
-    const CellPos cell = board.FirstEmpty();
-    board.TapCell(cell.row, cell.col);
-    board.PadDigit(board.FreeDigit(cell.row, cell.col));
-    const Grid draw = board.DrawArr();
+    struct Way { const char* name; std::function<void(PlayHarness&)> start; GameMode mode; };
+    auto fromTravelMenu = [](const char* button) {
+        return [button](PlayHarness& play) {
+            play.Click(kMenu + "DoubleNumMenu/Buttons/MenuBtn");
+            play.Click(kMenu + "MainMenu/NewGameBtn");
+            play.Click(kMenu + "NewGameMenu/TravelBtn");
+            play.RunFor(0.5f);
+            play.Click(kMenu + "TravelMenu/" + button);
+            play.RunFrames(3);
+        };
+    };
+    const Way ways[] = {
+        {"paste", [](PlayHarness& play) { Open(play, std::string(BoardDriver::kPuzzle)); }, GameMode::Custom},
+        {"daily", fromTravelMenu("DailyBtn"), GameMode::Daily},
+        {"enter", fromTravelMenu("EnterBtn"), GameMode::Entry},
+    };
+    for (const Way& way : ways) {
+        PlayHarness play(Returning());
+        play.RunFor(0.5f);
+        BoardDriver board(play);
+        const CellPos cell = board.FirstEmpty();
+        board.TapCell(cell.row, cell.col);
+        board.PadDigit(board.FreeDigit(cell.row, cell.col));
+        const Grid draw = board.DrawArr();
 
-    Open(play, std::string(BoardDriver::kPuzzle));
-    EXPECT_EQ(Message(play), "Replace the game in progress?");
-    play.Click(kAsk + "NoBtn");
-    play.RunFor(0.5f);
-    EXPECT_EQ(board.DrawArr(), draw);
-    EXPECT_EQ(GameData::mode, GameMode::Standard);
+        way.start(play);
+        EXPECT_EQ(Message(play), "Replace the game in progress?") << way.name;
+        play.Click(kAsk + "NoBtn");
+        play.RunFor(0.5f);
+        EXPECT_EQ(board.DrawArr(), draw) << way.name;
+        EXPECT_EQ(GameData::mode, GameMode::Standard) << way.name;
 
-    Open(play, std::string(BoardDriver::kPuzzle));
-    play.Click(kAsk + "YesBtn");
-    play.RunFrames(3);
-    EXPECT_EQ(GameData::mode, GameMode::Custom);
-    EXPECT_EQ(BoardDriver(play).Givens(), kPuzzle);
+        way.start(play);
+        play.Click(kAsk + "YesBtn");
+        play.RunFrames(3);
+        EXPECT_EQ(GameData::mode, way.mode) << way.name;
+    }
 }
 
 TEST(TravelModes, ACustomWinCountsApartFromTheBank) {

@@ -20,7 +20,7 @@ TEST(GameDataText, NamesModeLevelAndPuzzleInTheChosenLanguage) {
     } cases[] = {
         {{{"StandardLevel", 3}, {"CurrentBankIndex3", 11}, {"MaxBankIndex3", 11}}, "en", "Standard · 3 stars · Level 12"},
         {{{"StandardLevel", 3}, {"CurrentBankIndex3", 11}, {"MaxBankIndex3", 11}}, "es", "Estándar · 3 estrellas · Nivel 12"},
-        {{{"StandardLevel", 3}, {"CurrentBankIndex3", 11}, {"MaxBankIndex3", 11}}, "zh-hans", "关卡 · 3星 · 第12关"},
+        {{{"StandardLevel", 3}, {"CurrentBankIndex3", 11}, {"MaxBankIndex3", 11}}, "zh-hans", "标准 · 3星 · 第12关"},
         {{{"Mode", 1}, {"GenerateLevel", 1}}, "en", "Random · 1 star"},
     };
     for (const Case& c : cases) {

@@ -68,38 +68,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A fresh game: nothing to step to but the next level; a press where
         // the hidden previous-level arrow was does nothing.
-        StepCase{"FreshEasy", {}, {"StandardSelect/LevelImg/LastLevelBtn"}, "1/" + kEasyN + " Level",
+        StepCase{"FreshEasy", {}, {"StandardSelect/LevelImg/LastLevelBtn"}, "Level 1/" + kEasyN,
                  {false, true, false, false}, 0},
         StepCase{"ExtremeHasNoNextLevel",
                  {{"StandardLevel", 5}, {"CurrentBankIndex5", 2}, {"MaxBankIndex5", 2}},
                  {},
-                 "3/" + kExtremeN + " Level",
+                 "Level 3/" + kExtremeN,
                  {true, false, true, false},
                  0},
         // No Medium puzzle finished yet: 1/n and neither index arrow.
         StepCase{"MediumUntouched",
                  {{"CurrentBankIndex1", 3}, {"MaxBankIndex1", 10}},
                  {"StandardSelect/LevelImg/NextLevelBtn"},
-                 "1/" + kMediumN + " Level",
+                 "Level 1/" + kMediumN,
                  {true, true, false, false},
                  1},
         // A level starts at its own stored position, not at the one shown before.
         StepCase{"LevelKeepsItsOwnIndex",
                  {{"CurrentBankIndex1", 3}, {"MaxBankIndex1", 10}, {"CurrentBankIndex2", 7}, {"MaxBankIndex2", 9}},
                  {"StandardSelect/IndexImg/NextIndexBtn", "StandardSelect/LevelImg/NextLevelBtn"},
-                 "8/" + kMediumN + " Level",
+                 "Level 8/" + kMediumN,
                  {true, true, true, true},
                  2},
         StepCase{"AtTheFurthestPuzzle",
                  {{"CurrentBankIndex1", 4}, {"MaxBankIndex1", 4}},
                  {"StandardSelect/IndexImg/LastIndexBtn"},
-                 "4/" + kEasyN + " Level",
+                 "Level 4/" + kEasyN,
                  {false, true, true, true},
                  1},
         StepCase{"NeverBeyondTheFurthest",
                  {{"CurrentBankIndex1", 3}, {"MaxBankIndex1", 4}},
                  {"StandardSelect/IndexImg/NextIndexBtn", "StandardSelect/IndexImg/NextIndexBtn"},
-                 "5/" + kEasyN + " Level",
+                 "Level 5/" + kEasyN,
                  {false, true, true, false},
                  1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -110,7 +110,7 @@ TEST_F(NewGameMenuTest, ShownAgainItStartsFromTheGameDataWithAllArrowsReset) {
     play_->Tap(kPanel + "BackBtn");
     EXPECT_EQ(menu_->Top(), menu_->MainMenu);
     play_->Tap(kMenu + "MainMenu/NewGameBtn");
-    EXPECT_EQ(IndexText(), "4/" + kEasyN + " Level");
+    EXPECT_EQ(IndexText(), "Level 4/" + kEasyN);
     EXPECT_EQ(Arrows(), (std::array<bool, 4>{false, true, true, true}));
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "menus/Menu.h"
 #include "platform/Widgets.h"
 #include "support/BoardDriver.h"
 #include "support/PlayHarness.h"
@@ -44,6 +47,86 @@ TEST(StatusLine, PauseCoversTheBoardAndHoldsTheTimerUntilResumed) {
     play.Tap(kLine + "PauseBtn");
     play.Tap(kLine + "PauseBtn");
     EXPECT_FALSE(play.Find(kMask)->ActiveInHierarchy());
+}
+
+// A win moves the game data on to the next puzzle; the line goes on naming
+// the won game, at its time, until the next one starts.
+TEST(StatusLine, NamesTheWonGameAtItsTimeUntilTheNextStarts) {
+    const CellPos last{0, 2};
+    PlayHarness play({.store = BoardDriver::SavedGame(BoardDriver::kPuzzle, BoardDriver::SolvedBut({last}))});
+    BoardDriver board(play);
+    play.RunFor(4.5f);
+    const std::string playing = play.Get<Text>(kLine + "StatusTxt")->text;
+    ASSERT_EQ(playing, "Standard · 1 star · Level 1 · 4\"");
+    board.TapCell(last.row, last.col);
+    board.PadDigit(BoardDriver::kSolution[2] - '0');
+    ASSERT_TRUE(board.Model()->Won());
+    play.RunFor(5);
+    EXPECT_EQ(play.Get<Text>(kLine + "StatusTxt")->text, playing);
+    EXPECT_FALSE(play.Get<Button>(kLine + "PauseBtn")->interactable);
+    play.Click("Game/SudokuPanel/NewMenu/WinMenu/NextGameBtn");
+    play.RunFor(4.5f);
+    EXPECT_EQ(play.Get<Text>(kLine + "StatusTxt")->text, "Standard · 1 star · Level 2 · 4\"");
+}
+
+// Paused, nothing changes the game under the cover: not the pad, the keys,
+// the hint, mark-all, undo or the main menu's restart; resumed, play goes on.
+TEST(StatusLine, PauseHoldsEveryInputThatChangesTheGame) {
+    const CellPos a{0, 2}, b{8, 6};  // the last two open cells
+    PlayHarness play({.store = BoardDriver::SavedGame(BoardDriver::kPuzzle, BoardDriver::SolvedBut({a, b}))});
+    BoardDriver board(play);
+    auto digitOf = [](CellPos p) { return BoardDriver::kSolution[size_t(9 * p.row + p.col)] - '0'; };
+    play.RunFor(0.5f);
+    board.TapCell(a.row, a.col);
+    board.PadDigit(digitOf(a));
+    board.TapCell(b.row, b.col);
+    play.RunFor(2);
+    ASSERT_TRUE(play.Tap(kLine + "PauseBtn"));
+    const Grid before = board.DrawArr();
+    const BoardMarks marks = board.Model()->AllMarks();
+    const int seconds = board.Model()->WholeSeconds();
+
+    const std::string main = "Game/SudokuPanel/NewMenu/MainMenu/";
+    struct Input { const char* name; std::function<void()> act; };
+    const Input inputs[] = {
+        {"pad digit", [&] { board.PadDigit(digitOf(b)); }},
+        {"pad mark", [&] { board.PadTag(3); }},
+        {"clear", [&] { board.PadButton("DeleteBtn"); }},
+        {"mark all", [&] { board.PadButton("TagAllBtn"); }},
+        {"hint", [&] { board.PadButton("HintBtn"); }},
+        {"undo", [&] { board.PadButton("UndoBtn"); }},
+        {"key digit", [&] { play.PressKey(Key(int(Key::Digit1) + digitOf(b) - 1)); }},
+        {"key mark", [&] { play.PressKey(Key::Digit4, true); }},
+        {"key H", [&] { play.PressKey(Key::H); }},
+        {"key Shift+H", [&] { play.PressKey(Key::H, true); }},
+        {"key undo", [&] { play.PressKey(Key::Z, false, true); }},
+        {"key clear", [&] { play.PressKey(Key::Backspace); }},
+        {"restart", [&] {
+             board.PadButton("MenuBtn");
+             play.RunFor(0.6f);
+             EXPECT_FALSE(play.Get<Button>(main + "RestartBtn")->interactable);
+             play.Tap(main + "RestartBtn");
+             play.Tap(main + "YesBtn");
+             play.Tap(main + "BackBtn");
+             play.RunFor(0.6f);
+         }},
+    };
+    for (const Input& in : inputs) {
+        in.act();
+        play.RunFrames(2);
+        EXPECT_EQ(board.DrawArr(), before) << in.name;
+        EXPECT_EQ(board.Model()->AllMarks(), marks) << in.name;
+        EXPECT_EQ(board.Model()->UndoCount(), 1u) << in.name;
+        EXPECT_FALSE(board.Model()->Won()) << in.name;
+    }
+    EXPECT_EQ(board.Model()->WholeSeconds(), seconds);
+
+    // Resumed, the same digit goes in and wins at the time played, not the time paused.
+    ASSERT_TRUE(play.Tap(kLine + "PauseBtn"));
+    board.TapCell(b.row, b.col);
+    board.PadDigit(digitOf(b));
+    EXPECT_TRUE(board.Model()->Won());
+    EXPECT_EQ(board.Model()->WholeSeconds(), seconds);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "menus/Menu.h"
 #include "platform/Renderer.h"
+#include "platform/Widgets.h"
+#include "support/BoardDriver.h"
 #include "support/PlayHarness.h"
 
 namespace tess {
@@ -119,6 +122,68 @@ TEST(ScreenShapes, TargetsAreLargeEnoughForAThumb) {
         play.RunFor(1);
         for (const char* b : {"HSlider", "SSlider", "VSlider", "BackBtn", "RandomBtn"})
             EXPECT_GE(least(menu + "ColorMenu/" + b), k.target) << b;
+    }
+}
+
+// Every button a player can meet, found rather than listed: each panel of the
+// menu container opened in turn, the pad, the pause cover, the picker's keys
+// and the entry band's Play, each at least a thumb's target at the phones' sizes.
+TEST(ScreenShapes, EveryShownButtonOfEveryPanelIsAThumbsTarget) {
+    struct Case { int w, h; float target; };
+    const Case cases[] = {{390, 844, 48}, {412, 915, 48}, {360, 640, 44}, {844, 390, 44}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
+        PlayHarness play({.store = BoardDriver::SavedGame(), .widthPx = k.w, .heightPx = k.h});
+        play.RunFor(3);
+        std::vector<std::string> small;
+        auto sweep = [&](SceneObject* root) {
+            for (Button* b : root->GetAllBelow<Button>()) {
+                if (!b->Object()->ActiveInHierarchy()) continue;
+                const PixelRect r = play.GetRuntime().Mapping().ToPixels(b->Object()->WorldRect());
+                if (std::min(r.w, r.h) < k.target)
+                    small.push_back(b->Object()->Path() + " " + std::to_string(r.w) + "x" + std::to_string(r.h));
+            }
+        };
+        Menu* menu = play.Get<Menu>("Game/SudokuPanel/NewMenu");
+        sweep(menu->DoubleNumMenu);
+        sweep(play.Find("Game/SudokuPanel/StatusLine"));
+        for (size_t i = 0; i < menu->Object()->ChildCount(); ++i) {
+            SceneObject* panel = menu->Object()->ChildAt(i);
+            if (panel == menu->DoubleNumMenu || panel->GetAllBelow<Button>().empty()) continue;
+            menu->PushMenu(panel, false);
+            play.RunFor(0.6f);
+            sweep(panel);
+            menu->PopMenu(panel);
+            play.RunFor(0.6f);
+        }
+        play.Tap("Game/SudokuPanel/StatusLine/PauseBtn");
+        sweep(play.Find("Game/SudokuPanel/PauseMask"));
+        play.Tap("Game/SudokuPanel/PauseMask");
+        BoardDriver board(play);
+        const CellPos open = board.FirstEmpty();
+        // The picker's keys are slid onto, not tapped: each is a target all the same,
+        // and at the board's corner the picker stays inside the window.
+        for (CellPos at : {open, CellPos{0, 8}, CellPos{8, 0}}) {  // corners the puzzle leaves open
+            board.LongPressCell(at.row, at.col);
+            play.RunFor(0.3f);
+            const CanvasMapping map = play.GetRuntime().Mapping();
+            const PixelRect whole = map.ToPixels(play.Find("Game/SudokuPanel/LPParent/LPGrid")->WorldRect());
+            EXPECT_TRUE(whole.x >= -0.5f && whole.y >= -0.5f && whole.x + whole.w <= k.w + 0.5f &&
+                        whole.y + whole.h <= k.h + 0.5f)
+                << "the picker over " << at.row << " " << at.col << " leaves the window";
+            for (int d = 1; d <= 9; ++d) {
+                const std::string key = "Game/SudokuPanel/LPParent/LPGrid/" + std::to_string(d);
+                const PixelRect r = map.ToPixels(play.Find(key)->WorldRect());
+                if (std::min(r.w, r.h) < k.target) small.push_back(key + " " + std::to_string(r.w) + "x" + std::to_string(r.h));
+            }
+            board.Lift();
+            play.RunFor(0.3f);
+        }
+        SceneObject* band = play.Find("Game/SudokuPanel/EntryBand");
+        band->SetActive(true);
+        play.RunFrames(1);
+        sweep(band);
+        EXPECT_TRUE(small.empty()) << ::testing::PrintToString(small);
     }
 }
 

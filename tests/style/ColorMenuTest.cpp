@@ -65,6 +65,7 @@ protected:
 
 TEST_F(ColorMenuTest, FirstOpeningShowsTheGreyDefaultWithoutRecolouring) {
     Start();
+    const Color before = PanelShown();
     OpenEditor("PanelColorBtn");
     EXPECT_EQ(play->Get<ColorMenu>(kEditor)->ColorType(), ColorTypeEnum::PanelColor);
     EXPECT_FLOAT_EQ(SliderOf('H')->Value(), 0);
@@ -72,10 +73,47 @@ TEST_F(ColorMenuTest, FirstOpeningShowsTheGreyDefaultWithoutRecolouring) {
     EXPECT_FLOAT_EQ(SliderOf('V')->Value(), 50);
     EXPECT_EQ(LabelOf('V'), "0.50");
     EXPECT_EQ(LabelOf('H'), "0.00");
-    EXPECT_TRUE(SameRgb(PanelShown(), Color(0.5f, 0.5f, 0.5f)));
+    EXPECT_TRUE(SameRgb(PanelShown(), before)) << "opening the editor changes no colour";
     // The seven grey defaults, written once.
     const float values[] = {0, 0.2f, 0.5f, 0.8f, 1, 1, 0.2f};
     for (size_t i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(Stored(kRoleKeys[i], 'V'), values[i]) << kRoleKeys[i];
+}
+
+// The custom colours open over the style in force: back without a change
+// leaves it; the first changed colour makes the custom style current.
+TEST_F(ColorMenuTest, TheStyleChangesOnlyWhenAColourDoes) {
+    Start({{"StyleIndex", 2}});
+    const Color before = PanelShown();
+    OpenEditor("NumColorBtn");
+    ASSERT_TRUE(play->Click(std::string(kEditor) + "/BackBtn"));
+    ASSERT_TRUE(play->Click(std::string(kCustom) + "/BackBtn"));
+    EXPECT_EQ(play->StoreInt("StyleIndex"), 2);
+    EXPECT_TRUE(SameRgb(PanelShown(), before));
+    EXPECT_EQ(play->Get<Text>(std::string(kMenu) + "/StyleMenu/StyleInfo/StyleInfoTxt")->text.rfind("3/", 0), 0u);
+
+    ASSERT_TRUE(play->Click(std::string(kMenu) + "/StyleMenu/CustomBtn"));
+    ASSERT_TRUE(play->Click(std::string(kCustom) + "/PanelColorBtn"));
+    SliderOf('V')->SetValue(90);
+    EXPECT_EQ(play->StoreInt("StyleIndex"), -1);
+    EXPECT_TRUE(SameRgb(PanelShown(), Color(0.9f, 0.9f, 0.9f)));
+}
+
+// A handle at either end is grabbed at its centre, and dragged from there.
+TEST_F(ColorMenuTest, AHandleAtAnEndIsDraggedFromItsCentre) {
+    for (float at : {0.0f, 100.0f}) {
+        Start();
+        OpenEditor("PanelColorBtn");
+        const std::string slider = std::string(kEditor) + "/SSlider";
+        SliderOf('S')->SetValue(at);
+        play->RunFor(0.6f);  // the editor has slid in
+        ASSERT_TRUE(play->Press(slider + "/Handle"));
+        play->RunFrames(1);
+        EXPECT_FLOAT_EQ(SliderOf('S')->Value(), at) << "pressed at its centre, the handle stays";
+        play->MoveTo(slider + "/Track");
+        play->RunFrames(1);
+        play->Release();
+        EXPECT_NEAR(SliderOf('S')->Value(), 50, 1) << "and follows the finger from " << at;
+    }
 }
 
 TEST_F(ColorMenuTest, SliderValuesAreCutToHundredthsAndRecolourAtOnce) {

@@ -143,7 +143,11 @@ TEST_F(StyleMenuTest, WallpaperFollowsTheStyle) {
             EXPECT_EQ(image->sprite, style.wallpaper) << i;
         }
     }
+    // The custom colours open over the style in force; their first change applies the custom style.
+    const bool last = wallpaper->ActiveSelf();
     Click("CustomBtn");
+    EXPECT_EQ(wallpaper->ActiveSelf(), last);
+    play->Click("Game/SudokuPanel/NewMenu/CustomMenu/RandomAllBtn");
     EXPECT_FALSE(wallpaper->ActiveSelf());
     EXPECT_EQ(image->sprite, nullptr);
 }
@@ -163,6 +167,8 @@ TEST_F(StyleMenuTest, JungleMusicOnlyWhileTheJungleStyleIsApplied) {
     Click("StyleInfo/LastBtn");
     EXPECT_TRUE(audio->IsJungle());
     Click("CustomBtn");
+    EXPECT_TRUE(audio->IsJungle());
+    play->Click("Game/SudokuPanel/NewMenu/CustomMenu/RandomAllBtn");
     EXPECT_FALSE(audio->IsJungle());
 }
 

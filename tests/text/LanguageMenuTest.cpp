@@ -67,14 +67,14 @@ TEST_P(LanguageMenuChoice, RelabelsStoresAndReturnsToTheMainMenu) {
     // Texts composed in code follow on the next show.
     play_->Tap(kMain + "NewGameBtn");
     EXPECT_EQ(Label(kMenu + "NewGameMenu/StandardSelect/IndexImg/IndexTxt")->text,
-              UITextConfig::Counted("1/100", UITextIndex::Level));
+              UITextConfig::Fill(UITextConfig::GetText(UITextIndex::LevelOfCount), {{"{n}", "1"}, {"{m}", "100"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageMenuChoice,
     ::testing::Values(ChoiceCase{"FRBtn", 6, "Indices", "Nouvelle partie", "Standard · 1 étoile · Niveau 1", false},
                       ChoiceCase{"KRBtn", 4, "도움", "새 게임", "단계 모드 · 1성 · 1번", false},
-                      ChoiceCase{"SCBtn", 0, "辅助", "新的 游戏", "关卡 · 1星 · 第1关", true},
+                      ChoiceCase{"SCBtn", 0, "辅助", "新的 游戏", "标准 · 1星 · 第1关", true},
                       ChoiceCase{"POBtn", 7, "Dicas", "Novo jogo", "Padrão · 1 estrela · Nível 1", false}),
     [](const auto& info) { return std::string(info.param.button); });
 

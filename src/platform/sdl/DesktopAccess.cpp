@@ -53,7 +53,7 @@ public:
     }
     void Say(const std::string& text) override {
         cancel_(connection_);
-        say_(connection_, kPriorityText, text.c_str());
+        if (!text.empty()) say_(connection_, kPriorityText, text.c_str());
     }
 
 private:

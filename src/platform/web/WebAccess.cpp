@@ -78,6 +78,8 @@ EM_JS(void, tess_a11y_init, (), {
         if (e.shiftKey) name = 'shift+' + name;
         return name;
     }
+    // The game's selection, which follows the focused cell once a key acts on it.
+    var selected = -1;
     grid.addEventListener('keydown', function(e) {
         var i = Number(e.target.dataset.cell);
         var step = {ArrowUp: -9, ArrowDown: 9, ArrowLeft: -1, ArrowRight: 1}[e.key];
@@ -95,36 +97,45 @@ EM_JS(void, tess_a11y_init, (), {
         var name = keyName(e);
         if (!name) return;
         e.preventDefault();
+        if (selected != at) Module.ccall('tess_a11y_focus', null, ['number'], [at]);
         Module.ccall('tess_key', null, ['string'], [name]);
     });
+    // Focus the game moves here itself selects nothing: a sighted player's
+    // board starts without a selection.
+    var quiet = false;
     grid.addEventListener('focusin', function(e) {
         var i = Number(e.target.dataset.cell);
         if (isNaN(i)) return;
         move(i);
-        Module.ccall('tess_a11y_focus', null, ['number'], [i]);
+        if (!quiet) Module.ccall('tess_a11y_focus', null, ['number'], [i]);
     });
     // A screen reader's activation lands on the cell itself, not on the canvas.
     grid.addEventListener('click', function(e) {
         if (e.target.dataset && e.target.dataset.cell) e.target.focus();
     });
-    // Keys reach the game only at the canvas: a tap on it takes the focus.
+    // Keys reach the game at the canvas too: a tap on it takes the focus.
     canvas.addEventListener('pointerdown', function() { canvas.focus({preventScroll: true}); });
-    canvas.focus({preventScroll: true});
+    // Tab moves through the page, never into the game (SDL would swallow it).
+    window.addEventListener('keydown', function(e) { if (e.key == 'Tab') e.stopImmediatePropagation(); }, true);
 
-    // Focus that was in the grid or on a menu's button follows the game to
-    // what replaces them.
-    var ours = false;
+    // Focus in the grid or on a menu's button (where the page starts) follows
+    // the game to what replaces them: a hidden grid or a removed button holds none.
+    var ours = true;
     main.addEventListener('focusin', function() { ours = true; });
     canvas.addEventListener('focus', function() { ours = false; });
     function refocus() {
-        if (!ours || main.contains(document.activeElement)) return;
+        var a = document.activeElement;
+        if (!ours || (main.contains(a) && !(grid.hidden && grid.contains(a)))) return;
+        quiet = true;
         if (menu.firstChild) menu.firstChild.focus({preventScroll: true});
         else if (!grid.hidden) cells[at].focus({preventScroll: true});
+        quiet = false;
     }
 
     window.tessarooBoard = {
         grid: grid, cells: cells, live: live, menu: menu, refocus: refocus,
         select: function(i) {
+            selected = i;
             if (i < 0) return;
             move(i);
             if (grid.contains(document.activeElement) && document.activeElement !== cells[i]) cells[i].focus();
