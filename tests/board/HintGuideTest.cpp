@@ -222,7 +222,7 @@ TEST_F(HintGuideTest, ABoardChangeEndsTheLadderASelectionDoesNot) {
     EXPECT_EQ(Rung().rfind("rung 3 of 5", 0), 0u) << Rung();
 
     board_->TapCell(0, 0);  // the answer to the question: not there
-    play_->RunFrames(1);
+    play_->RunFor(0.8f);     // not a double press
     board_->TapCell(0, 0);
     board_->PadTag(4);
     play_->RunFrames(1);
