@@ -271,31 +271,37 @@ bool Holds(const Single& single, const State& s) {
     return true;
 }
 
-// The same pattern: a chain by its digits and ends (the path between may
-// differ on another position), anything else by its cells.
-bool SamePattern(const HintStep& a, const HintStep& b) {
+// The same pattern: a chain by its digits and ends, either way round (the
+// path between may differ on another position), anything else by its cells; `exact` also by
+// its units (a subset may stand in a line and in a zone at once).
+bool SamePattern(const HintStep& a, const HintStep& b, bool exact) {
     if (a.technique != b.technique || a.kind != b.kind || a.digit != b.digit || a.digits != b.digits ||
         a.cells.empty() || b.cells.empty())
         return false;
-    if (!a.links.empty() || !b.links.empty()) return a.cells.front() == b.cells.front() && a.cells.back() == b.cells.back();
+    if (!a.links.empty() || !b.links.empty())
+        return (a.cells.front() == b.cells.front() && a.cells.back() == b.cells.back()) ||
+               (a.cells.front() == b.cells.back() && a.cells.back() == b.cells.front());
     std::vector<int> x = a.cells, y = b.cells;
     std::sort(x.begin(), x.end());
     std::sort(y.begin(), y.end());
-    return x == y && a.unit == b.unit && a.other == b.other;
+    return x == y && (!exact || (a.unit == b.unit && a.other == b.other && a.base == b.base && a.cover == b.cover));
 }
 
-// The step's pattern found on `s`, with what it removes there.
+// The step's pattern found on `s`, with what it removes there: in the same
+// units if it stands there, else in others.
 std::optional<HintStep> Refind(const HintStep& step, const State& s) {
-    std::optional<HintStep> out;
+    std::optional<HintStep> same, moved;
     techniques::Find(Rated(step.technique), s, [&](const Deduction& d) {
-        for (HintStep& x : Steps(d, s))
-            if (SamePattern(x, step)) {
-                out = std::move(x);
+        for (HintStep& x : Steps(d, s)) {
+            if (SamePattern(x, step, true)) {
+                same = std::move(x);
                 return true;
             }
+            if (!moved && SamePattern(x, step, false)) moved = std::move(x);
+        }
         return false;
     });
-    return out;
+    return same ? same : moved;
 }
 
 // Steps [from, end) found again one after another on the position `s` that

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -323,4 +324,164 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
     tess::UILanguage::selectLanguage = language;
     EXPECT_GT(steps, 500);
     EXPECT_GT(chains, 20);
+}
+
+namespace {
+
+std::uint16_t BitOf(int d) { return static_cast<std::uint16_t>(1u << (d - 1)); }
+
+bool Sees(int a, int b) { return a != b && Rules::Related(a / 9, a % 9, b / 9, b % 9); }
+
+// The candidates a step's sentence speaks of removing, read from its words on
+// the position it is shown on: "remove d from the rest of v", "every other
+// digit from these cells", "from every cell that sees both ends". Empty for a
+// technique whose words this does not read.
+std::vector<HintCandidate> Spoken(const HintStep& s, const Checker::Cands& cand) {
+    std::vector<HintCandidate> out;
+    auto inPattern = [&](int c) { return std::find(s.cells.begin(), s.cells.end(), c) != s.cells.end(); };
+    for (int c = 0; c < 81; ++c)
+        for (int d = 1; d <= 9; ++d) {
+            if (!(cand[c] & BitOf(d))) continue;
+            bool says = false;
+            switch (s.technique) {
+                case HintTechnique::Pointing:
+                case HintTechnique::Claiming:
+                    says = d == s.digit && HintUnit::Contains(s.other, c) && !HintUnit::Contains(s.unit, c);
+                    break;
+                case HintTechnique::NakedPair:
+                case HintTechnique::NakedTriple:
+                case HintTechnique::NakedQuad:
+                    says = (s.digits & BitOf(d)) && HintUnit::Contains(s.unit, c) && !inPattern(c);
+                    break;
+                case HintTechnique::HiddenPair:
+                case HintTechnique::HiddenTriple:
+                case HintTechnique::HiddenQuad: says = !(s.digits & BitOf(d)) && inPattern(c); break;
+                case HintTechnique::XWing:
+                case HintTechnique::Swordfish:
+                case HintTechnique::Jellyfish: {
+                    const int line = s.baseRows ? c % 9 : c / 9, base = s.baseRows ? c / 9 : c % 9;
+                    says = d == s.digit && (s.cover & (1u << line)) && !(s.base & (1u << base));
+                    break;
+                }
+                case HintTechnique::XYWing:
+                    says = d == s.digit && !inPattern(c) && Sees(c, s.cells[1]) && Sees(c, s.cells[2]);
+                    break;
+                case HintTechnique::XYZWing:
+                    says = d == s.digit && !inPattern(c) && Sees(c, s.cells[0]) && Sees(c, s.cells[1]) &&
+                           Sees(c, s.cells[2]);
+                    break;
+                case HintTechnique::XChain:
+                case HintTechnique::XYChain:
+                    says = (s.digits & BitOf(d)) && !inPattern(c) && Sees(c, s.cells.front()) && Sees(c, s.cells.back());
+                    break;
+                default: break;
+            }
+            if (says) out.push_back({c, d});
+        }
+    return out;
+}
+
+// Whether every removal of a step follows from its pattern on `cand`, its
+// cells that held only what it uses (`shown`: the position it is shown on)
+// holding no more.
+bool Proves(const HintStep& s, const Checker::Cands& cand, const Checker::Cands& shown) {
+    std::array<std::uint16_t, 81> uses{};
+    for (const HintCandidate& u : s.uses) {
+        if (!(cand[u.cell] & BitOf(u.digit))) return false;
+        uses[u.cell] |= BitOf(u.digit);
+    }
+    for (int c : s.cells)
+        if ((shown[c] & ~uses[c]) == 0 && (cand[c] & ~uses[c]) != 0) return false;
+    for (const HintCandidate& r : s.removes)
+        if ((cand[r.cell] & BitOf(r.digit)) && !Checker(cand, s.cells, s.uses, r).Proved()) return false;
+    return true;
+}
+
+bool SingleHolds(const Hint& h, const Checker::Cands& cand) {
+    if (h.single == HintTechnique::NakedSingle) return cand[h.cell] == BitOf(h.digit);
+    if (h.single != HintTechnique::HiddenSingle) return true;
+    int places = 0;
+    for (int c = 0; c < 81; ++c) places += HintUnit::Contains(h.unit, c) && (cand[c] & BitOf(h.digit));
+    return places == 1 && (cand[h.cell] & BitOf(h.digit));
+}
+
+struct Told {
+    int steps = 0, overspoken = 0;  // steps whose sentence names a candidate that stays
+    int multi = 0, idle = 0;        // hints of several steps; those with a step nothing needs
+};
+
+// Follows the hint through a puzzle and weighs what each hint tells.
+void Weigh(const Grid& givens, const Grid& solution, Told& told, std::vector<std::string>& faults,
+           std::vector<std::string>& idleSteps, const std::string& name) {
+    Grid board = givens;
+    for (Hint h = Hints::Find(givens, board, solution); h.kind == Hint::Kind::Place;
+         h = Hints::Find(givens, board, solution)) {
+        const Checker::Cands start = CandidatesOf(board);
+        Checker::Cands cand = start;
+        std::vector<Checker::Cands> shown;  // the position each step is shown on
+        for (const HintStep& s : h.steps) {
+            ++told.steps;
+            shown.push_back(cand);
+            bool over = false;
+            for (const HintCandidate& x : Spoken(s, cand))
+                over |= std::find(s.removes.begin(), s.removes.end(), x) == s.removes.end();
+            if (over) {
+                ++told.overspoken;
+                faults.push_back(name + ": " + std::string(Hints::Name(s.technique)) + " says more than it removes");
+            }
+            for (const HintCandidate& r : s.removes) cand[r.cell] &= static_cast<std::uint16_t>(~BitOf(r.digit));
+        }
+        if (h.steps.size() > 1) {
+            ++told.multi;
+            bool idle = false;
+            for (std::size_t drop = 0; drop < h.steps.size() && !idle; ++drop) {
+                Checker::Cands without = start;
+                bool holds = true;
+                for (std::size_t i = 0; i < h.steps.size() && holds; ++i) {
+                    if (i == drop) continue;
+                    holds = Proves(h.steps[i], without, shown[i]);
+                    for (const HintCandidate& r : h.steps[i].removes)
+                        without[r.cell] &= static_cast<std::uint16_t>(~BitOf(r.digit));
+                }
+                idle = holds && SingleHolds(h, without);
+            }
+            if (idle) {
+                ++told.idle;
+                std::string lines;
+                for (const std::string& line : Hints::DescribeSteps(h)) lines += "\n  " + line;
+                idleSteps.push_back(name + ": " + Hints::Describe(h) + " carries a step nothing needs" + lines);
+            }
+        }
+        board[h.Row()][h.Col()] = h.digit;
+    }
+}
+
+}  // namespace
+
+// Over the bank and generated puzzles followed to the end: no step's sentence
+// names a candidate that stays on the board it is shown on, and a hint of
+// several steps carries none that the single and the other steps do without
+// (by an exhaustive check of each step on the position the others leave).
+// The check is looser than a finder: it still proves a chain whose pattern
+// lost its shape, and five hints of the bank's unfair puzzles keep such a
+// step; more would be a fault.
+TEST(Hint, ASentenceSaysWhatItsStepRemovesAndEveryStepIsNeeded) {
+    Told bank, generated;
+    std::vector<std::string> faults, idle;
+    for (const BankPuzzle& p : Puzzles()) Weigh(p.givens, p.solution, bank, faults, idle, p.name);
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        SudokuCore core(seed);
+        core.init(4);
+        Weigh(core.getPuzGrid(), core.getAnsGrid(), generated, faults, idle, "generated " + std::to_string(seed));
+    }
+    std::cout << "bank: " << bank.overspoken << " of " << bank.steps << " steps say more; " << bank.idle << " of "
+              << bank.multi << " multi-step hints carry an idle step\n"
+              << "generated: " << generated.overspoken << " of " << generated.steps << " steps say more; "
+              << generated.idle << " of " << generated.multi << " multi-step hints carry an idle step\n";
+    EXPECT_GT(bank.multi + generated.multi, 100);
+    for (std::size_t i = 0; i < faults.size() && i < 10; ++i) ADD_FAILURE() << faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " sentences say more than their steps remove";
+    EXPECT_LE(idle.size(), 5u);
+    if (idle.size() > 5)
+        for (const std::string& line : idle) ADD_FAILURE() << line;
 }
