@@ -485,3 +485,57 @@ TEST(Hint, ASentenceSaysWhatItsStepRemovesAndEveryStepIsNeeded) {
     if (idle.size() > 5)
         for (const std::string& line : idle) ADD_FAILURE() << line;
 }
+
+// The player's marks, over the bank's hints of several steps: full marks give
+// the hint of no marks; marks that already show the first step's removals
+// are not taught that step again, and the digit stays right; a mark struck
+// from a cell's own digit is named before anything, after a wrong entry.
+TEST(Hint, ThePlayersMarksAreReadFirst) {
+    int madeByHand = 0;
+    for (const BankPuzzle& p : Puzzles()) {
+        Grid board = p.givens;
+        for (Hint h = Hints::Find(p.givens, board, p.solution); h.kind == Hint::Kind::Place;
+             h = Hints::Find(p.givens, board, p.solution)) {
+            auto marks = FullMarks(board);
+            const Hint full = Hints::Find(p.givens, board, p.solution, &marks);
+            ASSERT_EQ(Hints::DescribeSteps(full), Hints::DescribeSteps(h)) << p.name;
+            if (!h.steps.empty()) {
+                const HintStep& first = h.steps.front();
+                for (const HintCandidate& r : first.removes) marks[r.cell] &= static_cast<std::uint16_t>(~BitOf(r.digit));
+                const Hint after = Hints::Find(p.givens, board, p.solution, &marks);
+                ASSERT_EQ(after.kind, Hint::Kind::Place) << p.name;
+                EXPECT_EQ(after.digit, p.solution[after.Row()][after.Col()]) << p.name;
+                for (const HintStep& s : after.steps) {
+                    bool again = s.technique == first.technique;
+                    for (const HintCandidate& r : s.removes) again = again && (marks[r.cell] & BitOf(r.digit)) == 0;
+                    EXPECT_FALSE(again && !s.removes.empty()) << p.name << ": " << Hints::Describe(after);
+                    for (const HintCandidate& r : s.removes)
+                        EXPECT_TRUE(marks[r.cell] & BitOf(r.digit)) << p.name << ": removes what the marks lack";
+                }
+                ++madeByHand;
+            }
+            board[h.Row()][h.Col()] = h.digit;
+        }
+    }
+    EXPECT_GT(madeByHand, 200);
+
+    // Lost marks on two cells and a wrong entry: the entry, then the first cell, then the second.
+    const BankPuzzle& p = Puzzles()[200];
+    Grid board = p.givens;
+    auto marks = FullMarks(board);
+    std::vector<int> empty;
+    for (int c = 0; c < 81; ++c)
+        if (!board[c / 9][c % 9]) empty.push_back(c);
+    for (int c : {empty[4], empty[9]}) marks[c] &= static_cast<std::uint16_t>(~BitOf(p.solution[c / 9][c % 9]));
+    board[empty[0] / 9][empty[0] % 9] = p.solution[empty[0] / 9][empty[0] % 9] % 9 + 1;
+    marks[empty[0]] = 0;
+    EXPECT_EQ(Hints::Find(p.givens, board, p.solution, &marks).kind, Hint::Kind::Mistake);
+    board[empty[0] / 9][empty[0] % 9] = 0;
+    for (int c : {empty[4], empty[9]}) {
+        const Hint lost = Hints::Find(p.givens, board, p.solution, &marks);
+        const std::string rc = std::to_string(c / 9) + " " + std::to_string(c % 9) + " ";
+        EXPECT_EQ(Hints::DescribeSteps(lost), std::vector<std::string>{"lost " + rc + std::to_string(p.solution[c / 9][c % 9])});
+        marks[c] |= BitOf(p.solution[c / 9][c % 9]);
+    }
+    EXPECT_EQ(Hints::Find(p.givens, board, p.solution, &marks).kind, Hint::Kind::Place);
+}
