@@ -131,13 +131,14 @@ std::string Look(const HintStep& s) {
 int SingleUnit(const Hint& h) { return h.unit >= 0 ? h.unit : 18 + 3 * (h.Row() / 3) + h.Col() / 3; }
 
 // A text's width in halves of its size: wide (CJK, Hangul) characters take
-// about one size, others about half of one.
+// a little more than one size once lines break among them, others about half
+// of one.
 float HalfWidths(const std::string& text) {
     float halfWidths = 0;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        halfWidths += length >= 3 ? 2.0f : 1.0f;
+        halfWidths += length >= 3 ? 2.2f : 1.0f;
         i += static_cast<std::size_t>(length);
     }
     return halfWidths;
@@ -145,7 +146,8 @@ float HalfWidths(const std::string& text) {
 
 // What one rung may say: the band's three lines at its least size on the
 // smallest phone.
-constexpr float kRungHalfWidths = 132;
+constexpr float kRungHalfWidths = 108;
+constexpr int kLeastSize = 33;
 
 // A sentence longer than one rung holds, cut in two after the clause mark
 // nearest its middle (a comma, colon or semicolon of either width); whole
@@ -174,12 +176,14 @@ std::vector<std::string> Split(const std::string& text) {
 // about 1.3 sizes in height, and wrapping at words wastes some room.
 int FitSize(const std::string& text, Vec2 box) {
     const float halfWidths = HalfWidths(text);
-    for (int size : {40, 36, 33, 30, 27}) {
+    for (int size : {40, 36}) {
         const float perLine = box.x * 2.0f / static_cast<float>(size) * 0.9f;
         const float lines = std::ceil(halfWidths / perLine);
         if (lines * static_cast<float>(size) * 1.3f <= box.y) return size;
     }
-    return 24;
+    // The least: 11 points on the smallest phone. A rung is cut in two where
+    // it would not fit at this size (Split).
+    return kLeastSize;
 }
 
 void AddCell(std::vector<int>& cells, int c) {

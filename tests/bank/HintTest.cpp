@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -309,10 +310,19 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
             }
             EXPECT_TRUE(single) << where;
             ASSERT_EQ(h.digit, p.solution[h.Row()][h.Col()]) << where;
-            // The band, rung by rung: a step's two rungs each, a technique
-            // named only where its pattern or target is drawn.
+            // The band, rung by rung: where to look, then why in one rung
+            // or, when long, two, for each step; a technique named only where
+            // its pattern or target is drawn.
             const auto ladder = tess::HintGuide::Ladder(h);
-            EXPECT_EQ(ladder.size(), h.steps.empty() ? 3 : 2 * h.steps.size() + 2) << where;
+            std::vector<int> looks(h.steps.size()), whys(h.steps.size());
+            for (const tess::HintRung& rung : ladder)
+                if (rung.step >= 0) ++(rung.kind == tess::HintRung::Kind::Look ? looks : whys)[static_cast<std::size_t>(rung.step)];
+            for (std::size_t i = 0; i < h.steps.size(); ++i) {
+                EXPECT_EQ(looks[i], 1) << where;
+                EXPECT_TRUE(whys[i] == 1 || whys[i] == 2) << where;
+            }
+            EXPECT_EQ(ladder.size(), h.steps.empty() ? 3 : std::accumulate(whys.begin(), whys.end(), 0) + h.steps.size() + 2)
+                << where;
             for (const tess::HintRung& rung : ladder) {
                 if (rung.kind == tess::HintRung::Kind::Why) continue;
                 for (const std::string& name : names)
