@@ -20,6 +20,7 @@
 #include "support/GameSetup.h"
 #include "support/PlayHarness.h"
 #include "state/UILanguage.h"
+#include "text/UITextConfig.h"
 
 namespace tess {
 namespace {
@@ -146,6 +147,20 @@ TEST_F(HintGuideTest, TheAskRungTakesATapOnTheCell) {
     Start(kPointing, {}, {{"HintAsk", 0}});
     for (int i = 0; i < 3; ++i) PressH();
     EXPECT_EQ(Rung(), "rung 3 of 4: Now 4 fits only here in box 1.");
+}
+
+// A language chosen while a hint shows: the same rung, in the new words.
+TEST_F(HintGuideTest, TheBandFollowsALanguageChange) {
+    Start(kPointing);
+    PressH();
+    PressH();
+    play_->Get<UITextConfig>("LanguageManager")->SetSelectLanguage(UITextLanguage::Japanese);
+    play_->RunFrames(1);
+    const auto ladder = HintGuide::Ladder(guide_->Current(), true, true);
+    EXPECT_EQ(Rung(), "rung 2 of 5: " + ladder[1].text);
+    EXPECT_EQ(band_->text, ladder[1].text);
+    EXPECT_NE(ladder[1].text.find("ポインティング"), std::string::npos) << ladder[1].text;
+    play_->Get<UITextConfig>("LanguageManager")->SetSelectLanguage(UITextLanguage::English);
 }
 
 // Pencil marks that lost a cell's digit come first, after a wrong entry: the
