@@ -17,6 +17,7 @@
 #include "state/MenuStack.h"
 #include "state/SaveLoad.h"
 #include "state/StyleColors.h"
+#include "state/TechniqueRecord.h"
 #include "state/UILanguage.h"
 
 namespace tess {
@@ -472,12 +473,11 @@ void HintGuide::Teach() {
     if (taught_ || hint_.kind != Hint::Kind::Place) return;
     // A ladder teaches its techniques once, when it first shows why.
     taught_ = true;
-    if (!onTaught) return;
     std::vector<HintTechnique> told;
     for (const HintStep& s : hint_.steps)
         if (std::find(told.begin(), told.end(), s.technique) == told.end()) told.push_back(s.technique);
     if (std::find(told.begin(), told.end(), hint_.single) == told.end()) told.push_back(hint_.single);
-    for (HintTechnique t : told) onTaught(t);
+    for (HintTechnique t : told) TechniqueRecord::Taught(t);
 }
 
 void HintGuide::Answer(int cell) {
@@ -740,7 +740,7 @@ void HintGuide::Follow() {
         if (!placed) return;
         const bool asked = pressed_;
         pressed_ = false;
-        if (asked || c.move->kind != MoveKind::Enter || !onFound) return;
+        if (asked || c.move->kind != MoveKind::Enter) return;
         const GameModel* model = Game();
         Grid board = model->Board();
         BoardMarks marks = model->AllMarks();
@@ -755,7 +755,7 @@ void HintGuide::Follow() {
             return;
         const Hint before = Hints::Find(model->Givens(), board, solution, &marks);
         if (before.kind != Hint::Kind::Place) return;
-        onFound(before.technique);
+        TechniqueRecord::Found(before.technique);
     });
 }
 

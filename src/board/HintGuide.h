@@ -62,11 +62,7 @@ public:
     // Whether the ladder asks for the cell before it shows it (a setting, on unless turned off).
     static bool Asks();
     static void SetAsks(bool on);
-    // Called once for each technique a ladder's "why" rungs teach, and for the
-    // hardest technique of a position where the player placed a right digit
-    // without the hint since the last placement.
-    static inline void (*onTaught)(HintTechnique) = nullptr;
-    static inline void (*onFound)(HintTechnique) = nullptr;
+
     // The text that names a technique (a trial has none of its own: its sentence).
     static UITextIndex NameText(HintTechnique t);
     bool Showing() const { return rung_ >= 0; }
@@ -122,7 +118,10 @@ private:
     // The cell the player picked on the ask rung: on to the digit, or the why again.
     void Answer(int cell);
     void Teach();
-    // Follows the model's moves for the found techniques.
+    // Follows the model's moves for the record: the hardest technique of a
+    // position where the player placed a right digit without the hint since
+    // the last placement counts as found; a ladder's techniques count as
+    // taught once, when it first shows why.
     void Follow();
 
     Hint hint_;
