@@ -1,7 +1,8 @@
 // Script commands for the board: tap, press, print and check a cell by row
 // and column (cells have predictable paths too, but rows and columns are what
 // a script author thinks in); print the next-step hint, its steps and the rung
-// shown; start a given puzzle.
+// shown, the record of techniques found and taught, whether the hint asks
+// for the cell; start a given puzzle.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/GameData.h"
 #include "platform/Lookup.h"
 #include "platform/Scene.h"
+#include "state/TechniqueRecord.h"
 
 namespace tess {
 
@@ -112,6 +114,21 @@ const bool registered = [] {
                                 s.Out() << guide->RungLine() << '\n';
                                 return ScriptResult::Ok();
                             }});
+    ok &= ScriptRunner::RegisterCommand(
+        "print-techniques", {0, 0, false, "print-techniques", [](ScriptContext& s, const Args&) {
+                                 for (HintTechnique t : TechniqueRecord::Techniques()) {
+                                     const TechniqueRecord::Counts c = TechniqueRecord::Of(t);
+                                     s.Out() << "technique " << Hints::Name(t) << " found=" << c.found
+                                             << " taught=" << c.taught << '\n';
+                                 }
+                                 return ScriptResult::Ok();
+                             }});
+    ok &= ScriptRunner::RegisterCommand(
+        "hint-ask", {1, 1, false, "hint-ask on|off", [](ScriptContext&, const Args& a) {
+                         if (a[0] != "on" && a[0] != "off") return ScriptResult::Malformed("hint-ask takes on or off");
+                         HintGuide::SetAsks(a[0] == "on");
+                         return ScriptResult::Ok();
+                     }});
     // A developer's way to a known position: the puzzle starts as a generated
     // game, as if the generator had made it.
     ok &= ScriptRunner::RegisterCommand(

@@ -11,10 +11,13 @@
 #include "engine/SudokuCore.h"
 #include "platform/Access.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "state/MenuStack.h"
+#include "state/SaveLoad.h"
 #include "state/StyleColors.h"
+#include "state/TechniqueRecord.h"
 #include "state/UILanguage.h"
 
 namespace tess {
@@ -158,23 +161,60 @@ std::string Look(const HintStep& s) {
 // The unit a single (or a guess) is looked for in.
 int SingleUnit(const Hint& h) { return h.unit >= 0 ? h.unit : 18 + 3 * (h.Row() / 3) + h.Col() / 3; }
 
-// The largest size at which the text is likely to fit the band: wide (CJK,
-// Hangul) characters take about one size in width, others about half of one,
-// lines about 1.3 sizes in height, and wrapping at words wastes some room.
-int FitSize(const std::string& text, Vec2 box) {
+// A text's width in halves of its size: wide (CJK, Hangul) characters take
+// a little more than one size once lines break among them, others about half
+// of one.
+float HalfWidths(const std::string& text) {
     float halfWidths = 0;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        halfWidths += length >= 3 ? 2.0f : 1.0f;
+        halfWidths += length >= 3 ? 2.2f : 1.0f;
         i += static_cast<std::size_t>(length);
     }
-    for (int size : {40, 36, 33, 30, 27}) {
+    return halfWidths;
+}
+
+// What one rung may say: the band's three lines at its least size on the
+// smallest phone.
+constexpr float kRungHalfWidths = 108;
+constexpr int kLeastSize = 33;
+
+// A sentence longer than one rung holds, cut in two after the clause mark
+// nearest its middle (a comma, colon or semicolon of either width); whole
+// when it fits or has no such mark.
+std::vector<std::string> Split(const std::string& text) {
+    const float total = HalfWidths(text);
+    if (total <= kRungHalfWidths) return {text};
+    static const std::vector<std::string> kMarks = {", ", ": ", "; ", "\xEF\xBC\x8C", "\xE3\x80\x81", "\xEF\xBC\x9A",
+                                                    "\xEF\xBC\x9B"};  // ， 、 ： ；
+    std::size_t best = std::string::npos;
+    float bestOff = total;
+    for (const std::string& mark : kMarks)
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+            const std::size_t cut = at + mark.size();
+            if (cut >= text.size()) continue;
+            const float off = std::abs(HalfWidths(text.substr(0, cut)) - total / 2);
+            if (off < bestOff) bestOff = off, best = cut;
+        }
+    if (best == std::string::npos) return {text};
+    std::string first = text.substr(0, best), second = text.substr(best);
+    while (!first.empty() && first.back() == ' ') first.pop_back();
+    return {first, second};
+}
+
+// The largest size at which the text is likely to fit the band: lines take
+// about 1.3 sizes in height, and wrapping at words wastes some room.
+int FitSize(const std::string& text, Vec2 box) {
+    const float halfWidths = HalfWidths(text);
+    for (int size : {40, 36}) {
         const float perLine = box.x * 2.0f / static_cast<float>(size) * 0.9f;
         const float lines = std::ceil(halfWidths / perLine);
         if (lines * static_cast<float>(size) * 1.3f <= box.y) return size;
     }
-    return 24;
+    // The least: 11 points on the smallest phone. A rung is cut in two where
+    // it would not fit at this size (Split).
+    return kLeastSize;
 }
 
 void AddCell(std::vector<int>& cells, int c) {
@@ -238,7 +278,11 @@ UITextIndex HintGuide::NameText(HintTechnique t) {
     return I::HintTrial;
 }
 
-std::vector<HintRung> HintGuide::Ladder(const Hint& h, bool canRewind) {
+bool HintGuide::Asks() { return PreferenceStore::GetInt(SaveLoad::HintAskKey, 1) == 1; }
+
+void HintGuide::SetAsks(bool on) { PreferenceStore::SetInt(SaveLoad::HintAskKey, on ? 1 : 0); }
+
+std::vector<HintRung> HintGuide::Ladder(const Hint& h, bool canRewind, bool ask) {
     using K = HintRung::Kind;
     std::vector<HintRung> out;
     const std::string d = std::to_string(h.digit);
@@ -250,6 +294,12 @@ std::vector<HintRung> HintGuide::Ladder(const Hint& h, bool canRewind) {
             out.push_back({K::Offer, -1, Say(canRewind ? UITextIndex::HintRewind : UITextIndex::HintClearWrong)});
             out.push_back({K::Rewind, -1, {}});
             return out;
+        case Hint::Kind::Lost:
+            out.push_back({K::LostCell, -1, Say(UITextIndex::HintLostCell)});
+            out.push_back({K::LostDigit, -1, Fill(Say(UITextIndex::HintLostDigit), {{"{d}", d}})});
+            out.push_back({K::Offer, -1, Fill(Say(UITextIndex::HintRestoreMark), {{"{d}", d}})});
+            out.push_back({K::Restore, -1, {}});
+            return out;
         case Hint::Kind::Trial:
             out.push_back({K::Look, -1, Fill(Say(UITextIndex::HintLookCells), {{"{u}", Unit(SingleUnit(h))}})});
             out.push_back({K::Why, -1, Fill(Say(UITextIndex::HintTrial), {{"{d}", d}})});
@@ -257,12 +307,13 @@ std::vector<HintRung> HintGuide::Ladder(const Hint& h, bool canRewind) {
             return out;
         case Hint::Kind::Place: break;
     }
-    // The note on candidates goes with the first technique named.
-    const std::string note = h.needsCandidates ? Say(UITextIndex::HintCandidates) : std::string();
+    // The note on candidates goes on the first rung, where to look, so that
+    // the sentence says only what the step shows.
+    const std::string note = h.needsCandidates ? Say(UITextIndex::HintCandidatesNote) : std::string();
     for (std::size_t i = 0; i < h.steps.size(); ++i) {
         const int step = static_cast<int>(i);
-        out.push_back({K::Look, step, Look(h.steps[i])});
-        out.push_back({K::Why, step, Sentence(h.steps[i], i == 0 ? note : std::string())});
+        out.push_back({K::Look, step, Look(h.steps[i]) + (i == 0 ? note : std::string())});
+        for (std::string& part : Split(Sentence(h.steps[i], std::string()))) out.push_back({K::Why, step, std::move(part)});
     }
     const std::string t = Name(h.single), u = h.unit >= 0 ? Unit(h.unit) : std::string();
     if (h.steps.empty()) {
@@ -274,10 +325,12 @@ std::vector<HintRung> HintGuide::Ladder(const Hint& h, bool canRewind) {
                                 : h.single == HintTechnique::HiddenSingle ? UITextIndex::HintSayHiddenSingle
                                                                           : UITextIndex::HintSayNakedSingle;
         out.push_back({K::Why, -1, Fill(Say(say), {{"{t}", t}, {"{u}", u}, {"{d}", d}})});
-    } else if (h.single == HintTechnique::HiddenSingle) {
-        out.push_back({K::Follows, -1, Fill(Say(UITextIndex::HintThenHidden), {{"{d}", d}, {"{u}", u}})});
     } else {
-        out.push_back({K::Follows, -1, Fill(Say(UITextIndex::HintThenNaked), {{"{d}", d}})});
+        if (ask) out.push_back({K::Ask, -1, Say(UITextIndex::HintAsk)});
+        if (h.single == HintTechnique::HiddenSingle)
+            out.push_back({K::Follows, -1, Fill(Say(UITextIndex::HintThenHidden), {{"{d}", d}, {"{u}", u}})});
+        else
+            out.push_back({K::Follows, -1, Fill(Say(UITextIndex::HintThenNaked), {{"{d}", d}})});
     }
     out.push_back({K::Place, -1, {}});
     return out;
@@ -391,17 +444,31 @@ void HintGuide::NextStep(bool toPlace) {
             Dismiss();
             return;
         }
-        ladder_ = Ladder(hint_, hint_.kind != Hint::Kind::Mistake || MovesBeforeFirstWrong().has_value());
+        ladder_ = Ladder(hint_, hint_.kind != Hint::Kind::Mistake || MovesBeforeFirstWrong().has_value(), Asks());
+        language_ = UILanguage::selectLanguage;
         picture_ = BoardNow();
         rung_ = -1;
+        taught_ = false;
     }
+    pressed_ = true;
     int next = rung_ + 1;
-    if (toPlace) next = std::max(next, static_cast<int>(ladder_.size()) - (hint_.kind == Hint::Kind::Mistake ? 2 : 1));
+    if (toPlace) {
+        const bool offers = hint_.kind == Hint::Kind::Mistake || hint_.kind == Hint::Kind::Lost;
+        next = std::max(next, static_cast<int>(ladder_.size()) - (offers ? 2 : 1));
+    }
     const HintRung& rung = ladder_[static_cast<std::size_t>(std::min<int>(next, static_cast<int>(ladder_.size()) - 1))];
     if (rung.kind == HintRung::Kind::Place) {
         const Hint h = hint_;
         Dismiss();
         PlaceDigit(h.cell, h.digit);
+        return;
+    }
+    if (rung.kind == HintRung::Kind::Restore) {
+        if (menu) menu->ButtonSound();
+        const Hint h = hint_;
+        Dismiss();
+        // One move, undone as one.
+        if (!HasMark(Game()->MarksAt(h.Row(), h.Col()), h.digit)) sudokuGrid->model->ToggleMark(h.Row(), h.Col(), h.digit);
         return;
     }
     if (rung.kind == HintRung::Kind::Rewind) {
@@ -425,8 +492,39 @@ void HintGuide::ShowRung() {
     const HintRung& rung = ladder_[static_cast<std::size_t>(rung_)];
     Show(rung.text);
     Draw(DrawingOf(rung));
-    // The wrong cell, selected so that it can be cleared at once.
+    // The wrong cell, selected so that it can be cleared at once; on the
+    // question, no cell, so that the player's tap is the answer.
     if (rung.kind == HintRung::Kind::MistakeCell) SelectCell(hint_.cell);
+    if (rung.kind == HintRung::Kind::Ask) SelectCell(-1);
+    if (rung.kind == HintRung::Kind::Why || rung.kind == HintRung::Kind::Follows) Teach();
+}
+
+void HintGuide::Teach() {
+    if (taught_ || hint_.kind != Hint::Kind::Place) return;
+    // A ladder teaches its techniques once, when it first shows why.
+    taught_ = true;
+    std::vector<HintTechnique> told;
+    for (const HintStep& s : hint_.steps)
+        if (std::find(told.begin(), told.end(), s.technique) == told.end()) told.push_back(s.technique);
+    if (std::find(told.begin(), told.end(), hint_.single) == told.end()) told.push_back(hint_.single);
+    for (HintTechnique t : told) TechniqueRecord::Taught(t);
+}
+
+void HintGuide::Answer(int cell) {
+    if (cell == hint_.cell) {
+        const Hint h = hint_;
+        Dismiss();
+        PlaceDigit(h.cell, h.digit);
+        return;
+    }
+    // Not there: the last why again, and the question after it.
+    for (int i = rung_; i-- > 0;)
+        if (ladder_[static_cast<std::size_t>(i)].kind == HintRung::Kind::Why) {
+            rung_ = i;
+            break;
+        }
+    SelectCell(-1);
+    ShowRung();
 }
 
 HintGuide::Drawing HintGuide::DrawingOf(const HintRung& rung) const {
@@ -436,9 +534,19 @@ HintGuide::Drawing HintGuide::DrawingOf(const HintRung& rung) const {
     const HintStep* step = rung.step >= 0 ? &h.steps[static_cast<std::size_t>(rung.step)] : nullptr;
     switch (rung.kind) {
         case K::MistakeUnit: AddUnitCells(d.highlight, h.unit); break;
-        case K::MistakeCell: d.losing.push_back(h.cell); break;
+        case K::MistakeCell:
+        case K::LostCell: d.losing.push_back(h.cell); break;
+        case K::LostDigit:
+            d.losing.push_back(h.cell);
+            d.uses.push_back({h.cell, h.digit});
+            break;
         case K::Offer:
-            if (Game() && solution_) d.losing = WrongEntries(Game()->Givens(), picture_.digits, *solution_);
+            if (h.kind == Hint::Kind::Lost) {
+                d.losing.push_back(h.cell);
+                d.uses.push_back({h.cell, h.digit});
+            } else if (Game() && solution_) {
+                d.losing = WrongEntries(Game()->Givens(), picture_.digits, *solution_);
+            }
             break;
         case K::Look:
             if (step) {
@@ -462,6 +570,7 @@ HintGuide::Drawing HintGuide::DrawingOf(const HintRung& rung) const {
                 break;
             }
             [[fallthrough]];
+        case K::Ask:
         case K::Follows:
             // What the steps took away from the single's other places.
             for (const HintStep& s : h.steps)
@@ -473,11 +582,13 @@ HintGuide::Drawing HintGuide::DrawingOf(const HintRung& rung) const {
                     }
             for (int c : h.proof) AddCell(d.highlight, c);
             if (h.kind == Hint::Kind::Place && h.single != HintTechnique::NakedSingle) AddUnitCells(d.highlight, h.unit);
+            if (rung.kind == K::Ask) break;  // the answer is the player's
             d.target = h.cell;
             d.targetDigit = h.digit;
             break;
         case K::Place:
-        case K::Rewind: break;
+        case K::Rewind:
+        case K::Restore: break;
     }
     return d;
 }
@@ -622,9 +733,68 @@ void HintGuide::Dismiss() {
 }
 
 void HintGuide::OnFrame(float) {
+    Follow();
     if (rung_ < 0) return;
     // A change to the board, or the hint switched off, ends the ladder.
-    if (!(BoardNow() == picture_) || (pad && !pad->Hint())) Dismiss();
+    if (!(BoardNow() == picture_) || (pad && !pad->Hint())) {
+        Dismiss();
+        return;
+    }
+    // The game-info line shares the band's place: it stays away meanwhile.
+    if (info && info->color.a > 0) {
+        Tween::StopAll(info->Object());
+        info->color = info->color.WithAlpha(0);
+    }
+    // A new language says the same rung in its own words.
+    if (language_ != UILanguage::selectLanguage) {
+        const HintRung was = ladder_[static_cast<std::size_t>(rung_)];
+        ladder_ = Ladder(hint_, hint_.kind != Hint::Kind::Mistake || MovesBeforeFirstWrong().has_value(), Asks());
+        language_ = UILanguage::selectLanguage;
+        rung_ = 0;
+        for (std::size_t i = 0; i < ladder_.size(); ++i)
+            if (ladder_[i].kind == was.kind && ladder_[i].step == was.step) {
+                rung_ = static_cast<int>(i);
+                break;
+            }
+        ShowRung();
+        return;
+    }
+    if (ladder_[static_cast<std::size_t>(rung_)].kind == HintRung::Kind::Ask && sudokuGrid)
+        if (NumButton* picked = sudokuGrid->TheSelectNum()) Answer(picked->Row * 9 + picked->Column);
+}
+
+// A digit the player placed on their own: the techniques its position
+// needed count as found, unless the hint was asked since the last placement.
+void HintGuide::Follow() {
+    GameModel* game = sudokuGrid ? sudokuGrid->model : nullptr;
+    if (game == followed_) return;
+    followed_ = game;
+    subscription_.Reset();
+    if (!game) return;
+    subscription_ = game->Subscribe([this](const ModelChange& c) {
+        if (c.cause != ModelChange::Cause::Move || !c.move) return;
+        const bool placed = std::any_of(c.move->changes.begin(), c.move->changes.end(),
+                                        [](const CellChange& ch) { return ch.digitAfter && !ch.digitBefore; });
+        if (!placed) return;
+        const bool asked = pressed_;
+        pressed_ = false;
+        if (asked || c.move->kind != MoveKind::Enter) return;
+        const GameModel* model = Game();
+        Grid board = model->Board();
+        BoardMarks marks = model->AllMarks();
+        int cell = -1;
+        for (auto ch = c.move->changes.rbegin(); ch != c.move->changes.rend(); ++ch) {
+            board[ch->cell / 9][ch->cell % 9] = ch->digitBefore;
+            marks[static_cast<std::size_t>(ch->cell)] = ch->marksBefore;
+            if (ch->digitAfter && !ch->digitBefore) cell = ch->cell;
+        }
+        const Grid& solution = Solution();
+        if (cell < 0 || grid::CountGivens(solution) != 81 || model->Board()[cell / 9][cell % 9] != solution[cell / 9][cell % 9])
+            return;
+        const Hint before = Hints::Find(model->Givens(), board, solution, &marks);
+        if (before.kind != Hint::Kind::Place) return;
+        TechniqueRecord::Found(before.technique);
+    });
 }
 
 }  // namespace tess

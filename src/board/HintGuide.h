@@ -5,7 +5,10 @@
 // then the single it leads to, then the digit entered as the player's own
 // entry (one undo step). A long press on the bulb or Shift+H goes straight to
 // the entry. For a wrong entry: the unit, the cell, then an offer to go back
-// to before the first wrong entry. A change to the board ends the ladder;
+// to before the first wrong entry; for a cell whose pencil marks lost its
+// digit: the cell, the digit, then an offer to put the mark back. Before
+// what follows from the steps it may ask which cell the player can fill: a
+// tap on it enters the digit, a tap elsewhere shows the why again. A change to the board ends the ladder;
 // selecting a cell or a menu does not. Sits on the band object.
 #include <array>
 #include <cstdint>
@@ -28,7 +31,9 @@ class Text;
 
 // One press of the ladder and what the band says on it.
 struct HintRung {
-    enum class Kind { Look, Why, Follows, Place, MistakeUnit, MistakeCell, Offer, Rewind };
+    // Ask: "which cell can you fill now?" before Follows; LostCell, LostDigit
+    // and Offer, then Restore (the mark put back) for a lost pencil mark.
+    enum class Kind { Look, Why, Ask, Follows, Place, MistakeUnit, MistakeCell, Offer, Rewind, LostCell, LostDigit, Restore };
     Kind kind = Kind::Look;
     int step = -1;  // Look and Why of an elimination step: its index; -1 the single
     std::string text;
@@ -51,8 +56,13 @@ public:
     // The hint of the position on the board now, without showing it.
     Hint Current();
     // The rungs of a hint in the chosen language; `canRewind`: the undo
-    // history reaches back to before the first wrong entry.
-    static std::vector<HintRung> Ladder(const Hint& hint, bool canRewind = true);
+    // history reaches back to before the first wrong entry; `ask`: the
+    // question before what follows from the steps.
+    static std::vector<HintRung> Ladder(const Hint& hint, bool canRewind = true, bool ask = false);
+    // Whether the ladder asks for the cell before it shows it (a setting, on unless turned off).
+    static bool Asks();
+    static void SetAsks(bool on);
+
     // The text that names a technique (a trial has none of its own: its sentence).
     static UITextIndex NameText(HintTechnique t);
     bool Showing() const { return rung_ >= 0; }
@@ -105,8 +115,22 @@ private:
     void ClearDrawing();
     void Show(const std::string& text);
 
+    // The cell the player picked on the ask rung: on to the digit, or the why again.
+    void Answer(int cell);
+    void Teach();
+    // Follows the model's moves for the record: the hardest technique of a
+    // position where the player placed a right digit without the hint since
+    // the last placement counts as found; a ladder's techniques count as
+    // taught once, when it first shows why.
+    void Follow();
+
     Hint hint_;
     std::vector<HintRung> ladder_;
+    int language_ = -1;   // the language the ladder was said in
+    bool taught_ = false;  // this ladder's techniques counted as taught
+    bool pressed_ = false;  // the hint pressed since the last placement
+    GameModel* followed_ = nullptr;
+    GameModel::Subscription subscription_;
     int rung_ = -1;  // the rung shown, -1 none
     Picture picture_;
     std::vector<int> hiddenTags_;  // cells whose marks give way to the hint's candidates

@@ -302,6 +302,87 @@ void KeepNeeded(std::vector<HintStep>& steps, const std::vector<State>& before, 
     steps = std::move(kept);
 }
 
+// Whether the single stands on a position (a full house stands on any).
+bool Holds(const Single& single, const State& s) {
+    if (single.how == HintTechnique::NakedSingle) return s.cand[single.cell] == Bit(single.digit);
+    if (single.how == HintTechnique::HiddenSingle)
+        return (s.cand[single.cell] & Bit(single.digit)) && Count(Positions(s, single.unit, single.digit)) == 1;
+    return true;
+}
+
+// The same pattern: a chain by its digits and ends, either way round (the
+// path between may differ on another position), anything else by its cells; `exact` also by
+// its units (a subset may stand in a line and in a zone at once).
+bool SamePattern(const HintStep& a, const HintStep& b, bool exact) {
+    if (a.technique != b.technique || a.kind != b.kind || a.digit != b.digit || a.digits != b.digits ||
+        a.cells.empty() || b.cells.empty())
+        return false;
+    if (!a.links.empty() || !b.links.empty())
+        return (a.cells.front() == b.cells.front() && a.cells.back() == b.cells.back()) ||
+               (a.cells.front() == b.cells.back() && a.cells.back() == b.cells.front());
+    std::vector<int> x = a.cells, y = b.cells;
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    return x == y && (!exact || (a.unit == b.unit && a.other == b.other && a.base == b.base && a.cover == b.cover));
+}
+
+// The step's pattern found on `s`, with what it removes there: in the same
+// units if it stands there, else in others.
+std::optional<HintStep> Refind(const HintStep& step, const State& s) {
+    std::optional<HintStep> same, moved;
+    techniques::Find(Rated(step.technique), s, [&](const Deduction& d) {
+        for (HintStep& x : Steps(d, s)) {
+            if (SamePattern(x, step, true)) {
+                same = std::move(x);
+                return true;
+            }
+            if (!moved && SamePattern(x, step, false)) moved = std::move(x);
+        }
+        return false;
+    });
+    return same ? same : moved;
+}
+
+// Steps [from, end) found again one after another on the position `s` that
+// the steps before them leave, each with what it removes there; `states`
+// gets the position each was found on. Nothing when a pattern is gone or the
+// single does not follow.
+std::optional<std::vector<HintStep>> Replay(std::vector<HintStep> steps, std::size_t from, State s, const Single& single,
+                                            std::vector<State>& states) {
+    states.resize(from);
+    for (std::size_t i = from; i < steps.size(); ++i) {
+        std::optional<HintStep> again = Refind(steps[i], s);
+        if (!again) return std::nullopt;
+        states.push_back(s);
+        Apply(*again, s);
+        steps[i] = std::move(*again);
+    }
+    if (!Holds(single, s)) return std::nullopt;
+    return steps;
+}
+
+// The steps as the player is shown them: each found on the position the
+// steps kept before it leave (so it removes all that its sentence names),
+// and none that the single and the other steps can do without. As found
+// when a pattern cannot be found again.
+void ShowOnly(std::vector<HintStep>& steps, const State& start, const Single& single) {
+    std::vector<State> states;
+    auto shown = Replay(steps, 0, start, single, states);
+    if (!shown) return;
+    for (std::size_t i = 0; i < shown->size();) {
+        std::vector<HintStep> fewer = *shown;
+        fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+        std::vector<State> fewerStates = states;
+        if (auto rest = Replay(std::move(fewer), i, i < states.size() ? states[i] : start, single, fewerStates)) {
+            shown = std::move(rest);
+            states = std::move(fewerStates);
+        } else {
+            ++i;
+        }
+    }
+    steps = std::move(*shown);
+}
+
 // A digit e of cell c is ruled out by a placed e among its peers.
 int Blocker(const State& s, int c, int e) {
     for (int p : T().peers[c])
@@ -359,8 +440,24 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
         hint.digit = board[wrong / 9][wrong % 9];
         return hint;
     }
-    const State start = State::FromGrid(board);
+    // A mark the player struck from the cell's own digit: everything else
+    // would reason from a wrong note.
+    if (marks)
+        for (int c = 0; c < 81; ++c) {
+            const Mask m = (*marks)[static_cast<std::size_t>(c)];
+            const int right = solution[c / 9][c % 9];
+            if (board[c / 9][c % 9] || !m || right < 1 || (m & Bit(right))) continue;
+            hint.kind = Hint::Kind::Lost;
+            hint.cell = c;
+            hint.digit = right;
+            return hint;
+        }
+    State start = State::FromGrid(board);
     if (start.empty == 0) return hint;
+    // The player's marks, all sound now, are where the reasoning starts.
+    if (marks && !start.broken)
+        for (int c = 0; c < 81; ++c)
+            if (const Mask m = (*marks)[static_cast<std::size_t>(c)]; !start.value[c] && m) start.cand[c] &= m;
 
     State work = start;
     Single single = work.broken ? Single{} : FindSingle(work);
@@ -395,7 +492,10 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
         }
         if (!progressed) break;
     }
-    if (single.cell >= 0) KeepNeeded(hint.steps, before, single);
+    if (single.cell >= 0) {
+        KeepNeeded(hint.steps, before, single);
+        ShowOnly(hint.steps, start, single);
+    }
 
     // Several steps make a long story: one pattern of a technique no harder
     // than the hardest of them that makes a single at once tells it shorter.
@@ -471,6 +571,8 @@ std::string Hints::Describe(const Hint& h) {
     switch (h.kind) {
         case Hint::Kind::None: return "hint none";
         case Hint::Kind::Mistake: return "hint mistake " + unit(h.unit);
+        case Hint::Kind::Lost:
+            return "hint lost " + std::to_string(h.Row()) + " " + std::to_string(h.Col()) + " " + std::to_string(h.digit);
         case Hint::Kind::Place:
         case Hint::Kind::Trial: break;
     }
@@ -499,6 +601,7 @@ std::vector<std::string> Hints::DescribeSteps(const Hint& h) {
             lines.push_back(line + " cell " + rc(h.cell));
             return lines;
         }
+        case Hint::Kind::Lost: lines.push_back("lost " + rc(h.cell) + " " + std::to_string(h.digit)); return lines;
         case Hint::Kind::Trial: lines.push_back("trial " + rc(h.cell) + " " + std::to_string(h.digit)); return lines;
         case Hint::Kind::Place: break;
     }

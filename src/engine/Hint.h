@@ -2,8 +2,10 @@
 // The next step of a position, found the way a person would: a wrong entry
 // first, then the easiest single, then the easiest eliminations (the rater's
 // ladder) that lead to a single, then a guess in the cell with the fewest
-// candidates. The reasoning runs on the true candidates of the digits on the
-// board, never on a player's pencil marks.
+// candidates. Where the player keeps pencil marks, a cell whose marks lack
+// its digit comes right after a wrong entry, and the reasoning starts from
+// the marks (a removal the player made already is not taught again); the
+// true candidates of the digits on the board elsewhere.
 
 #include <array>
 #include <cstdint>
@@ -103,7 +105,8 @@ struct HintStep {
 };
 
 struct Hint {
-    enum class Kind { None, Mistake, Place, Trial };
+    // Lost: a cell's pencil marks lack its digit (cell, digit).
+    enum class Kind { None, Mistake, Lost, Place, Trial };
     Kind kind = Kind::None;
     // The hardest reasoning used (the single itself when no step came first).
     HintTechnique technique = HintTechnique::FullHouse;
@@ -124,17 +127,19 @@ struct Hint {
 class Hints {
 public:
     // `board` holds the givens and the player's entries, `solution` the answer.
-    // `marks`, when given, are the player's pencil marks (bit d-1 = digit d),
-    // used only to tell whether the candidates need saying.
+    // `marks`, when given, are the player's pencil marks (bit d-1 = digit d):
+    // a marked cell's candidates are its marks (once every one holds its
+    // digit), and the candidates need saying where a pattern's cells show
+    // other marks.
     static Hint Find(const Grid& givens, const Grid& board, const Grid& solution,
                      const std::array<std::uint16_t, 81>* marks = nullptr);
 
     // "hidden-single", "x-wing", ...
     static std::string_view Name(HintTechnique t);
-    // The script form: "hint mistake row 3", "hint pointing place 4 5 7", "hint none".
+    // The script form: "hint mistake row 3", "hint lost 2 6 4", "hint pointing place 4 5 7", "hint none".
     static std::string Describe(const Hint& h);
     // The whole ladder, one line a step: "step pointing pattern=R,C;... uses=R,C,D;...
     // remove=R,C,D;..." for each elimination, then "place TECHNIQUE R C D",
-    // "mistake UNIT N cell R C" or "trial R C D"; nothing for no hint.
+    // "mistake UNIT N cell R C", "lost R C D" or "trial R C D"; nothing for no hint.
     static std::vector<std::string> DescribeSteps(const Hint& h);
 };

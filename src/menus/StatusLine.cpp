@@ -34,7 +34,16 @@ void StatusLine::OnFrame(float) {
         seconds_ = clock && clock->model ? clock->model->WholeSeconds() : 0;
     }
     if (pauseBtn) pauseBtn->interactable = !won;  // nothing left to pause
-    std::string text = Compose();
+    const bool banded = band && band->color.a > 0.01f;
+    const bool said = banded || (infoBelow && infoBelow->color.a > 0.01f);
+    std::string text = said ? TimerManager::FormatSeconds(seconds_) : Compose();
+    if (SceneObject* box = statusTxt->Object(); box && asideSize.x > 0) {
+        const Vec2 at = banded ? asideAt : textAt, size = banded ? asideSize : textSize;
+        if (!(box->position == at) || !(box->size == size)) {
+            box->position = at;
+            box->size = size;
+        }
+    }
     if (text != statusTxt->text) statusTxt->text = std::move(text);
     const float alpha = TextAlpha * (givesWayTo ? 1 - givesWayTo->color.a : 1.0f);
     if (statusTxt->color.a != alpha) statusTxt->color.a = alpha;

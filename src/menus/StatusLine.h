@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menus/GameDataText.h"
+#include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace tess {
@@ -25,6 +26,12 @@ public:
     // A label shown in this line's place (the game-info line on a short
     // screen): the status text fades out as far as that one shows.
     const Text* givesWayTo = nullptr;
+    // The game-info line below this one, and the hint band beside it: while
+    // either shows, this line says only the time (they say the rest); beside
+    // the band it keeps to its corner (`asideAt`, `asideSize`), clear of it.
+    const Text* infoBelow = nullptr;
+    const Text* band = nullptr;
+    Vec2 textAt, textSize, asideAt, asideSize;
     static constexpr float TextAlpha = 0.92f;
 
     bool Paused() const { return paused_; }

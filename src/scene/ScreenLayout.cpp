@@ -146,6 +146,8 @@ void ScreenLayout::Apply(int widthPx, int heightPx) {
     const float columnX = p.landscape ? p.menuAt.x : 0;
     const float top = p.topAreaY + p.topAreaHeight / 2;
     constexpr float kStatusH = 64;
+    // The pause button's width, the time's beside it, the time's height under it.
+    constexpr float kPauseW = 132, kTimeW = 190, kTimeUnderH = 44;
     if (statusLine) {
         statusLine->position = {columnX, top - kStatusH / 2};
         statusLine->size = {p.columnWidth, kStatusH};
@@ -158,12 +160,30 @@ void ScreenLayout::Apply(int widthPx, int heightPx) {
             if (SceneObject* pill = pause->Child("Pill")) pill->position.y = -pause->position.y;
         }
     }
+    // The hint band stands beside the status line's corner, never over it:
+    // there the time stays under the pause button (or beside it where the
+    // room above the board is low) while the band shows.
+    const bool timeUnder = p.topAreaHeight - kStatusH >= kTimeUnderH;
+    const float aside = timeUnder ? kPauseW + 16 : kPauseW + kTimeW + 16;
     for (SceneObject* o : {hintBackdrop, hintBand, entryBand}) {
         if (!o) continue;
         o->position = {columnX, p.topAreaY};
         o->size = {p.columnWidth, p.topAreaHeight - 4};
+        if (o == entryBand) continue;
+        o->position.x -= aside / 2;
+        o->size.x -= aside;
     }
     if (hintBand) hintBand->size.x -= 40;  // the text keeps clear of the card's rounded edge
+    if (StatusLine* status = statusLine ? statusLine->Get<StatusLine>() : nullptr) {
+        const float right = p.columnWidth / 2;
+        status->band = hintBand ? hintBand->Get<Text>() : nullptr;
+        if (SceneObject* txt = statusLine->Child("StatusTxt")) {
+            if (status->textSize.x <= 0) status->textAt = txt->position, status->textSize = txt->size;
+            status->asideAt = timeUnder ? Vec2{right - kPauseW / 2, -kStatusH / 2 - kTimeUnderH / 2 + 4}
+                                        : Vec2{right - kPauseW - kTimeW / 2, 0};
+            status->asideSize = {timeUnder ? kPauseW + 12 : kTimeW, timeUnder ? kTimeUnderH : kStatusH};
+        }
+    }
     if (info) {
         // Below the status line where there is room; where there is none it
         // shows in the status line's place, whose text gives way meanwhile.
@@ -171,8 +191,10 @@ void ScreenLayout::Apply(int widthPx, int heightPx) {
         const bool room = below >= 56;
         info->position = {columnX, room ? top - kStatusH - below / 2 : top - kStatusH / 2};
         info->size = {p.columnWidth - 20, room ? std::min(90.0f, below) : kStatusH};
-        if (StatusLine* status = statusLine ? statusLine->Get<StatusLine>() : nullptr)
+        if (StatusLine* status = statusLine ? statusLine->Get<StatusLine>() : nullptr) {
             status->givesWayTo = room ? nullptr : info->Get<Text>();
+            status->infoBelow = room ? info->Get<Text>() : nullptr;
+        }
     }
     if (saveNotice) saveNotice->position = {columnX, p.topAreaY};
     if (tips) tips->position = {p.menuAt.x, p.menuAt.y + p.menuHeight / 2};

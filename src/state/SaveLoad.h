@@ -36,6 +36,11 @@ public:
     static constexpr std::string_view TagRightKey = "TagRight";
     static constexpr std::string_view StyleIndexKey = "StyleIndex";
     static constexpr std::string_view HintOnKey = "HintOn";
+    // The hint asks for the cell before it shows it (1, the default) or not (0).
+    static constexpr std::string_view HintAskKey = "HintAsk";
+    // Per technique, how often the player found it and the hint taught it:
+    // "name found taught" lines.
+    static constexpr std::string_view TechniqueRecordKey = "TechniqueRecord";
     static constexpr std::string_view CustomKey = "Custom";
     static constexpr std::string_view ZoneColorKey = "ZoneColor";
     static constexpr std::string_view PanelColorKey = "PanelColor";

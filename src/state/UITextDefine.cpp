@@ -70,6 +70,17 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "存档无法加锁：此窗口不会保存", "内容过大，无法打开（超过 4 MB）", "此备份已损坏或不完整", "无法保存备份", "已略去 {n} 个无法读取的数值", "无法先备份当前进度，因此未作任何替换",
         // The puzzle stepper, the pause cover and a locked button as the page names them.
         "{n}/{m}关", "继续游戏", "{v}，未解锁",
+        // The hint reads the player's marks, asks for the cell; practice by technique; the record.
+        "这一格的铅笔标记少了一个数字。", "这一格仍可以填{d}，但标记里没有{d}。", "再按一次，把{d}的标记放回去。", "现在你能填哪一格？", "请按填满全部候选数的盘面来看。", "专项练习", "练习 · {t}", "暂时没有找到这样的局面，请再试一次。", "技巧", "自己发现", "提示教过",
+        // A line about each technique.
+        "一个区域只剩一个空格，填上最后的数字。", "某一格只剩一个候选数。", "某个数字在一个区域里只剩一个位置。", "宫里某数字的位置都在同一行或列上：该行列其余格去掉它。",
+        "行或列里某数字的位置都在同一宫里：该宫其余格去掉它。", "同一区域的两格只有同样的两个候选数。", "某数字在两行里只出现在相同的两列（或反之）。", "两个数字在一个区域里只能填在同样的两格。",
+        "同一区域的三格合起来只有三个候选数。", "跨三行三列的X翼。", "三个数字在一个区域里只能填在同样的三格。", "某数字在两条线上各有两个位置，一端相连。",
+        "某数字在一行和一列各有一对位置，在一宫里相连。", "枢纽格有两个候选数，两翼共享第三个数字。", "宫里某数字的一对位置与一条线上的一对相连。", "枢纽格也含两翼共同数字的XY翼。",
+        "两个候选数相同的双值格，由强链相连。", "会导致两个解的四格；本题只有一个解。", "在一宫里多出几个位置的鱼形。", "把某数字的强链对涂成两种颜色：其中一种为真。",
+        "同一区域的四格合起来只有四个候选数。", "四格共有四个候选数，共同数字必落在其中。", "跨四行四列的X翼。", "四个数字在一个区域里只能填在同样的四格。",
+        "两个待定数组共享一个只能在其中之一的数字。", "同一数字的链，强弱链交替。", "链节可以是一组格的X链。", "由双值格组成的链。",
+        "数字与格交替、强弱链交替的链。", "一格或一个区域的每种选择都导向同一结论。", "沿途跟随所得唯一数的强制链。",
     }},
     // English
     {{
@@ -140,6 +151,17 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "No lock on the save: this copy doesn't save", "Too large to open: over 4 MB", "This backup is damaged or incomplete", "The backup could not be saved", "Unreadable values left out: {n}", "The current progress could not be backed up first, so nothing was replaced",
         // The puzzle stepper, the pause cover and a locked button as the page names them.
         "Level {n}/{m}", "Resume", "{v}, locked",
+        // The hint reads the player's marks, asks for the cell; practice by technique; the record.
+        "A pencil mark is missing in this cell.", "This cell can still take {d}, but its marks have lost it.", "Press again to put the {d} mark back.", "Which cell can you fill now?", " Read it with all candidates filled in.", "Practice", "Practice · {t}", "No such position came up; try again.", "Techniques", "Found", "Taught",
+        // A line about each technique.
+        "A unit with one empty cell takes its last digit.", "A cell with only one candidate left.", "A digit with only one place left in a unit.", "A box's places for a digit lie on one line: the rest of the line loses it.",
+        "A line's places for a digit lie in one box: the rest of the box loses it.", "Two cells of a unit with the same two candidates.", "A digit in two rows at the same two columns, or the other way round.", "Two digits that fit only in the same two cells of a unit.",
+        "Three cells of a unit holding only three digits between them.", "An X-wing over three rows and three columns.", "Three digits that fit only in the same three cells of a unit.", "Two lines where a digit has two places each, joined at one end.",
+        "A row's and a column's pair of a digit, joined in a box.", "A pivot with two candidates and two wings that share a third.", "A box's pair of a digit joined to a line's pair.", "An XY-wing whose pivot holds the wings' common digit too.",
+        "Two cells with the same two candidates, joined by a strong link.", "Four cells that would allow two solutions; the puzzle has only one.", "A fish with a few extra places in one box.", "A digit's pairs in two colours: one colour is true.",
+        "Four cells of a unit holding only four digits between them.", "Four cells holding four digits, one of which must take the shared one.", "An X-wing over four rows and four columns.", "Four digits that fit only in the same four cells of a unit.",
+        "Two almost locked sets sharing a digit that only one of them can hold.", "A chain of one digit, strong and weak links in turn.", "An X-chain whose links may run through a group of cells.", "A chain of cells with two candidates each.",
+        "A chain of digits and cells, strong and weak links in turn.", "Every choice in a cell or a unit leads to the same result.", "Forcing chains that follow the singles found on the way.",
     }},
     // TraditionalChinese
     {{
@@ -203,6 +225,17 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "存檔無法加鎖：此視窗不會儲存", "內容過大，無法開啟（超過 4 MB）", "此備份已損壞或不完整", "無法儲存備份", "已略過 {n} 個無法讀取的數值", "無法先備份目前進度，因此未做任何取代",
         // The puzzle stepper, the pause cover and a locked button as the page names them.
         "{n}/{m}關", "繼續遊戲", "{v}，未解鎖",
+        // The hint reads the player's marks, asks for the cell; practice by technique; the record.
+        "這一格的鉛筆標記少了一個數字。", "這一格仍可以填{d}，但標記裡沒有{d}。", "再按一次，把{d}的標記放回去。", "現在你能填哪一格？", "請以填滿所有候選數的盤面來看。", "專項練習", "練習 · {t}", "暫時沒有找到這樣的局面，請再試一次。", "技巧", "自己發現", "提示教過",
+        // A line about each technique.
+        "一個區域只剩一個空格，填上最後的數字。", "某一格只剩一個候選數。", "某個數字在一個區域裡只剩一個位置。", "宮裡某數字的位置都在同一條線上：該線其餘格去掉它。",
+        "線上某數字的位置都在同一宮裡：該宮其餘格去掉它。", "同一區域的兩格只有同樣的兩個候選數。", "某數字在兩條橫列裡只出現在相同的兩條直行（或反之）。", "兩個數字在一個區域裡只能填在同樣的兩格。",
+        "同一區域的三格合起來只有三個候選數。", "跨三條橫列與三條直行的X翼。", "三個數字在一個區域裡只能填在同樣的三格。", "某數字在兩條線上各有兩個位置，一端相連。",
+        "某數字在一條橫列和一條直行各有一對位置，在一宮裡相連。", "樞紐格有兩個候選數，兩翼共享第三個數字。", "宮裡某數字的一對位置與一條線上的一對相連。", "樞紐格也含兩翼共同數字的XY翼。",
+        "兩個候選數相同的雙值格，由強鏈相連。", "會導致兩個解的四格；本題只有一個解。", "在一宮裡多出幾個位置的魚形。", "把某數字的強鏈對塗成兩種顏色：其中一種為真。",
+        "同一區域的四格合起來只有四個候選數。", "四格共有四個候選數，共同數字必落在其中。", "跨四條橫列與四條直行的X翼。", "四個數字在一個區域裡只能填在同樣的四格。",
+        "兩個待定數組共享一個只能在其中之一的數字。", "同一數字的鏈，強弱鏈交替。", "鏈節可以是一組格的X鏈。", "由雙值格組成的鏈。",
+        "數字與格交替、強弱鏈交替的鏈。", "一格或一個區域的每種選擇都導向同一結論。", "沿途跟隨所得唯一數的強制鏈。",
     }},
     // Japanese
     {{
@@ -271,6 +304,17 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "セーブをロックできません：このウィンドウは保存しません", "大きすぎて開けません（4 MB 超）", "このバックアップは壊れているか不完全です", "バックアップを保存できませんでした", "読み取れない値 {n} 件を除外しました", "現在の進行状況を先にバックアップできなかったため、何も置き換えていません",
         // The puzzle stepper, the pause cover and a locked button as the page names them.
         "{n}/{m}問", "再開", "{v}、ロック中",
+        // The hint reads the player's marks, asks for the cell; practice by technique; the record.
+        "このマスのメモから数字が一つ消えています。", "このマスにはまだ{d}が入りますが、メモに{d}がありません。", "もう一度押すと{d}のメモを戻します。", "今どのマスを埋められますか？", "候補をすべて書き込んだ盤面で考えます。", "テクニック練習", "練習 · {t}", "その局面が見つかりませんでした。もう一度お試しください。", "テクニック", "自力で発見", "ヒントで学習",
+        // A line about each technique.
+        "空きマスが一つだけの列・行・ブロックに最後の数字を入れます。", "候補が一つだけ残ったマス。", "ある数字の入る場所が一つだけ残った列・行・ブロック。", "ブロック内のある数字の候補が一直線に並び、その線の残りから消せます。",
+        "行か列のある数字の候補が一つのブロックに収まり、ブロックの残りから消せます。", "同じ二つの候補だけを持つ、同じ区画の二マス。", "二つの行で同じ二つの列にだけある数字（またはその逆）。", "区画内で同じ二マスにしか入らない二つの数字。",
+        "三マス合わせて候補が三つしかない、同じ区画の三マス。", "三行と三列にわたるX-wing。", "区画内で同じ三マスにしか入らない三つの数字。", "ある数字が二つの線に二か所ずつあり、片端がそろう形。",
+        "ある数字の行の組と列の組がブロックでつながる形。", "候補二つの軸と、第三の数字を共有する二つの翼。", "ブロックの強いリンクと線の強いリンクがつながる形。", "軸も翼の共通の数字を持つXY-wing。",
+        "同じ二候補のマス二つが強いリンクでつながる形。", "解が二つになってしまう四マス。解は一つなので避けられます。", "一つのブロックに余分な候補（ひれ）があるフィッシュ。", "ある数字の強いリンクを二色に塗り分け、一方の色が正解。",
+        "四マス合わせて候補が四つしかない、同じ区画の四マス。", "四つの数字を持つ四マスで、共通の数字がどこかに入る形。", "四行と四列にわたるX-wing。", "区画内で同じ四マスにしか入らない四つの数字。",
+        "二つのほぼロックされた集合が、一方にしか入らない数字を共有する形。", "一つの数字で強いリンクと弱いリンクを交互につなぐチェーン。", "マスのグループも節にできるXチェーン。", "候補二つのマスをつなぐチェーン。",
+        "数字とマスをまたぎ、強弱のリンクを交互につなぐチェーン。", "マスや区画のどの選択も同じ結論に行き着きます。", "途中で見つかるシングルもたどるフォーシングチェーン。",
     }},
     // Korean
     {{
@@ -339,6 +383,17 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "저장 파일을 잠글 수 없습니다: 이 창은 저장하지 않습니다", "너무 커서 열 수 없습니다(4MB 초과)", "이 백업은 손상되었거나 불완전합니다", "백업을 저장할 수 없습니다", "읽을 수 없는 값 {n}개를 제외했습니다", "현재 진행 상황을 먼저 백업할 수 없어 아무것도 바꾸지 않았습니다",
         // The puzzle stepper, the pause cover and a locked button as the page names them.
         "{n}/{m}번", "계속하기", "{v}, 잠김",
+        // The hint reads the player's marks, asks for the cell; practice by technique; the record.
+        "이 칸의 메모에서 숫자 하나가 빠졌습니다.", "이 칸에는 아직 숫자({d})가 들어갈 수 있지만 메모에는 없습니다.", "한 번 더 누르면 숫자({d}) 메모를 되돌립니다.", "지금 어느 칸을 채울 수 있을까요?", " 모든 후보 숫자를 채운 판으로 보세요.", "기법 연습", "연습 · {t}", "그런 판을 찾지 못했습니다. 다시 해 보세요.", "기법", "스스로 찾음", "힌트로 배움",
+        // A line about each technique.
+        "빈칸이 하나 남은 줄이나 구역에 마지막 숫자를 넣습니다.", "후보가 하나만 남은 칸.", "한 줄이나 구역에서 어떤 숫자가 들어갈 곳이 하나뿐인 경우.", "구역 안의 한 숫자 후보가 한 줄에 모여 그 줄의 나머지에서 지웁니다.",
+        "줄 안의 한 숫자 후보가 한 구역에 모여 그 구역의 나머지에서 지웁니다.", "같은 두 후보만 가진 한 단위의 두 칸.", "두 행에서 같은 두 열에만 있는 숫자(또는 그 반대).", "한 단위에서 같은 두 칸에만 들어가는 두 숫자.",
+        "세 칸을 합쳐 후보가 세 개뿐인 한 단위의 세 칸.", "세 행과 세 열에 걸친 X-윙.", "한 단위에서 같은 세 칸에만 들어가는 세 숫자.", "한 숫자가 두 줄에 두 곳씩 있고 한쪽 끝이 맞닿은 모양.",
+        "한 숫자의 행 쌍과 열 쌍이 한 구역에서 이어진 모양.", "후보가 둘인 축 칸과 세 번째 숫자를 나누는 두 날개.", "구역의 강한 링크와 줄의 강한 링크가 이어진 모양.", "축 칸에도 날개의 공통 숫자가 있는 XY-윙.",
+        "같은 두 후보를 가진 두 칸이 강한 링크로 이어진 모양.", "해가 둘이 되게 하는 네 칸. 이 퍼즐의 해는 하나뿐입니다.", "한 구역에 여분의 후보(지느러미)가 있는 피시.", "한 숫자의 강한 링크를 두 색으로 칠하면 한 색이 참입니다.",
+        "네 칸을 합쳐 후보가 네 개뿐인 한 단위의 네 칸.", "네 숫자를 가진 네 칸에서 공통 숫자가 어딘가에 들어가는 모양.", "네 행과 네 열에 걸친 X-윙.", "한 단위에서 같은 네 칸에만 들어가는 네 숫자.",
+        "거의 잠긴 두 집합이 한쪽에만 들어갈 수 있는 숫자를 나누는 모양.", "한 숫자로 강한 링크와 약한 링크를 번갈아 잇는 체인.", "칸 묶음도 마디가 되는 X-체인.", "후보가 둘인 칸들을 잇는 체인.",
+        "숫자와 칸을 넘나들며 강약 링크를 번갈아 잇는 체인.", "한 칸이나 단위의 모든 선택이 같은 결론에 이릅니다.", "도중에 찾은 싱글까지 따라가는 포싱 체인.",
     }},
     // Spanish
     {{
@@ -411,6 +466,17 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "No se puede bloquear la partida guardada: esta ventana no guarda", "Demasiado grande para abrirlo (más de 4 MB)", "Esta copia de seguridad está dañada o incompleta", "No se pudo guardar la copia de seguridad", "Valores ilegibles omitidos: {n}", "No se pudo hacer antes una copia del progreso actual, así que no se ha reemplazado nada",
         // The puzzle stepper, the pause cover and a locked button as the page names them.
         "Nivel {n}/{m}", "Reanudar", "{v}, bloqueado",
+        // The hint reads the player's marks, asks for the cell; practice by technique; the record.
+        "A las notas de esta casilla les falta un número.", "Esta casilla aún puede llevar el {d}, pero falta en sus notas.", "Pulsa otra vez para volver a anotar el {d}.", "¿Qué casilla puedes rellenar ahora?", " Léelo con todos los candidatos anotados.", "Practicar", "Práctica · {t}", "No ha salido ninguna posición así; inténtalo de nuevo.", "Técnicas", "Encontrada", "Enseñada",
+        // A line about each technique.
+        "Una fila, columna o caja con una sola casilla vacía recibe su último número.", "Una casilla a la que solo le queda un candidato.", "Un número con un solo sitio libre en una fila, columna o caja.", "Los sitios de un número en una caja están en una línea: sale del resto de la línea.",
+        "Los sitios de un número en una línea están en una caja: sale del resto de la caja.", "Dos casillas de un grupo con los mismos dos candidatos.", "Un número en dos filas, solo en las mismas dos columnas (o al revés).", "Dos números que solo caben en las mismas dos casillas de un grupo.",
+        "Tres casillas de un grupo que solo tienen tres números entre todas.", "Un X-wing sobre tres filas y tres columnas.", "Tres números que solo caben en las mismas tres casillas de un grupo.", "Dos líneas con dos sitios para un número, unidas por un extremo.",
+        "El par de un número en una fila y el de una columna, unidos en una caja.", "Un pivote con dos candidatos y dos alas que comparten un tercero.", "El par de un número en una caja unido al par de una línea.", "Un XY-wing cuyo pivote también tiene el número común de las alas.",
+        "Dos casillas con los mismos dos candidatos, unidas por un enlace fuerte.", "Cuatro casillas que darían dos soluciones; el sudoku solo tiene una.", "Un pez con algunos sitios de más en una caja.", "Los pares de un número en dos colores: uno de los colores es el cierto.",
+        "Cuatro casillas de un grupo que solo tienen cuatro números entre todas.", "Cuatro casillas con cuatro números, donde el común tiene que estar.", "Un X-wing sobre cuatro filas y cuatro columnas.", "Cuatro números que solo caben en las mismas cuatro casillas de un grupo.",
+        "Dos conjuntos casi bloqueados que comparten un número que solo uno puede tener.", "Una cadena de un número, con enlaces fuertes y débiles alternados.", "Un X-chain cuyos eslabones pueden ser grupos de casillas.", "Una cadena de casillas con dos candidatos cada una.",
+        "Una cadena de números y casillas, con enlaces fuertes y débiles alternados.", "Cada opción de una casilla o un grupo lleva al mismo resultado.", "Cadenas forzadas que siguen los singles hallados por el camino.",
     }},
     // French
     {{
@@ -486,6 +552,17 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Impossible de verrouiller la sauvegarde : cette fenêtre n'enregistre pas", "Trop volumineux pour être ouvert (plus de 4 Mo)", "Cette sauvegarde est endommagée ou incomplète", "Impossible d'enregistrer la sauvegarde", "Valeurs illisibles omises : {n}", "La progression actuelle n'a pas pu être sauvegardée d'abord ; rien n'a été remplacé",
         // The puzzle stepper, the pause cover and a locked button as the page names them.
         "Niveau {n}/{m}", "Reprendre", "{v}, verrouillé",
+        // The hint reads the player's marks, asks for the cell; practice by technique; the record.
+        "Il manque un chiffre dans les notes de cette case.", "Cette case peut encore recevoir le {d}, mais il n'est plus dans ses notes.", "Appuyez encore pour remettre le {d} dans les notes.", "Quelle case pouvez-vous remplir maintenant ?", " À lire avec tous les candidats notés.", "S'entraîner", "Entraînement · {t}", "Aucune position de ce type n'est apparue ; réessayez.", "Techniques", "Trouvée", "Apprise",
+        // A line about each technique.
+        "Une ligne, colonne ou région avec une seule case vide reçoit son dernier chiffre.", "Une case à laquelle il ne reste qu'un candidat.", "Un chiffre qui n'a plus qu'une place dans une ligne, colonne ou région.", "Les places d'un chiffre dans une région sont sur une ligne : il quitte le reste de la ligne.",
+        "Les places d'un chiffre sur une ligne sont dans une région : il quitte le reste de la région.", "Deux cases d'un groupe avec les deux mêmes candidats.", "Un chiffre sur deux lignes, aux deux mêmes colonnes seulement (ou l'inverse).", "Deux chiffres qui ne vont que dans les deux mêmes cases d'un groupe.",
+        "Trois cases d'un groupe qui n'ont que trois chiffres à elles toutes.", "Un X-wing sur trois lignes et trois colonnes.", "Trois chiffres qui ne vont que dans les trois mêmes cases d'un groupe.", "Deux lignes où un chiffre a deux places chacune, alignées à un bout.",
+        "La paire d'un chiffre sur une ligne et celle d'une colonne, reliées dans une région.", "Un pivot à deux candidats et deux ailes qui en partagent un troisième.", "La paire d'un chiffre dans une région reliée à celle d'une ligne.", "Un XY-wing dont le pivot porte aussi le chiffre commun des ailes.",
+        "Deux cases aux deux mêmes candidats, reliées par un lien fort.", "Quatre cases qui donneraient deux solutions ; la grille n'en a qu'une.", "Un poisson avec quelques places en plus dans une région.", "Les paires d'un chiffre en deux couleurs : l'une des couleurs est la bonne.",
+        "Quatre cases d'un groupe qui n'ont que quatre chiffres à elles toutes.", "Quatre cases à quatre chiffres, où le chiffre commun doit se trouver.", "Un X-wing sur quatre lignes et quatre colonnes.", "Quatre chiffres qui ne vont que dans les quatre mêmes cases d'un groupe.",
+        "Deux ensembles presque bloqués partageant un chiffre qu'un seul peut porter.", "Une chaîne d'un chiffre, liens forts et faibles en alternance.", "Une X-chain dont les maillons peuvent être des groupes de cases.", "Une chaîne de cases à deux candidats chacune.",
+        "Une chaîne de chiffres et de cases, liens forts et faibles en alternance.", "Chaque choix d'une case ou d'un groupe mène au même résultat.", "Des chaînes forcées qui suivent les singletons trouvés en chemin.",
     }},
     // Portuguese
     {{
@@ -557,6 +634,17 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Não foi possível bloquear o jogo salvo: esta janela não salva", "Grande demais para abrir (mais de 4 MB)", "Este backup está danificado ou incompleto", "Não foi possível salvar o backup", "Valores ilegíveis deixados de fora: {n}", "Não foi possível fazer antes um backup do progresso atual, então nada foi substituído",
         // The puzzle stepper, the pause cover and a locked button as the page names them.
         "Nível {n}/{m}", "Retomar", "{v}, bloqueado",
+        // The hint reads the player's marks, asks for the cell; practice by technique; the record.
+        "Falta um número nas anotações desta casa.", "Esta casa ainda pode receber o {d}, mas ele não está nas anotações.", "Toque de novo para anotar o {d} outra vez.", "Qual casa você pode preencher agora?", " Leia com todos os candidatos anotados.", "Praticar", "Prática · {t}", "Nenhuma posição assim apareceu; tente de novo.", "Técnicas", "Achada", "Ensinada",
+        // A line about each technique.
+        "Uma linha, coluna ou região com uma só casa vazia recebe o último número.", "Uma casa com um só candidato restante.", "Um número com um só lugar livre numa linha, coluna ou região.", "Os lugares de um número numa região estão numa linha: ele sai do resto da linha.",
+        "Os lugares de um número numa linha estão numa região: ele sai do resto da região.", "Duas casas de um grupo com os mesmos dois candidatos.", "Um número em duas linhas, só nas mesmas duas colunas (ou ao contrário).", "Dois números que só cabem nas mesmas duas casas de um grupo.",
+        "Três casas de um grupo que, juntas, só têm três números.", "Um X-wing em três linhas e três colunas.", "Três números que só cabem nas mesmas três casas de um grupo.", "Duas linhas com dois lugares para um número, unidas numa ponta.",
+        "O par de um número numa linha e o de uma coluna, unidos numa região.", "Um pivô com dois candidatos e duas asas que dividem um terceiro.", "O par de um número numa região unido ao par de uma linha.", "Um XY-wing cujo pivô também tem o número comum das asas.",
+        "Duas casas com os mesmos dois candidatos, unidas por um elo forte.", "Quatro casas que dariam duas soluções; o jogo só tem uma.", "Um peixe com alguns lugares a mais numa região.", "Os pares de um número em duas cores: uma das cores é a certa.",
+        "Quatro casas de um grupo que, juntas, só têm quatro números.", "Quatro casas com quatro números, onde o número comum tem de estar.", "Um X-wing em quatro linhas e quatro colunas.", "Quatro números que só cabem nas mesmas quatro casas de um grupo.",
+        "Dois conjuntos quase travados que dividem um número que só um pode ter.", "Uma cadeia de um número, com elos fortes e fracos alternados.", "Uma X-chain cujos elos podem ser grupos de casas.", "Uma cadeia de casas com dois candidatos cada.",
+        "Uma cadeia de números e casas, com elos fortes e fracos alternados.", "Toda escolha numa casa ou num grupo leva ao mesmo resultado.", "Cadeias forçadas que seguem os singles achados no caminho.",
     }},
 }};
 

@@ -8,12 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "board/HintGuide.h"
+#include "engine/Hint.h"
+#include "game/GameController.h"
+#include "support/GameSetup.h"
 #include "game/Bank.h"
 #include "game/GameData.h"
 #include "menus/GameDataText.h"
@@ -194,6 +201,81 @@ TEST_F(LabelsFitTest, EveryPanelInEveryLanguage) {
         Check(play, "generated game info");
         CheckTravelTexts(play, *menu);
     }
+    EXPECT_TRUE(overflows.empty()) << ::testing::PrintToString(overflows);
+    EXPECT_TRUE(small.empty()) << ::testing::PrintToString(small);
+}
+
+// Every rung of a hint of each kind the bank offers (each technique, alone
+// and after other steps, a wrong entry, a lost mark), in every language: the
+// band's text fits at 11 points or more, and the band stands clear of the
+// status line, which says only the time meanwhile, and of the game-info line.
+TEST_F(LabelsFitTest, TheHintBandReadsOnEveryRungBesideTheStatusLine) {
+    struct Position {
+        Grid givens, board;
+        BoardMarks marks{};
+    };
+    std::map<std::pair<HintTechnique, bool>, Position> kinds;
+    for (int level = 1; level <= 5; ++level)
+        for (int i = 0; i < Bank::GetLength(static_cast<StandardLevel>(level - 1)); i += 5) {
+            const Grid g = *Bank::GetSodoku(level, i), solution = Solve(g);
+            Grid board = g;
+            for (Hint h = Hints::Find(g, board, solution); h.kind == Hint::Kind::Place; h = Hints::Find(g, board, solution)) {
+                kinds.emplace(std::make_pair(h.technique, h.steps.size() > 1), Position{g, board});
+                board[h.Row()][h.Col()] = h.digit;
+            }
+        }
+    std::vector<Position> positions;
+    for (const auto& [kind, p] : kinds) positions.push_back(p);
+    Position lost = positions.front();
+    const Grid solution = Solve(lost.givens);
+    for (int c = 0; c < 81; ++c)
+        if (!lost.board[c / 9][c % 9]) lost.marks[static_cast<size_t>(c)] = static_cast<Marks>(kAllMarks & ~MarkOf(solution[c / 9][c % 9]));
+    positions.push_back(lost);
+    ASSERT_GE(positions.size(), 12u);
+
+    int rungs = 0, under = 0;
+    auto rect = [](const SceneObject* o) { return Rect{o->WorldPosition(), o->size}; };
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return std::fabs(a.centre.x - b.centre.x) < (a.size.x + b.size.x) / 2 &&
+               std::fabs(a.centre.y - b.centre.y) < (a.size.y + b.size.y) / 2;
+    };
+    for (int language = 0; language < UITextDefine::LanguageCount; ++language) {
+        PlayHarness play({.store = {{"Language", language}, {"FirstGame", 1}}, .widthPx = kWidth, .heightPx = kHeight});
+        play.RunFor(7.0f);  // the game-info line of the start has gone
+        auto* guide = play.Get<HintGuide>("Game/SudokuPanel/HintBand");
+        auto* game = play.Get<GameController>("Game");
+        Text* band = play.Get<Text>("Game/SudokuPanel/HintBand");
+        Text* status = play.Get<Text>("Game/SudokuPanel/StatusLine/StatusTxt");
+        for (const Position& p : positions) {
+            game->Model().Load(p.givens, p.board, p.marks);
+            play.RunFrames(1);
+            const std::size_t n = HintGuide::Ladder(guide->Current(), true, HintGuide::Asks()).size();
+            for (std::size_t i = 0; i + 1 < n; ++i) {
+                play.PressKey(Key::H);
+                play.RunFrames(2);
+                const std::string where = "rung " + guide->RungLine();
+                ++rungs;
+                const std::size_t smallBefore = small.size();
+                Check(play, where);
+                if (small.size() > smallBefore) ++under;
+                EXPECT_FALSE(overlap(rect(band->Object()), rect(status->Object()))) << where;
+                EXPECT_EQ(status->text.find(" · "), std::string::npos) << "the status line says only the time: " << status->text;
+            }
+            guide->Dismiss();
+            play.RunFor(HintGuide::FadeTime + 0.1f);
+        }
+        // A menu opened over a hint: the game-info line stays away from the band.
+        game->Model().Load(positions.front().givens, positions.front().board);
+        play.RunFrames(1);
+        play.PressKey(Key::H);
+        play.Click(kMenu + "/DoubleNumMenu/Buttons/MenuBtn");
+        play.RunFor(2.0f);
+        EXPECT_TRUE(guide->Showing());
+        EXPECT_LT(play.Get<Text>("GameDataTxt")->color.a, 0.01f) << "language " << language;
+        play.Click(kMenu + "/MainMenu/BackBtn");
+        play.RunFor(0.8f);
+    }
+    std::cout << "hint band: " << under << " of " << rungs << " rungs under " << kLeastPoints << " px\n";
     EXPECT_TRUE(overflows.empty()) << ::testing::PrintToString(overflows);
     EXPECT_TRUE(small.empty()) << ::testing::PrintToString(small);
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -419,10 +421,19 @@ void ExpectEveryStepSound(const std::vector<BankPuzzle>& puzzles, Walked& walked
             }
             EXPECT_TRUE(single) << where;
             ASSERT_EQ(h.digit, p.solution[h.Row()][h.Col()]) << where;
-            // The band, rung by rung: a step's two rungs each, a technique
-            // named only where its pattern or target is drawn.
+            // The band, rung by rung: where to look, then why in one rung
+            // or, when long, two, for each step; a technique named only where
+            // its pattern or target is drawn.
             const auto ladder = tess::HintGuide::Ladder(h);
-            EXPECT_EQ(ladder.size(), h.steps.empty() ? 3 : 2 * h.steps.size() + 2) << where;
+            std::vector<int> looks(h.steps.size()), whys(h.steps.size());
+            for (const tess::HintRung& rung : ladder)
+                if (rung.step >= 0) ++(rung.kind == tess::HintRung::Kind::Look ? looks : whys)[static_cast<std::size_t>(rung.step)];
+            for (std::size_t i = 0; i < h.steps.size(); ++i) {
+                EXPECT_EQ(looks[i], 1) << where;
+                EXPECT_TRUE(whys[i] == 1 || whys[i] == 2) << where;
+            }
+            EXPECT_EQ(ladder.size(), h.steps.empty() ? 3 : std::accumulate(whys.begin(), whys.end(), 0) + h.steps.size() + 2)
+                << where;
             for (const tess::HintRung& rung : ladder) {
                 if (rung.kind == tess::HintRung::Kind::Why) continue;
                 for (const std::string& name : names)
@@ -475,4 +486,218 @@ TEST(Hint, HardPuzzlesAreWonWithoutAGuess) {
     Walked walked;
     ExpectEveryStepSound(puzzles, walked);
     EXPECT_GT(walked.forcing, 20);
+}
+
+namespace {
+
+std::uint16_t BitOf(int d) { return static_cast<std::uint16_t>(1u << (d - 1)); }
+
+bool Sees(int a, int b) { return a != b && Rules::Related(a / 9, a % 9, b / 9, b % 9); }
+
+// The candidates a step's sentence speaks of removing, read from its words on
+// the position it is shown on: "remove d from the rest of v", "every other
+// digit from these cells", "from every cell that sees both ends". Empty for a
+// technique whose words this does not read.
+std::vector<HintCandidate> Spoken(const HintStep& s, const Checker::Cands& cand) {
+    std::vector<HintCandidate> out;
+    auto inPattern = [&](int c) { return std::find(s.cells.begin(), s.cells.end(), c) != s.cells.end(); };
+    for (int c = 0; c < 81; ++c)
+        for (int d = 1; d <= 9; ++d) {
+            if (!(cand[c] & BitOf(d))) continue;
+            bool says = false;
+            switch (s.technique) {
+                case HintTechnique::Pointing:
+                case HintTechnique::Claiming:
+                    says = d == s.digit && HintUnit::Contains(s.other, c) && !HintUnit::Contains(s.unit, c);
+                    break;
+                case HintTechnique::NakedPair:
+                case HintTechnique::NakedTriple:
+                case HintTechnique::NakedQuad:
+                    says = (s.digits & BitOf(d)) && HintUnit::Contains(s.unit, c) && !inPattern(c);
+                    break;
+                case HintTechnique::HiddenPair:
+                case HintTechnique::HiddenTriple:
+                case HintTechnique::HiddenQuad: says = !(s.digits & BitOf(d)) && inPattern(c); break;
+                case HintTechnique::XWing:
+                case HintTechnique::Swordfish:
+                case HintTechnique::Jellyfish: {
+                    const int line = s.baseRows ? c % 9 : c / 9, base = s.baseRows ? c / 9 : c % 9;
+                    says = d == s.digit && (s.cover & (1u << line)) && !(s.base & (1u << base));
+                    break;
+                }
+                case HintTechnique::XYWing:
+                    says = d == s.digit && !inPattern(c) && Sees(c, s.cells[1]) && Sees(c, s.cells[2]);
+                    break;
+                case HintTechnique::XYZWing:
+                    says = d == s.digit && !inPattern(c) && Sees(c, s.cells[0]) && Sees(c, s.cells[1]) &&
+                           Sees(c, s.cells[2]);
+                    break;
+                case HintTechnique::XChain:
+                case HintTechnique::XYChain:
+                    says = (s.digits & BitOf(d)) && !inPattern(c) && Sees(c, s.cells.front()) && Sees(c, s.cells.back());
+                    break;
+                default: break;
+            }
+            if (says) out.push_back({c, d});
+        }
+    return out;
+}
+
+// Whether every removal of a step follows from its pattern on `cand`, its
+// cells that held only what it uses (`shown`: the position it is shown on)
+// holding no more.
+bool Proves(const HintStep& s, const Checker::Cands& cand, const Checker::Cands& shown) {
+    std::array<std::uint16_t, 81> uses{};
+    for (const HintCandidate& u : s.uses) {
+        if (!(cand[u.cell] & BitOf(u.digit))) return false;
+        uses[u.cell] |= BitOf(u.digit);
+    }
+    for (int c : s.cells)
+        if ((shown[c] & ~uses[c]) == 0 && (cand[c] & ~uses[c]) != 0) return false;
+    for (const HintCandidate& r : s.removes)
+        if ((cand[r.cell] & BitOf(r.digit)) && !Checker(cand, s.cells, s.uses, r).Proved()) return false;
+    return true;
+}
+
+bool SingleHolds(const Hint& h, const Checker::Cands& cand) {
+    if (h.single == HintTechnique::NakedSingle) return cand[h.cell] == BitOf(h.digit);
+    if (h.single != HintTechnique::HiddenSingle) return true;
+    int places = 0;
+    for (int c = 0; c < 81; ++c) places += HintUnit::Contains(h.unit, c) && (cand[c] & BitOf(h.digit));
+    return places == 1 && (cand[h.cell] & BitOf(h.digit));
+}
+
+struct Told {
+    int steps = 0, overspoken = 0;  // steps whose sentence names a candidate that stays
+    int multi = 0, idle = 0;        // hints of several steps; those with a step nothing needs
+};
+
+// Follows the hint through a puzzle and weighs what each hint tells.
+void Weigh(const Grid& givens, const Grid& solution, Told& told, std::vector<std::string>& faults,
+           std::vector<std::string>& idleSteps, const std::string& name) {
+    Grid board = givens;
+    for (Hint h = Hints::Find(givens, board, solution); h.kind == Hint::Kind::Place;
+         h = Hints::Find(givens, board, solution)) {
+        const Checker::Cands start = CandidatesOf(board);
+        Checker::Cands cand = start;
+        std::vector<Checker::Cands> shown;  // the position each step is shown on
+        for (const HintStep& s : h.steps) {
+            ++told.steps;
+            shown.push_back(cand);
+            bool over = false;
+            for (const HintCandidate& x : Spoken(s, cand))
+                over |= std::find(s.removes.begin(), s.removes.end(), x) == s.removes.end();
+            if (over) {
+                ++told.overspoken;
+                faults.push_back(name + ": " + std::string(Hints::Name(s.technique)) + " says more than it removes");
+            }
+            for (const HintCandidate& r : s.removes) cand[r.cell] &= static_cast<std::uint16_t>(~BitOf(r.digit));
+        }
+        if (h.steps.size() > 1) {
+            ++told.multi;
+            bool idle = false;
+            for (std::size_t drop = 0; drop < h.steps.size() && !idle; ++drop) {
+                Checker::Cands without = start;
+                bool holds = true;
+                for (std::size_t i = 0; i < h.steps.size() && holds; ++i) {
+                    if (i == drop) continue;
+                    holds = Proves(h.steps[i], without, shown[i]);
+                    for (const HintCandidate& r : h.steps[i].removes)
+                        without[r.cell] &= static_cast<std::uint16_t>(~BitOf(r.digit));
+                }
+                idle = holds && SingleHolds(h, without);
+            }
+            if (idle) {
+                ++told.idle;
+                std::string lines;
+                for (const std::string& line : Hints::DescribeSteps(h)) lines += "\n  " + line;
+                idleSteps.push_back(name + ": " + Hints::Describe(h) + " carries a step nothing needs" + lines);
+            }
+        }
+        board[h.Row()][h.Col()] = h.digit;
+    }
+}
+
+}  // namespace
+
+// Over the bank and generated puzzles followed to the end: no step's sentence
+// names a candidate that stays on the board it is shown on, and a hint of
+// several steps carries none that the single and the other steps do without
+// (by an exhaustive check of each step on the position the others leave).
+// The check is looser than a finder: it still proves a chain whose pattern
+// lost its shape, and five hints of the bank's unfair puzzles keep such a
+// step; more would be a fault.
+TEST(Hint, ASentenceSaysWhatItsStepRemovesAndEveryStepIsNeeded) {
+    Told bank, generated;
+    std::vector<std::string> faults, idle;
+    for (const BankPuzzle& p : Puzzles()) Weigh(p.givens, p.solution, bank, faults, idle, p.name);
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        SudokuCore core(seed);
+        core.init(4);
+        Weigh(core.getPuzGrid(), core.getAnsGrid(), generated, faults, idle, "generated " + std::to_string(seed));
+    }
+    std::cout << "bank: " << bank.overspoken << " of " << bank.steps << " steps say more; " << bank.idle << " of "
+              << bank.multi << " multi-step hints carry an idle step\n"
+              << "generated: " << generated.overspoken << " of " << generated.steps << " steps say more; "
+              << generated.idle << " of " << generated.multi << " multi-step hints carry an idle step\n";
+    EXPECT_GT(bank.multi + generated.multi, 100);
+    for (std::size_t i = 0; i < faults.size() && i < 10; ++i) ADD_FAILURE() << faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " sentences say more than their steps remove";
+    EXPECT_LE(idle.size(), 5u);
+    if (idle.size() > 5)
+        for (const std::string& line : idle) ADD_FAILURE() << line;
+}
+
+// The player's marks, over the bank's hints of several steps: full marks give
+// the hint of no marks; marks that already show the first step's removals
+// are not taught that step again, and the digit stays right; a mark struck
+// from a cell's own digit is named before anything, after a wrong entry.
+TEST(Hint, ThePlayersMarksAreReadFirst) {
+    int madeByHand = 0;
+    for (const BankPuzzle& p : Puzzles()) {
+        Grid board = p.givens;
+        for (Hint h = Hints::Find(p.givens, board, p.solution); h.kind == Hint::Kind::Place;
+             h = Hints::Find(p.givens, board, p.solution)) {
+            auto marks = FullMarks(board);
+            const Hint full = Hints::Find(p.givens, board, p.solution, &marks);
+            ASSERT_EQ(Hints::DescribeSteps(full), Hints::DescribeSteps(h)) << p.name;
+            if (!h.steps.empty()) {
+                const HintStep& first = h.steps.front();
+                for (const HintCandidate& r : first.removes) marks[r.cell] &= static_cast<std::uint16_t>(~BitOf(r.digit));
+                const Hint after = Hints::Find(p.givens, board, p.solution, &marks);
+                ASSERT_EQ(after.kind, Hint::Kind::Place) << p.name;
+                EXPECT_EQ(after.digit, p.solution[after.Row()][after.Col()]) << p.name;
+                for (const HintStep& s : after.steps) {
+                    bool again = s.technique == first.technique;
+                    for (const HintCandidate& r : s.removes) again = again && (marks[r.cell] & BitOf(r.digit)) == 0;
+                    EXPECT_FALSE(again && !s.removes.empty()) << p.name << ": " << Hints::Describe(after);
+                    for (const HintCandidate& r : s.removes)
+                        EXPECT_TRUE(marks[r.cell] & BitOf(r.digit)) << p.name << ": removes what the marks lack";
+                }
+                ++madeByHand;
+            }
+            board[h.Row()][h.Col()] = h.digit;
+        }
+    }
+    EXPECT_GT(madeByHand, 200);
+
+    // Lost marks on two cells and a wrong entry: the entry, then the first cell, then the second.
+    const BankPuzzle& p = Puzzles()[200];
+    Grid board = p.givens;
+    auto marks = FullMarks(board);
+    std::vector<int> empty;
+    for (int c = 0; c < 81; ++c)
+        if (!board[c / 9][c % 9]) empty.push_back(c);
+    for (int c : {empty[4], empty[9]}) marks[c] &= static_cast<std::uint16_t>(~BitOf(p.solution[c / 9][c % 9]));
+    board[empty[0] / 9][empty[0] % 9] = p.solution[empty[0] / 9][empty[0] % 9] % 9 + 1;
+    marks[empty[0]] = 0;
+    EXPECT_EQ(Hints::Find(p.givens, board, p.solution, &marks).kind, Hint::Kind::Mistake);
+    board[empty[0] / 9][empty[0] % 9] = 0;
+    for (int c : {empty[4], empty[9]}) {
+        const Hint lost = Hints::Find(p.givens, board, p.solution, &marks);
+        const std::string rc = std::to_string(c / 9) + " " + std::to_string(c % 9) + " ";
+        EXPECT_EQ(Hints::DescribeSteps(lost), std::vector<std::string>{"lost " + rc + std::to_string(p.solution[c / 9][c % 9])});
+        marks[c] |= BitOf(p.solution[c / 9][c % 9]);
+    }
+    EXPECT_EQ(Hints::Find(p.givens, board, p.solution, &marks).kind, Hint::Kind::Place);
 }

@@ -20,6 +20,7 @@
 #include "support/GameSetup.h"
 #include "support/PlayHarness.h"
 #include "state/UILanguage.h"
+#include "text/UITextConfig.h"
 
 namespace tess {
 namespace {
@@ -79,15 +80,14 @@ TEST_F(HintGuideTest, EachPressClimbsOneRungAndTheLastEntersTheDigitAsOneUndoSte
     Start(kPointing);
     ASSERT_EQ(Hints::Describe(guide_->Current()), "hint pointing place 0 1 4");
     PressH();
-    EXPECT_EQ(Rung(), "rung 1 of 4: Look at the 4s in box 3.");
+    // The note on candidates goes with where to look; the why names only the step.
+    EXPECT_EQ(Rung(), "rung 1 of 5: Look at the 4s in box 3. Read it with all candidates filled in.");
     EXPECT_GT(band_->color.a, 0.9f);
     EXPECT_EQ(MarkedCount(), 9) << "the box, no answer";
     EXPECT_FALSE(Shown(0, 1, "HintTarget"));
 
     PressH();
-    EXPECT_EQ(Rung(),
-              "rung 2 of 4: Pointing (with all candidates filled in): the 4s of box 3 lie in row 3, so remove 4 from "
-              "the rest of row 3.");
+    EXPECT_EQ(Rung(), "rung 2 of 5: Pointing: the 4s of box 3 lie in row 3, so remove 4 from the rest of row 3.");
     // The pattern filled with the 4s it uses drawn; the cells losing a 4
     // outlined, the 4 struck through; no target yet.
     for (int c : {6, 8}) {
@@ -102,7 +102,12 @@ TEST_F(HintGuideTest, EachPressClimbsOneRungAndTheLastEntersTheDigitAsOneUndoSte
     EXPECT_FALSE(Shown(0, 1, "HintTarget"));
 
     PressH();
-    EXPECT_EQ(Rung(), "rung 3 of 4: Now 4 fits only here in box 1.");
+    EXPECT_EQ(Rung(), "rung 3 of 5: Which cell can you fill now?");
+    EXPECT_FALSE(Shown(0, 1, "HintTarget")) << "the question keeps the answer";
+    EXPECT_TRUE(Candidate(2, 1, 4, true)) << "a 4 the step took away";
+
+    PressH();
+    EXPECT_EQ(Rung(), "rung 4 of 5: Now 4 fits only here in box 1.");
     EXPECT_TRUE(Shown(0, 1, "HintTarget"));
     EXPECT_TRUE(Marked(4, 0)) << "a 4 that rules out the box's first column";
     EXPECT_TRUE(Candidate(2, 1, 4, true)) << "a 4 the step took away";
@@ -118,16 +123,108 @@ TEST_F(HintGuideTest, EachPressClimbsOneRungAndTheLastEntersTheDigitAsOneUndoSte
     EXPECT_EQ(board_->State(0, 1).number, 0);
 }
 
+// The question before what follows: a tap elsewhere shows the why again and
+// asks once more; a tap on the cell enters its digit as the hint would. With
+// the question switched off the ladder goes straight to what follows.
+TEST_F(HintGuideTest, TheAskRungTakesATapOnTheCell) {
+    Start(kPointing);
+    for (int i = 0; i < 3; ++i) PressH();
+    ASSERT_EQ(Rung(), "rung 3 of 5: Which cell can you fill now?");
+    board_->TapCell(0, 0);
+    play_->RunFrames(1);
+    EXPECT_EQ(Rung().rfind("rung 2 of 5: Pointing: ", 0), 0u) << Rung();
+    EXPECT_EQ(board_->State(0, 0).number, 0);
+    EXPECT_FALSE(board_->State(0, 0).selected);
+    PressH();
+    ASSERT_EQ(Rung(), "rung 3 of 5: Which cell can you fill now?");
+    board_->TapCell(0, 1);
+    play_->RunFrames(1);
+    EXPECT_EQ(board_->State(0, 1).number, 4);
+    EXPECT_FALSE(guide_->Showing());
+    board_->PadButton("UndoBtn");
+    EXPECT_EQ(board_->State(0, 1).number, 0) << "one undo step";
+
+    Start(kPointing, {}, {{"HintAsk", 0}});
+    for (int i = 0; i < 3; ++i) PressH();
+    EXPECT_EQ(Rung(), "rung 3 of 4: Now 4 fits only here in box 1.");
+}
+
+// A language chosen while a hint shows: the same rung, in the new words.
+TEST_F(HintGuideTest, TheBandFollowsALanguageChange) {
+    Start(kPointing);
+    PressH();
+    PressH();
+    play_->Get<UITextConfig>("LanguageManager")->SetSelectLanguage(UITextLanguage::Japanese);
+    play_->RunFrames(1);
+    const auto ladder = HintGuide::Ladder(guide_->Current(), true, true);
+    EXPECT_EQ(Rung(), "rung 2 of 5: " + ladder[1].text);
+    EXPECT_EQ(band_->text, ladder[1].text);
+    EXPECT_NE(ladder[1].text.find("ポインティング"), std::string::npos) << ladder[1].text;
+    play_->Get<UITextConfig>("LanguageManager")->SetSelectLanguage(UITextLanguage::English);
+}
+
+// Pencil marks that lost a cell's digit come first, after a wrong entry: the
+// cell, the digit, the offer; the press after it puts the mark back as one
+// move. Marks elsewhere that are sound are not named.
+TEST_F(HintGuideTest, ALostMarkIsNamedAfterAWrongEntryAndPutBack) {
+    Start();
+    const Grid solution = *grid::Parse(BoardDriver::kSolution);
+    const auto empty = board_->EmptyCells();
+    board_->PadButton("TagAllBtn");
+    // Two cells lose their own digit; a third loses one it cannot hold.
+    const CellPos first = empty[3], second = empty[5], sound = empty[7];
+    for (CellPos at : {first, second}) {
+        board_->TapCell(at.row, at.col);
+        board_->PadTag(solution[at.row][at.col]);
+    }
+    int other = 0;
+    for (int d = 1; d <= 9 && !other; ++d)
+        if (d != solution[sound.row][sound.col] && board_->State(sound.row, sound.col).TagString()[d - 1] == '1') other = d;
+    ASSERT_NE(other, 0);
+    board_->TapCell(sound.row, sound.col);
+    board_->PadTag(other);
+    const CellPos wrongAt = empty[0];
+    board_->TapCell(wrongAt.row, wrongAt.col);
+    board_->PadDigit(solution[wrongAt.row][wrongAt.col] % 9 + 1);
+    EXPECT_EQ(Hints::Describe(guide_->Current()).rfind("hint mistake ", 0), 0u) << "the wrong entry first";
+    board_->PadButton("DeleteBtn");
+
+    const int digit = solution[first.row][first.col];
+    EXPECT_EQ(Hints::DescribeSteps(guide_->Current()).front(),
+              "lost " + std::to_string(first.row) + " " + std::to_string(first.col) + " " + std::to_string(digit));
+    PressH();
+    EXPECT_EQ(Rung(), "rung 1 of 4: A pencil mark is missing in this cell.");
+    EXPECT_TRUE(Shown(first.row, first.col, "HintRing"));
+    PressH();
+    EXPECT_EQ(Rung(), "rung 2 of 4: This cell can still take " + std::to_string(digit) + ", but its marks have lost it.");
+    EXPECT_TRUE(Candidate(first.row, first.col, digit));
+    PressH();
+    EXPECT_EQ(Rung(), "rung 3 of 4: Press again to put the " + std::to_string(digit) + " mark back.");
+    const std::string before = board_->State(first.row, first.col).TagString();
+    PressH();
+    EXPECT_FALSE(guide_->Showing());
+    std::string after = before;
+    after[static_cast<size_t>(digit - 1)] = '1';
+    EXPECT_EQ(board_->State(first.row, first.col).TagString(), after);
+    EXPECT_EQ(Hints::Describe(guide_->Current()).rfind("hint lost " + std::to_string(second.row) + " ", 0), 0u)
+        << "then the next cell";
+    board_->PadButton("UndoBtn");
+    EXPECT_EQ(board_->State(first.row, first.col).TagString(), before) << "one undo step";
+}
+
 // Selecting a cell or a menu keeps the ladder where it is; a mark or a digit ends it,
 // and the next press starts again from the board as it is then. The player's
 // own marks give way to the hint's candidates and come back after.
 TEST_F(HintGuideTest, ABoardChangeEndsTheLadderASelectionDoesNot) {
     Start(kPointing);
     board_->TapCell(2, 6);
-    board_->PadTag(9);
+    // The cell's candidates as the player's marks: sound, and no step made yet.
+    const auto cands = Rules::Candidates(*grid::Parse(kPointing), 2, 6);
+    for (int d = 1; d <= 9; ++d)
+        if (cands[static_cast<size_t>(d - 1)]) board_->PadTag(d);
     PressH();
     PressH();
-    ASSERT_EQ(Rung().rfind("rung 2 of 4", 0), 0u) << Rung();
+    ASSERT_EQ(Rung().rfind("rung 2 of 5", 0), 0u) << Rung();
     EXPECT_FALSE(Shown(2, 6, "Tags")) << "the hint draws its own candidates there";
     board_->TapCell(8, 0);
     EXPECT_TRUE(guide_->Showing());
@@ -137,15 +234,18 @@ TEST_F(HintGuideTest, ABoardChangeEndsTheLadderASelectionDoesNot) {
     play_->RunFor(0.8f);
     EXPECT_TRUE(guide_->Showing()) << "a menu opened and closed";
     PressH();
-    EXPECT_EQ(Rung().rfind("rung 3 of 4", 0), 0u) << Rung();
+    EXPECT_EQ(Rung().rfind("rung 3 of 5", 0), 0u) << Rung();
 
+    board_->TapCell(0, 0);  // the answer to the question: not there
+    play_->RunFor(0.8f);     // not a double press
     board_->TapCell(0, 0);
     board_->PadTag(4);
     play_->RunFrames(1);
     EXPECT_FALSE(guide_->Showing());
     EXPECT_TRUE(Shown(2, 6, "Tags"));
     PressH();
-    EXPECT_EQ(Rung().rfind("rung 1 of 4", 0), 0u) << Rung();
+    // The new mark leaves out the cell's own digit: that comes first now.
+    EXPECT_EQ(Rung(), "rung 1 of 4: A pencil mark is missing in this cell.");
 }
 
 TEST_F(HintGuideTest, ShiftHAndALongPressGoStraightToTheEntry) {
@@ -301,6 +401,11 @@ TEST(HintLadder, EveryRungReadsWholeInEveryLanguage) {
     for (int c = 0; c < 9; ++c) top[0][c] = c + 1;
     const Hint trial = Hints::Find(top, top, Solve(top));
     ASSERT_EQ(trial.kind, Hint::Kind::Trial);
+    std::array<std::uint16_t, 81> marks{};
+    for (int c = 0; c < 81; ++c)
+        if (!givens[c / 9][c % 9]) marks[static_cast<size_t>(c)] = 0x1FF & ~(1u << (Solve(givens)[c / 9][c % 9] - 1));
+    const Hint lost = Hints::Find(givens, givens, Solve(givens), &marks);
+    ASSERT_EQ(lost.kind, Hint::Kind::Lost);
     EXPECT_GE(kinds.size(), 12u);
     EXPECT_TRUE(kinds.count({HintTechnique::XChain, false}) || kinds.count({HintTechnique::XChain, true}));
 
@@ -310,11 +415,12 @@ TEST(HintLadder, EveryRungReadsWholeInEveryLanguage) {
         std::vector<std::string> names;
         for (int t = 0; t < static_cast<int>(HintTechnique::Trial); ++t)
             names.push_back(UILanguage::GetText(HintGuide::NameText(static_cast<HintTechnique>(t))));
-        std::vector<Hint> hints = {mistake, trial};
+        std::vector<Hint> hints = {mistake, trial, lost};
         for (const auto& [kind, h] : kinds) hints.push_back(h);
         for (const Hint& h : hints)
-            for (const HintRung& rung : HintGuide::Ladder(h, lang % 2 == 0)) {
-                const bool acts = rung.kind == HintRung::Kind::Place || rung.kind == HintRung::Kind::Rewind;
+            for (const HintRung& rung : HintGuide::Ladder(h, lang % 2 == 0, lang % 3 == 0)) {
+                const bool acts = rung.kind == HintRung::Kind::Place || rung.kind == HintRung::Kind::Rewind ||
+                                  rung.kind == HintRung::Kind::Restore;
                 EXPECT_EQ(rung.text.empty(), acts) << "language " << lang << ": " << Hints::Describe(h);
                 EXPECT_EQ(rung.text.find('{'), std::string::npos) << "language " << lang << ": " << rung.text;
                 const bool drawn = rung.kind == HintRung::Kind::Why &&

@@ -17,14 +17,21 @@ namespace {
 const std::string kLine = "Game/SudokuPanel/StatusLine/";
 const std::string kMask = "Game/SudokuPanel/PauseMask";
 
+// While the game-info line below says mode and level (at the start of a
+// game), the status line says only the time; then all of it.
 TEST(StatusLine, ShowsModeLevelAndTheRunningTimeInTheChosenLanguage) {
-    struct Case { std::string language, want; };
-    for (const Case& c : {Case{"en", "Standard · 3 stars · Level 12 · 3\""}, Case{"ja", "ステージ · 3つ星 · 第12問 · 3秒"}}) {
+    struct Case { std::string language, info, whole; };
+    for (const Case& c : {Case{"en", "3\"", "Standard · 3 stars · Level 12 · 7\""},
+                          Case{"ja", "3秒", "ステージ · 3つ星 · 第12問 · 7秒"}}) {
         PlayHarness play({.store = {{"FirstGame", 1}, {"StandardLevel", 3}, {"CurrentBankIndex3", 11},
                                     {"MaxBankIndex3", 11}},
                           .language = c.language});
         play.RunFor(3.1f);
-        EXPECT_EQ(play.Get<Text>(kLine + "StatusTxt")->text, c.want);
+        ASSERT_GT(play.Get<Text>("GameDataTxt")->color.a, 0.5f);
+        EXPECT_EQ(play.Get<Text>(kLine + "StatusTxt")->text, c.info);
+        play.RunFor(4.0f);
+        ASSERT_LT(play.Get<Text>("GameDataTxt")->color.a, 0.01f);
+        EXPECT_EQ(play.Get<Text>(kLine + "StatusTxt")->text, c.whole);
     }
 }
 
