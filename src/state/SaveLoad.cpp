@@ -88,6 +88,7 @@ const Entry kCatalogue[] = {
     {S::DemoTapsKey, Entry::None, Entry::Int, 0, kBig},
     {S::DemoClicksKey, Entry::None, Entry::Int, 0, kBig},
     {S::DemoLastCellKey, Entry::None, Entry::Text, 0, 64},
+    {S::TechniqueRecordKey, Entry::None, Entry::Text, 0, 8192},
 };
 
 // Whether `key` is the entry's key with one of its suffixes.

@@ -62,18 +62,21 @@ TEST(StatusLine, NamesTheWonGameAtItsTimeUntilTheNextStarts) {
     const CellPos last{0, 2};
     PlayHarness play({.store = BoardDriver::SavedGame(BoardDriver::kPuzzle, BoardDriver::SolvedBut({last}))});
     BoardDriver board(play);
-    play.RunFor(4.5f);
+    play.RunFor(6.5f);  // the game-info line has faded: the status line names the game
     const std::string playing = play.Get<Text>(kLine + "StatusTxt")->text;
-    ASSERT_EQ(playing, "Standard · 1 star · Level 1 · 4\"");
+    ASSERT_EQ(playing, "Standard · 1 star · Level 1 · 6\"");
     board.TapCell(last.row, last.col);
     board.PadDigit(BoardDriver::kSolution[2] - '0');
     ASSERT_TRUE(board.Model()->Won());
     play.RunFor(5);
-    EXPECT_EQ(play.Get<Text>(kLine + "StatusTxt")->text, playing);
+    // The win menu shows the game-info line: it names the won game, and the
+    // status line beside it keeps only the won game's time.
+    EXPECT_EQ(play.Get<Text>("GameDataTxt")->text, "Standard · 1 star · Level 1");
+    EXPECT_EQ(play.Get<Text>(kLine + "StatusTxt")->text, "6\"");
     EXPECT_FALSE(play.Get<Button>(kLine + "PauseBtn")->interactable);
     play.Click("Game/SudokuPanel/NewMenu/WinMenu/NextGameBtn");
-    play.RunFor(4.5f);
-    EXPECT_EQ(play.Get<Text>(kLine + "StatusTxt")->text, "Standard · 1 star · Level 2 · 4\"");
+    play.RunFor(6.5f);
+    EXPECT_EQ(play.Get<Text>(kLine + "StatusTxt")->text, "Standard · 1 star · Level 2 · 6\"");
 }
 
 // Paused, nothing changes the game under the cover: not the pad, the keys,
