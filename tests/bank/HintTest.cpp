@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,26 @@ Checker::Cands CandidatesOf(const Grid& board) {
     return out;
 }
 
+// A uniqueness step rests on the puzzle's one solution, which the checker
+// cannot see: its corners make a rectangle over two boxes, each holding both
+// digits of the pair, at least two holding nothing else, and nothing it
+// removes is the solution's digit.
+void ExpectDeadlyPattern(const HintStep& s, const Checker::Cands& cand, const Grid& solution, const std::string& where) {
+    ASSERT_EQ(s.cells.size(), 4u) << where;
+    std::vector<int> rows, cols, boxes;
+    int onlyPair = 0;
+    for (int c : s.cells) {
+        for (auto [list, v] : {std::pair{&rows, c / 9}, std::pair{&cols, c % 9}, std::pair{&boxes, Rules::ZoneOf(c / 9, c % 9)}})
+            if (std::find(list->begin(), list->end(), v) == list->end()) list->push_back(v);
+        EXPECT_EQ(cand[c] & s.digits, s.digits) << where;
+        onlyPair += cand[c] == s.digits;
+    }
+    EXPECT_EQ(std::popcount(s.digits), 2) << where;
+    EXPECT_TRUE(rows.size() == 2 && cols.size() == 2 && boxes.size() == 2) << where;
+    EXPECT_GE(onlyPair, 2) << where;
+    for (const HintCandidate& r : s.removes) EXPECT_NE(solution[r.cell / 9][r.cell % 9], r.digit) << where;
+}
+
 bool IsSingle(HintTechnique t) {
     return t == HintTechnique::FullHouse || t == HintTechnique::NakedSingle || t == HintTechnique::HiddenSingle;
 }
@@ -256,7 +277,7 @@ TEST(Hint, TrialOffersTheRightDigitOfTheFewestCandidates) {
 // steps the target is a single and its digit the solution's; and the band
 // names a technique only on a rung that draws it.
 TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
-    int steps = 0, chains = 0;
+    int steps = 0, chains = 0, uniqueness = 0;
     std::vector<std::string> names;  // the techniques as the band names them (English)
     const int language = tess::UILanguage::selectLanguage;
     tess::UILanguage::selectLanguage = static_cast<int>(tess::UITextLanguage::English);
@@ -276,6 +297,12 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
                 ASSERT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << where << ": a cell twice";
                 for (const HintCandidate& u : s.uses) ASSERT_TRUE(cand[u.cell] & (1u << (u.digit - 1))) << where;
                 ASSERT_FALSE(s.removes.empty()) << where;
+                if (s.technique == HintTechnique::UniqueRectangle) {
+                    ++uniqueness;
+                    ExpectDeadlyPattern(s, cand, p.solution, where);
+                    for (const HintCandidate& r : s.removes) cand[r.cell] &= static_cast<std::uint16_t>(~(1u << (r.digit - 1)));
+                    continue;
+                }
                 for (const HintCandidate& r : s.removes) {
                     ASSERT_TRUE(cand[r.cell] & (1u << (r.digit - 1))) << where << ": removes a missing candidate";
                     ASSERT_TRUE(Checker(cand, s.cells, s.uses, r).Proved())
@@ -323,4 +350,5 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
     tess::UILanguage::selectLanguage = language;
     EXPECT_GT(steps, 500);
     EXPECT_GT(chains, 20);
+    EXPECT_GT(uniqueness, 0);
 }
