@@ -73,6 +73,13 @@ std::string UnitRefs(const std::vector<int>& units) {
 
 std::string Name(HintTechnique t) { return Say(HintGuide::NameText(t)); }
 
+// The digits a step removes, each once, in order.
+std::vector<int> RemovedDigits(const HintStep& s) {
+    unsigned mask = 0;
+    for (const HintCandidate& r : s.removes) mask |= 1u << (r.digit - 1);
+    return Bits(mask);
+}
+
 bool IsFish(HintTechnique t) {
     return t == HintTechnique::XWing || t == HintTechnique::Swordfish || t == HintTechnique::Jellyfish;
 }
@@ -99,6 +106,36 @@ std::string Sentence(const HintStep& s, const std::string& note) {
                         {{"{t}", t}, {"{d}", d}, {"{u}", Lines(s.baseRows, s.base)}, {"{v}", Lines(!s.baseRows, s.cover)}});
         case HintTechnique::XYWing: return Fill(Say(UITextIndex::HintSayXYWing), {{"{t}", t}, {"{d}", d}});
         case HintTechnique::XYZWing: return Fill(Say(UITextIndex::HintSayXYZWing), {{"{t}", t}, {"{d}", d}});
+        default: break;
+    }
+    // The later rungs name the digits they remove, and only those.
+    const std::string gone = Numbers(RemovedDigits(s));
+    const std::string u = Unit(s.unit), v = Unit(s.other);
+    switch (s.technique) {
+        case HintTechnique::Skyscraper:
+            return Fill(Say(UITextIndex::HintSaySkyscraper), {{"{t}", t}, {"{d}", gone}, {"{u}", u}, {"{v}", v}});
+        case HintTechnique::TwoStringKite:
+            return Fill(Say(UITextIndex::HintSayKite), {{"{t}", t}, {"{d}", gone}, {"{u}", u}, {"{v}", v}});
+        case HintTechnique::TurbotFish:
+            return Fill(Say(UITextIndex::HintSayTurbot), {{"{t}", t}, {"{d}", gone}, {"{u}", u}, {"{v}", v}});
+        case HintTechnique::WWing: return Fill(Say(UITextIndex::HintSayWWing), {{"{t}", t}, {"{d}", gone}, {"{u}", u}});
+        case HintTechnique::UniqueRectangle: {
+            const UITextIndex say = s.kind == 1   ? UITextIndex::HintSayRectangle1
+                                    : s.kind == 2 ? UITextIndex::HintSayRectangle2
+                                                  : UITextIndex::HintSayRectangle4;
+            return Fill(Say(say), {{"{t}", t}, {"{d}", gone}});
+        }
+        case HintTechnique::FinnedFish:
+            return Fill(Say(UITextIndex::HintSayFinnedFish), {{"{t}", t},
+                                                              {"{d}", gone},
+                                                              {"{u}", Lines(s.baseRows, s.base)},
+                                                              {"{v}", Lines(!s.baseRows, s.cover)},
+                                                              {"{b}", v}});
+        case HintTechnique::SimpleColouring:
+            return Fill(Say(s.kind == 2 ? UITextIndex::HintSayColourWrap : UITextIndex::HintSayColourTrap),
+                        {{"{t}", t}, {"{d}", gone}});
+        case HintTechnique::WXYZWing: return Fill(Say(UITextIndex::HintSayWXYZWing), {{"{t}", t}, {"{d}", gone}});
+        case HintTechnique::AlsXz: return Fill(Say(UITextIndex::HintSayAlsXz), {{"{t}", t}, {"{d}", gone}});
         default: return Fill(Say(UITextIndex::HintSayChain), {{"{t}", t}, {"{d}", d}});
     }
 }
@@ -114,8 +151,13 @@ std::string Look(const HintStep& s) {
         case HintTechnique::HiddenTriple:
         case HintTechnique::HiddenQuad:
             return Fill(Say(UITextIndex::HintLookDigits), {{"{u}", UnitRefs(s.units)}, {"{d}", Numbers(Bits(s.digits))}});
+        case HintTechnique::UniqueRectangle:
+            return Fill(Say(UITextIndex::HintLookDigits), {{"{u}", UnitRefs(s.units)}, {"{d}", Numbers(Bits(s.digits))}});
         case HintTechnique::XYWing:
         case HintTechnique::XYZWing:
+        case HintTechnique::WWing:
+        case HintTechnique::WXYZWing:
+        case HintTechnique::AlsXz:
         case HintTechnique::XYChain: return Fill(Say(UITextIndex::HintLookFew), {{"{u}", UnitRefs(s.units)}});
         default: break;
     }
