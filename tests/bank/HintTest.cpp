@@ -192,6 +192,36 @@ void ExpectDeadlyPattern(const HintStep& s, const Checker::Cands& cand, const Gr
     for (const HintCandidate& r : s.removes) EXPECT_NE(solution[r.cell / 9][r.cell % 9], r.digit) << where;
 }
 
+// The links a pattern step draws: a single-digit chain's strong, weak, strong
+// on its digit; a W-wing's weak, strong, weak on the digit that joins its two
+// cells; simple colouring's pairs all strong; the other patterns none.
+void ExpectLinks(const HintStep& s, const std::string& where) {
+    std::vector<bool> strong;
+    for (const HintLink& l : s.links) strong.push_back(l.strong);
+    switch (s.technique) {
+        case HintTechnique::Skyscraper:
+        case HintTechnique::TwoStringKite:
+        case HintTechnique::TurbotFish:
+            EXPECT_EQ(strong, (std::vector<bool>{true, false, true})) << where;
+            for (const HintLink& l : s.links) EXPECT_EQ(l.digit, s.digit) << where;
+            break;
+        case HintTechnique::WWing:
+            EXPECT_EQ(strong, (std::vector<bool>{false, true, false})) << where;
+            for (const HintLink& l : s.links) EXPECT_NE(l.digit, s.digit) << where;
+            break;
+        case HintTechnique::SimpleColouring:
+            EXPECT_GE(strong.size(), 2u) << where;
+            EXPECT_EQ(std::count(strong.begin(), strong.end(), true), static_cast<long>(strong.size())) << where;
+            break;
+        case HintTechnique::UniqueRectangle:
+        case HintTechnique::FinnedFish:
+        case HintTechnique::WXYZWing:
+        case HintTechnique::AlsXz: EXPECT_TRUE(strong.empty()) << where; break;
+        default: return;
+    }
+    EXPECT_FALSE(s.units.empty()) << where;
+}
+
 bool IsSingle(HintTechnique t) {
     return t == HintTechnique::FullHouse || t == HintTechnique::NakedSingle || t == HintTechnique::HiddenSingle;
 }
@@ -275,7 +305,8 @@ TEST(Hint, TrialOffersTheRightDigitOfTheFewestCandidates) {
 // and dropping some one cell of the pattern leaves a removal unproved; a
 // chain lists no cell twice and its links run along it in order; after the
 // steps the target is a single and its digit the solution's; and the band
-// names a technique only on a rung that draws it.
+// names a technique only on a rung that draws it. Uniqueness steps and the
+// links the patterns draw have checks of their own.
 TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
     int steps = 0, chains = 0, uniqueness = 0;
     std::vector<std::string> names;  // the techniques as the band names them (English)
@@ -297,6 +328,7 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
                 ASSERT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << where << ": a cell twice";
                 for (const HintCandidate& u : s.uses) ASSERT_TRUE(cand[u.cell] & (1u << (u.digit - 1))) << where;
                 ASSERT_FALSE(s.removes.empty()) << where;
+                ExpectLinks(s, where);
                 if (s.technique == HintTechnique::UniqueRectangle) {
                     ++uniqueness;
                     ExpectDeadlyPattern(s, cand, p.solution, where);
