@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the next-step hint's ladder in docs/ at 390 x 844: every rung of a
-# pointing step, an XY-wing and an X-chain in English, Japanese and Korean,
+# pointing step, an XY-wing and a skyscraper in English, Japanese and Korean,
 # and the offer after a wrong entry in English.
 #   scripts/hint-screenshots.sh BUILD_DIR
 set -euo pipefail
@@ -14,7 +14,7 @@ menu=Game/SudokuPanel/NewMenu
 # Positions from the bank (givens plus correct entries) whose next step is the one named.
 pointing=...6.29.7.769..8.59...7....137269548459...7628627..1937.4..6251.....7.8..1.52..79
 xywing=784926...29534186731675892447159238662918374585367421914.....9.96....4..5324.9.78
-xchain=.57...9.39.273.8.53.6..9712.69..7431.7394.628..43..579731...294498273156625194387
+skyscraper=.57...9.39.273.8.53.6..9712.69..7431.7394.628..43..579731...294498273156625194387
 hidden=..1...8...8.713.5.9.45.86.3.69.3.54..4.165.2..27.9.36.2.63.17.4.1.976.3...5...1..
 
 # NAME LANGUAGE-BUTTON PUZZLE RUNGS [LINES...]: one screenshot per rung, NAME-1.png ...
@@ -50,7 +50,7 @@ for lang in en:ENBtn ja:JPBtn ko:KRBtn; do
   code=${lang%%:*} button=${lang#*:}
   ladder "hint-pointing-$code" "$button" "$pointing" 3
   ladder "hint-xy-wing-$code" "$button" "$xywing" 3
-  ladder "hint-x-chain-$code" "$button" "$xchain" 3
+  ladder "hint-skyscraper-$code" "$button" "$skyscraper" 3
 done
 ladder hint-mistake-en ENBtn "$hidden" 3 "cell 4 0" "key 7"
 echo "docs/hint-*.png written"

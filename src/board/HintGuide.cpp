@@ -81,6 +81,13 @@ int Count(unsigned m) { return static_cast<int>(Bits(m).size()); }
 // The digit a forcing chain's premises put in their cells (the first premise's).
 int PremiseDigit(const HintStep& s) { return s.uses.empty() ? s.digit : s.uses.front().digit; }
 
+// The digits a step removes, each once, in order.
+std::vector<int> RemovedDigits(const HintStep& s) {
+    unsigned mask = 0;
+    for (const HintCandidate& r : s.removes) mask |= 1u << (r.digit - 1);
+    return Bits(mask);
+}
+
 bool IsFish(HintTechnique t) {
     return t == HintTechnique::XWing || t == HintTechnique::Swordfish || t == HintTechnique::Jellyfish;
 }
@@ -127,7 +134,36 @@ std::string Sentence(const HintStep& s, const std::string& note) {
         }
         default: break;
     }
-    return Fill(Say(UITextIndex::HintSayChain), {{"{t}", t}, {"{d}", d}});
+    // The later rungs name the digits they remove, and only those.
+    const std::string gone = Numbers(RemovedDigits(s));
+    const std::string u = Unit(s.unit), v = Unit(s.other);
+    switch (s.technique) {
+        case HintTechnique::Skyscraper:
+            return Fill(Say(UITextIndex::HintSaySkyscraper), {{"{t}", t}, {"{d}", gone}, {"{u}", u}, {"{v}", v}});
+        case HintTechnique::TwoStringKite:
+            return Fill(Say(UITextIndex::HintSayKite), {{"{t}", t}, {"{d}", gone}, {"{u}", u}, {"{v}", v}});
+        case HintTechnique::TurbotFish:
+            return Fill(Say(UITextIndex::HintSayTurbot), {{"{t}", t}, {"{d}", gone}, {"{u}", u}, {"{v}", v}});
+        case HintTechnique::WWing: return Fill(Say(UITextIndex::HintSayWWing), {{"{t}", t}, {"{d}", gone}, {"{u}", u}});
+        case HintTechnique::UniqueRectangle: {
+            const UITextIndex say = s.kind == 1   ? UITextIndex::HintSayRectangle1
+                                    : s.kind == 2 ? UITextIndex::HintSayRectangle2
+                                                  : UITextIndex::HintSayRectangle4;
+            return Fill(Say(say), {{"{t}", t}, {"{d}", gone}});
+        }
+        case HintTechnique::FinnedFish:
+            return Fill(Say(UITextIndex::HintSayFinnedFish), {{"{t}", t},
+                                                              {"{d}", gone},
+                                                              {"{u}", Lines(s.baseRows, s.base)},
+                                                              {"{v}", Lines(!s.baseRows, s.cover)},
+                                                              {"{b}", v}});
+        case HintTechnique::SimpleColouring:
+            return Fill(Say(s.kind == 2 ? UITextIndex::HintSayColourWrap : UITextIndex::HintSayColourTrap),
+                        {{"{t}", t}, {"{d}", gone}});
+        case HintTechnique::WXYZWing: return Fill(Say(UITextIndex::HintSayWXYZWing), {{"{t}", t}, {"{d}", gone}});
+        case HintTechnique::AlsXz: return Fill(Say(UITextIndex::HintSayAlsXz), {{"{t}", t}, {"{d}", gone}});
+        default: return Fill(Say(UITextIndex::HintSayChain), {{"{t}", t}, {"{d}", d}});
+    }
 }
 
 // Where to look for a step, naming no technique and no answer.
@@ -141,6 +177,8 @@ std::string Look(const HintStep& s) {
         case HintTechnique::HiddenTriple:
         case HintTechnique::HiddenQuad:
             return Fill(Say(UITextIndex::HintLookDigits), {{"{u}", UnitRefs(s.units)}, {"{d}", Numbers(Bits(s.digits))}});
+        case HintTechnique::UniqueRectangle:
+            return Fill(Say(UITextIndex::HintLookDigits), {{"{u}", UnitRefs(s.units)}, {"{d}", Numbers(Bits(s.digits))}});
         case HintTechnique::ForcingChain:
         case HintTechnique::DynamicForcingChain:
             if (s.kind == 1)
@@ -148,6 +186,9 @@ std::string Look(const HintStep& s) {
             [[fallthrough]];
         case HintTechnique::XYWing:
         case HintTechnique::XYZWing:
+        case HintTechnique::WWing:
+        case HintTechnique::WXYZWing:
+        case HintTechnique::AlsXz:
         case HintTechnique::XYChain:
         case HintTechnique::NiceLoop: return Fill(Say(UITextIndex::HintLookFew), {{"{u}", UnitRefs(s.units)}});
         default: break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <initializer_list>
 #include <optional>
 
 #include "engine/Techniques.h"
@@ -209,13 +210,42 @@ std::vector<HintStep> Steps(const Deduction& d, const State& s) {
     for (int i = 0; i < d.nCells; ++i) step.cells.push_back(d.cells[static_cast<std::size_t>(i)]);
     for (int i = 0; i < d.nElim; ++i)
         AddCandidates(step.removes, d.elim[static_cast<std::size_t>(i)].cell, d.elim[static_cast<std::size_t>(i)].digits);
+    const auto chain = [&](int digit, std::initializer_list<bool> strong) {
+        std::size_t i = 0;
+        for (bool st : strong) {
+            step.links.push_back({step.cells[i], step.cells[i + 1], digit, st});
+            ++i;
+        }
+    };
     switch (step.technique) {
         case HintTechnique::NakedPair:
         case HintTechnique::NakedTriple:
         case HintTechnique::NakedQuad:
         case HintTechnique::XYWing:
         case HintTechnique::XYZWing:
+        case HintTechnique::WXYZWing:
+        case HintTechnique::AlsXz:
             for (int c : step.cells) AddCandidates(step.uses, c, s.cand[c]);
+            break;
+        case HintTechnique::WWing: {
+            // The two cells' both digits, the pair's x that joins them.
+            const Mask x = s.cand[step.cells[0]] & static_cast<Mask>(~d.digits);
+            AddCandidates(step.uses, step.cells[0], s.cand[step.cells[0]]);
+            AddCandidates(step.uses, step.cells[1], x);
+            AddCandidates(step.uses, step.cells[2], x);
+            AddCandidates(step.uses, step.cells[3], s.cand[step.cells[3]]);
+            chain(Lowest(x), {false, true, false});
+            break;
+        }
+        case HintTechnique::UniqueRectangle:
+            for (int c : step.cells) {
+                const bool roof = (s.cand[c] & ~d.digits) != 0;
+                Mask m = s.cand[c] & d.digits;
+                if (roof && d.kind == 1) continue;  // the corner that loses both
+                if (roof && d.kind == 2) m = s.cand[c] & static_cast<Mask>(d.digits | Bit(d.digit));
+                if (roof && d.kind == 4) m &= static_cast<Mask>(~Bit(d.digit));
+                AddCandidates(step.uses, c, m);
+            }
             break;
         default:
             for (int c : step.cells) AddCandidates(step.uses, c, s.cand[c] & d.digits);
@@ -224,13 +254,46 @@ std::vector<HintStep> Steps(const Deduction& d, const State& s) {
         case HintTechnique::XWing:
         case HintTechnique::Swordfish:
         case HintTechnique::Jellyfish:
+        case HintTechnique::FinnedFish:
             for (int l = 0; l < 9; ++l)
                 if (d.base & (1u << l)) AddUnit(step.units, d.baseRows ? l : 9 + l);
+            AddUnit(step.units, step.technique == HintTechnique::FinnedFish ? d.other : -1);
             break;
         case HintTechnique::XYWing:
         case HintTechnique::XYZWing:
+        case HintTechnique::WXYZWing:
+            for (std::size_t i = 1; i < step.cells.size(); ++i) AddUnit(step.units, SharedUnit(step.cells[0], step.cells[i]));
+            break;
+        case HintTechnique::Skyscraper:
+        case HintTechnique::TwoStringKite:
+        case HintTechnique::TurbotFish:
+            chain(d.digit, {true, false, true});
+            AddUnit(step.units, d.unit);
+            AddUnit(step.units, d.other);
+            break;
+        case HintTechnique::WWing:
             AddUnit(step.units, SharedUnit(step.cells[0], step.cells[1]));
-            AddUnit(step.units, SharedUnit(step.cells[0], step.cells[2]));
+            AddUnit(step.units, d.unit);
+            AddUnit(step.units, SharedUnit(step.cells[2], step.cells[3]));
+            break;
+        case HintTechnique::UniqueRectangle:
+            for (int c : step.cells) AddUnit(step.units, ZoneUnit(c));
+            AddUnit(step.units, d.unit);
+            break;
+        case HintTechnique::SimpleColouring:
+            for (std::size_t i = 0; i + 1 < step.cells.size(); ++i) {
+                const int a = step.cells[i], b = step.cells[i + 1];
+                step.links.push_back({a, b, d.digit, true});
+                for (int u : {RowUnit(a), ColUnit(a), ZoneUnit(a)})
+                    if (HintUnit::Contains(u, b) && std::popcount(Positions(s, u, d.digit)) == 2) {
+                        AddUnit(step.units, u);
+                        break;
+                    }
+            }
+            break;
+        case HintTechnique::AlsXz:
+            AddUnit(step.units, d.unit);
+            AddUnit(step.units, d.other);
             break;
         default: AddUnit(step.units, d.unit);
     }

@@ -67,7 +67,9 @@ struct Rating {
 class Rater {
 public:
     // Grades a puzzle (0 = empty cell). A puzzle with several solutions is
-    // solved to one of them; a contradictory one gives solved == false.
+    // solved to one of them, unless a unique rectangle, which assumes one
+    // solution, rules them all out (callers check uniqueness first); a
+    // contradictory one gives solved == false.
     static Rating Rate(const Grid& puzzle, Ladder ladder = Ladder::Full);
 
     // "Hidden single", "XY-wing", ...

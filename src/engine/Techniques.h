@@ -18,7 +18,13 @@ using Mask = std::uint16_t;  // bit d-1 = digit d
 inline constexpr Mask kAll = 0x1FF;
 
 inline Mask Bit(int d) { return static_cast<Mask>(1u << (d - 1)); }
-inline int Count(unsigned m) { return std::popcount(m); }
+// Bits set; nine-bit masks by a table, as the build may not count them in hardware.
+inline constexpr std::array<std::uint8_t, 512> kBitCount = [] {
+    std::array<std::uint8_t, 512> out{};
+    for (std::size_t m = 1; m < out.size(); ++m) out[m] = static_cast<std::uint8_t>(out[m & (m - 1)] + 1);
+    return out;
+}();
+inline int Count(unsigned m) { return m < kBitCount.size() ? kBitCount[m] : std::popcount(m); }
 inline int Lowest(unsigned m) { return std::countr_zero(m) + 1; }  // as a digit
 
 // Units 0-8 are the rows, 9-17 the columns, 18-26 the zones.
@@ -101,6 +107,14 @@ struct Elimination {
 //   fish: digit, base/cover = bit masks of lines (rows when baseRows)
 //   wings: digits = the digit removed, cells = pivot, then the wings
 //   chains: digit(s), start; ChainPath() gives the cells to an end
+//   single-digit patterns, W-wing: digit (W-wing: the digit removed), cells =
+//     the chain from end to end; unit (and other) = its conjugate pairs' units
+//   unique rectangle: digits = the pair, kind = the type, cells = the corners
+//   finned fish: as fish, kind = size, other = the fins' box
+//   simple colouring: kind 1 trap, 2 wrap; cells = the chain of pairs
+//   WXYZ-wing: digit = z, cells = pivot, then the wings
+//   ALS-XZ: digit = z, kind = the joining digit x, unit/other = the sets'
+//     units, cells = the first set's, then the second's
 struct Deduction {
     Technique technique = Technique::HiddenSingle;
     bool claiming = false;

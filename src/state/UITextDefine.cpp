@@ -81,6 +81,19 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "同一区域的四格合起来只有四个候选数。", "四格共有四个候选数，共同数字必落在其中。", "跨四行四列的X翼。", "四个数字在一个区域里只能填在同样的四格。",
         "两个待定数组共享一个只能在其中之一的数字。", "同一数字的链，强弱链交替。", "链节可以是一组格的X链。", "由双值格组成的链。",
         "数字与格交替、强弱链交替的链。", "一格或一个区域的每种选择都导向同一结论。", "沿途跟随所得唯一数的强制链。",
+        // Why each of the ladder's pattern rungs removes what it does.
+        "{t}：{u}和{v}中的{d}各只有两处，且一端对齐，所以另两端必有一端是{d}，与这两端都同行、同列或同宫的格不能填{d}。",
+        "{t}：{u}和{v}中的{d}各只有两处，且在同一宫相接，所以两个远端必有一端是{d}，与两者都同行、同列或同宫的格不能填{d}。",
+        "{t}：{u}和{v}中成对的{d}相连，所以两个远端必有一端是{d}，与两者都同行、同列或同宫的格不能填{d}。",
+        "{t}：{u}中的一对把这两格连起来，所以其中必有一格是{d}，与两格都同行、同列或同宫的格不能填{d}。",
+        "{t}：如果这一格也只能填{d}，四个角就能互换，谜题会有两个解，所以这一格不能填{d}。",
+        "{t}：多一个数字的两格中必有一格是{d}，否则四个角能互换，所以与两格都同行、同列或同宫的格不能填{d}。",
+        "{t}：这两格中任一格填{d}，四个角就能互换，所以这两格都不能填{d}。",
+        "{t}：要么{b}中的鳍是{d}，要么{u}的{d}都在{v}里；无论哪种，{b}中{v}的其他格都不能填{d}。",
+        "{t}：{d}沿这条链交替出现，所以两端必有一端是{d}，与两端都同行、同列或同宫的格不能填{d}。",
+        "{t}：{d}沿这条链交替出现，而同色的两格互相可见，所以这种颜色是错的，这些格不能填{d}。",
+        "{t}：这四格只有四个数字，且只有{d}能重复，所以其中必有一格是{d}，与其中所有{d}都同行、同列或同宫的格不能填{d}。",
+        "{t}：每组格的数字都比格数多一个，而共有的一个数字只能在其中一组，所以必有一组含{d}，与两组所有{d}都同行、同列或同宫的格不能填{d}。",
     }},
     // English
     {{
@@ -162,6 +175,19 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Four cells of a unit holding only four digits between them.", "Four cells holding four digits, one of which must take the shared one.", "An X-wing over four rows and four columns.", "Four digits that fit only in the same four cells of a unit.",
         "Two almost locked sets sharing a digit that only one of them can hold.", "A chain of one digit, strong and weak links in turn.", "An X-chain whose links may run through a group of cells.", "A chain of cells with two candidates each.",
         "A chain of digits and cells, strong and weak links in turn.", "Every choice in a cell or a unit leads to the same result.", "Forcing chains that follow the singles found on the way.",
+        // Why each of the ladder's pattern rungs removes what it does.
+        "{t}: the {d}s of {u} and {v} line up at one end, so one of the other two ends is {d}: remove {d} from the cells that see both.",
+        "{t}: the {d}s of {u} and {v} meet in a box, so one of the far ends is {d}: remove {d} from the cells that see both.",
+        "{t}: the pairs of {d}s in {u} and {v} are joined, so one of their far ends is {d}: remove {d} from the cells that see both.",
+        "{t}: a pair in {u} joins these two cells, so one of them is {d}: remove {d} from the cells that see both.",
+        "{t}: if this cell too held only {d}, the four corners could swap and the puzzle would have two solutions: remove {d} from it.",
+        "{t}: one of the two cells with an extra digit is {d}, or the corners could swap: remove {d} from the cells that see both.",
+        "{t}: a {d} in either of these two cells would let the corners swap, so remove {d} from both.",
+        "{t}: either a fin in {b} is {d} or the {d}s of {u} lie in {v}; either way, remove {d} from the other cells of {v} in {b}.",
+        "{t}: the {d}s alternate along this chain, so one of its ends is {d}: remove {d} from the cells that see both ends.",
+        "{t}: the {d}s alternate along this chain and two of one colour see each other, so that colour is wrong: remove {d} from its cells.",
+        "{t}: these four cells hold four digits and only {d} can repeat, so one of them is {d}: remove {d} from the cells that see all their {d}s.",
+        "{t}: each group has one digit more than cells, and a digit they share fits only one, so one group holds {d}: remove {d} from the cells that see every {d} of both.",
     }},
     // TraditionalChinese
     {{
@@ -236,6 +262,19 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "同一區域的四格合起來只有四個候選數。", "四格共有四個候選數，共同數字必落在其中。", "跨四條橫列與四條直行的X翼。", "四個數字在一個區域裡只能填在同樣的四格。",
         "兩個待定數組共享一個只能在其中之一的數字。", "同一數字的鏈，強弱鏈交替。", "鏈節可以是一組格的X鏈。", "由雙值格組成的鏈。",
         "數字與格交替、強弱鏈交替的鏈。", "一格或一個區域的每種選擇都導向同一結論。", "沿途跟隨所得唯一數的強制鏈。",
+        // Why each of the ladder's pattern rungs removes what it does.
+        "{t}：{u}和{v}中的{d}各只有兩處，且一端對齊，所以另兩端必有一端是{d}，與這兩端都同在一橫列、直行或宮的格不能填{d}。",
+        "{t}：{u}和{v}中的{d}各只有兩處，且在同一宮相接，所以兩個遠端必有一端是{d}，與兩者都同在一橫列、直行或宮的格不能填{d}。",
+        "{t}：{u}和{v}中成對的{d}相連，所以兩個遠端必有一端是{d}，與兩者都同在一橫列、直行或宮的格不能填{d}。",
+        "{t}：{u}中的一對把這兩格連起來，所以其中必有一格是{d}，與兩格都同在一橫列、直行或宮的格不能填{d}。",
+        "{t}：如果這一格也只能填{d}，四個角就能互換，謎題會有兩個解，所以這一格不能填{d}。",
+        "{t}：多一個數字的兩格中必有一格是{d}，否則四個角能互換，所以與兩格都同在一橫列、直行或宮的格不能填{d}。",
+        "{t}：這兩格中任一格填{d}，四個角就能互換，所以這兩格都不能填{d}。",
+        "{t}：要麼{b}中的鰭是{d}，要麼{u}的{d}都在{v}裡；無論哪種，{b}中{v}的其他格都不能填{d}。",
+        "{t}：{d}沿這條鏈交替出現，所以兩端必有一端是{d}，與兩端都同在一橫列、直行或宮的格不能填{d}。",
+        "{t}：{d}沿這條鏈交替出現，而同色的兩格互相可見，所以這種顏色是錯的，這些格不能填{d}。",
+        "{t}：這四格只有四個數字，且只有{d}能重複，所以其中必有一格是{d}，與其中所有{d}都同在一橫列、直行或宮的格不能填{d}。",
+        "{t}：每組格的數字都比格數多一個，而共有的一個數字只能在其中一組，所以必有一組含{d}，與兩組所有{d}都同在一橫列、直行或宮的格不能填{d}。",
     }},
     // Japanese
     {{
@@ -315,6 +354,19 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "四マス合わせて候補が四つしかない、同じ区画の四マス。", "四つの数字を持つ四マスで、共通の数字がどこかに入る形。", "四行と四列にわたるX-wing。", "区画内で同じ四マスにしか入らない四つの数字。",
         "二つのほぼロックされた集合が、一方にしか入らない数字を共有する形。", "一つの数字で強いリンクと弱いリンクを交互につなぐチェーン。", "マスのグループも節にできるXチェーン。", "候補二つのマスをつなぐチェーン。",
         "数字とマスをまたぎ、強弱のリンクを交互につなぐチェーン。", "マスや区画のどの選択も同じ結論に行き着きます。", "途中で見つかるシングルもたどるフォーシングチェーン。",
+        // Why each of the ladder's pattern rungs removes what it does.
+        "{t}：{u}と{v}の{d}は片方の端が同じ線上にあるので、残りの端のどちらかが{d}です。両端から見えるマスから{d}が消えます。",
+        "{t}：{u}と{v}の{d}が1つのブロックでつながるので、遠い端のどちらかが{d}です。両端から見えるマスから{d}が消えます。",
+        "{t}：{u}と{v}の{d}のペアがつながっているので、遠い端のどちらかが{d}です。両端から見えるマスから{d}が消えます。",
+        "{t}：{u}のペアがこの2マスをつなぐので、どちらかが{d}です。両方から見えるマスから{d}が消えます。",
+        "{t}：このマスも{d}だけだと4つの角を入れ替えられ、答えが2つになります。このマスから{d}が消えます。",
+        "{t}：数字が1つ多い2マスのどちらかが{d}です。そうでないと4つの角を入れ替えられます。両方から見えるマスから{d}が消えます。",
+        "{t}：この2マスのどちらかに{d}が入ると4つの角を入れ替えられるので、2マスから{d}が消えます。",
+        "{t}：{b}のヒレが{d}か、{u}の{d}がすべて{v}にあるかのどちらかです。どちらでも、{b}にある{v}の残りのマスから{d}が消えます。",
+        "{t}：このチェーンに沿って{d}が交互に入るので、両端のどちらかが{d}です。両端から見えるマスから{d}が消えます。",
+        "{t}：このチェーンに沿って{d}が交互に入りますが、同じ色の2マスが互いに見えるので、その色は誤りです。それらのマスから{d}が消えます。",
+        "{t}：この4マスの数字は4つだけで、重なれるのは{d}だけなので、どれかが{d}です。その{d}すべてから見えるマスから{d}が消えます。",
+        "{t}：どちらのグループもマスより数字が1つ多く、共通の数字は片方にしか入らないので、どちらかのグループに{d}が入ります。両方の{d}すべてから見えるマスから{d}が消えます。",
     }},
     // Korean
     {{
@@ -394,6 +446,19 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "네 칸을 합쳐 후보가 네 개뿐인 한 단위의 네 칸.", "네 숫자를 가진 네 칸에서 공통 숫자가 어딘가에 들어가는 모양.", "네 행과 네 열에 걸친 X-윙.", "한 단위에서 같은 네 칸에만 들어가는 네 숫자.",
         "거의 잠긴 두 집합이 한쪽에만 들어갈 수 있는 숫자를 나누는 모양.", "한 숫자로 강한 링크와 약한 링크를 번갈아 잇는 체인.", "칸 묶음도 마디가 되는 X-체인.", "후보가 둘인 칸들을 잇는 체인.",
         "숫자와 칸을 넘나들며 강약 링크를 번갈아 잇는 체인.", "한 칸이나 단위의 모든 선택이 같은 결론에 이릅니다.", "도중에 찾은 싱글까지 따라가는 포싱 체인.",
+        // Why each of the ladder's pattern rungs removes what it does.
+        "{t}: {u}과 {v}에서 {d}의 두 자리는 한쪽 끝이 같은 줄에 있으므로, 나머지 두 끝 중 한 칸은 반드시 {d}입니다. 그래서 두 끝을 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "{t}: {u}과 {v}에서 {d}의 두 자리가 한 구역에서 만나므로, 먼 두 끝 중 한 칸은 반드시 {d}입니다. 그래서 두 끝을 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "{t}: {u}과 {v}에서 {d}의 두 자리 쌍이 서로 이어지므로, 먼 두 끝 중 한 칸은 반드시 {d}입니다. 그래서 두 끝을 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "{t}: {u}의 한 쌍이 이 두 칸을 잇기 때문에 두 칸 중 한 칸은 반드시 {d}입니다. 그래서 두 칸을 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "{t}: 이 칸에도 {d}만 남는다면 네 모서리를 서로 바꿀 수 있어 답이 두 개가 됩니다. 그래서 이 칸에서 {d} 후보가 지워집니다.",
+        "{t}: 숫자가 하나 더 있는 두 칸 중 한 칸은 반드시 {d}입니다. 아니면 네 모서리를 바꿀 수 있습니다. 그래서 두 칸을 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "{t}: 이 두 칸 중 어느 칸에 {d} 숫자를 넣어도 네 모서리를 바꿀 수 있게 됩니다. 그래서 두 칸에서 {d} 후보가 지워집니다.",
+        "{t}: {b}의 지느러미에 {d} 숫자가 들어가거나, 아니면 {u}의 {d}는 모두 {v}에 있습니다. 어느 쪽이든 {b} 안에 있는 {v}의 나머지 칸에서 {d} 후보가 지워집니다.",
+        "{t}: 이 체인을 따라 {d}의 자리가 번갈아 나오므로, 양 끝 중 한 칸은 반드시 {d}입니다. 그래서 양 끝을 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "{t}: 이 체인을 따라 {d}의 자리가 번갈아 나오는데 같은 색 두 칸이 서로 보므로, 그 색은 틀렸습니다. 그래서 그 칸들에서 {d} 후보가 지워집니다.",
+        "{t}: 이 네 칸에는 숫자가 네 개뿐이고 {d}만 겹칠 수 있으므로, 한 칸은 반드시 {d}입니다. 그래서 이 칸들의 {d} 후보를 모두 보는 칸에서 {d} 후보가 지워집니다.",
+        "{t}: 두 묶음은 각각 칸 수보다 숫자가 하나 많고, 함께 가진 한 숫자는 한쪽에만 들어갈 수 있으므로, 한 묶음에는 반드시 {d} 숫자가 들어갑니다. 그래서 두 묶음의 {d} 후보를 모두 보는 칸에서 {d} 후보가 지워집니다.",
     }},
     // Spanish
     {{
@@ -477,6 +542,19 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Cuatro casillas de un grupo que solo tienen cuatro números entre todas.", "Cuatro casillas con cuatro números, donde el común tiene que estar.", "Un X-wing sobre cuatro filas y cuatro columnas.", "Cuatro números que solo caben en las mismas cuatro casillas de un grupo.",
         "Dos conjuntos casi bloqueados que comparten un número que solo uno puede tener.", "Una cadena de un número, con enlaces fuertes y débiles alternados.", "Un X-chain cuyos eslabones pueden ser grupos de casillas.", "Una cadena de casillas con dos candidatos cada una.",
         "Una cadena de números y casillas, con enlaces fuertes y débiles alternados.", "Cada opción de una casilla o un grupo lleva al mismo resultado.", "Cadenas forzadas que siguen los singles hallados por el camino.",
+        // Why each of the ladder's pattern rungs removes what it does.
+        "{t}: los {d} de la {u} y la {v} coinciden en un extremo, así que uno de los otros dos extremos es {d}: el {d} se descarta en las casillas que ven ambos.",
+        "{t}: los {d} de la {u} y la {v} se unen en una caja, así que uno de los extremos lejanos es {d}: el {d} se descarta en las casillas que ven ambos.",
+        "{t}: las parejas de {d} de la {u} y la {v} están unidas, así que uno de sus extremos lejanos es {d}: el {d} se descarta en las casillas que ven ambos.",
+        "{t}: una pareja de la {u} une estas dos casillas, así que una de ellas es {d}: el {d} se descarta en las casillas que ven ambas.",
+        "{t}: si esta casilla también admitiera solo {d}, las cuatro esquinas podrían intercambiarse y habría dos soluciones: en ella se descartan {d}.",
+        "{t}: una de las dos casillas con un número de más es {d}, o las esquinas podrían intercambiarse: el {d} se descarta en las casillas que ven ambas.",
+        "{t}: con un {d} en cualquiera de estas dos casillas las esquinas podrían intercambiarse, así que el {d} se descarta en ambas.",
+        "{t}: o una aleta de la {b} es {d}, o los {d} de las {u} están en las {v}; en ambos casos, el {d} se descarta en las demás casillas de las {v} dentro de la {b}.",
+        "{t}: los {d} se alternan a lo largo de esta cadena, así que uno de sus extremos es {d}: el {d} se descarta en las casillas que ven ambos extremos.",
+        "{t}: los {d} se alternan a lo largo de esta cadena y dos del mismo color se ven, así que ese color es falso: el {d} se descarta en sus casillas.",
+        "{t}: estas cuatro casillas tienen cuatro números y solo el {d} puede repetirse, así que una es {d}: el {d} se descarta en las casillas que ven todos sus {d}.",
+        "{t}: cada grupo tiene un número más que casillas y un número común solo cabe en uno, así que un grupo tiene el {d}: el {d} se descarta en las casillas que ven todos los {d} de ambos.",
     }},
     // French
     {{
@@ -563,6 +641,19 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Quatre cases d'un groupe qui n'ont que quatre chiffres à elles toutes.", "Quatre cases à quatre chiffres, où le chiffre commun doit se trouver.", "Un X-wing sur quatre lignes et quatre colonnes.", "Quatre chiffres qui ne vont que dans les quatre mêmes cases d'un groupe.",
         "Deux ensembles presque bloqués partageant un chiffre qu'un seul peut porter.", "Une chaîne d'un chiffre, liens forts et faibles en alternance.", "Une X-chain dont les maillons peuvent être des groupes de cases.", "Une chaîne de cases à deux candidats chacune.",
         "Une chaîne de chiffres et de cases, liens forts et faibles en alternance.", "Chaque choix d'une case ou d'un groupe mène au même résultat.", "Des chaînes forcées qui suivent les singletons trouvés en chemin.",
+        // Why each of the ladder's pattern rungs removes what it does.
+        "{t} : les {d} de la {u} et de la {v} s'alignent à un bout, donc l'un des deux autres bouts vaut {d} ; le {d} est exclu des cases qui voient les deux.",
+        "{t} : les {d} de la {u} et de la {v} se rejoignent dans une région, donc l'un des bouts éloignés vaut {d} ; le {d} est exclu des cases qui voient les deux.",
+        "{t} : les paires de {d} de la {u} et de la {v} sont reliées, donc l'un de leurs bouts éloignés vaut {d} ; le {d} est exclu des cases qui voient les deux.",
+        "{t} : une paire de la {u} relie ces deux cases, donc l'une d'elles vaut {d} ; le {d} est exclu des cases qui voient les deux.",
+        "{t} : si cette case n'admettait elle aussi que {d}, les quatre coins pourraient s'échanger et il y aurait deux solutions ; on en exclut donc {d}.",
+        "{t} : l'une des deux cases à un chiffre de plus vaut {d}, sinon les coins pourraient s'échanger ; le {d} est exclu des cases qui voient les deux.",
+        "{t} : un {d} dans l'une de ces deux cases permettrait d'échanger les coins ; le {d} est donc exclu des deux.",
+        "{t} : soit un aileron de la {b} vaut {d}, soit les {d} des {u} sont dans les {v} ; dans les deux cas, le {d} est exclu des autres cases des {v} dans la {b}.",
+        "{t} : les {d} alternent le long de cette chaîne, donc l'une de ses extrémités vaut {d} ; le {d} est exclu des cases qui voient les deux extrémités.",
+        "{t} : les {d} alternent le long de cette chaîne et deux de la même couleur se voient, donc cette couleur est fausse ; le {d} est exclu de ses cases.",
+        "{t} : ces quatre cases n'ont que quatre chiffres et seul le {d} peut s'y répéter, donc l'une vaut {d} ; le {d} est exclu des cases qui voient tous leurs {d}.",
+        "{t} : chaque groupe a un chiffre de plus que de cases et un chiffre commun ne va que dans l'un, donc un groupe contient le {d} ; le {d} est exclu des cases qui voient tous les {d} des deux.",
     }},
     // Portuguese
     {{
@@ -645,6 +736,19 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "Quatro casas de um grupo que, juntas, só têm quatro números.", "Quatro casas com quatro números, onde o número comum tem de estar.", "Um X-wing em quatro linhas e quatro colunas.", "Quatro números que só cabem nas mesmas quatro casas de um grupo.",
         "Dois conjuntos quase travados que dividem um número que só um pode ter.", "Uma cadeia de um número, com elos fortes e fracos alternados.", "Uma X-chain cujos elos podem ser grupos de casas.", "Uma cadeia de casas com dois candidatos cada.",
         "Uma cadeia de números e casas, com elos fortes e fracos alternados.", "Toda escolha numa casa ou num grupo leva ao mesmo resultado.", "Cadeias forçadas que seguem os singles achados no caminho.",
+        // Why each of the ladder's pattern rungs removes what it does.
+        "{t}: os {d} da {u} e da {v} se alinham numa ponta, então uma das outras duas pontas é {d}: o {d} é descartado nas casas que veem as duas.",
+        "{t}: os {d} da {u} e da {v} se encontram numa região, então uma das pontas distantes é {d}: o {d} é descartado nas casas que veem as duas.",
+        "{t}: os pares de {d} da {u} e da {v} estão ligados, então uma das pontas distantes é {d}: o {d} é descartado nas casas que veem as duas.",
+        "{t}: um par da {u} liga estas duas casas, então uma delas é {d}: o {d} é descartado nas casas que veem as duas.",
+        "{t}: se esta casa também aceitasse só {d}, os quatro cantos poderiam ser trocados e haveria duas soluções: então {d} são descartados nela.",
+        "{t}: uma das duas casas com um número a mais é {d}, senão os cantos poderiam ser trocados: o {d} é descartado nas casas que veem as duas.",
+        "{t}: um {d} em qualquer destas duas casas deixaria trocar os cantos, então o {d} é descartado nas duas.",
+        "{t}: ou uma barbatana da {b} é {d}, ou os {d} das {u} estão nas {v}; nos dois casos, o {d} é descartado nas outras casas das {v} dentro da {b}.",
+        "{t}: os {d} se alternam ao longo desta cadeia, então uma das pontas é {d}: o {d} é descartado nas casas que veem as duas pontas.",
+        "{t}: os {d} se alternam ao longo desta cadeia e dois da mesma cor se veem, então essa cor está errada: o {d} é descartado nas suas casas.",
+        "{t}: estas quatro casas têm só quatro números e apenas o {d} pode se repetir, então uma delas é {d}: o {d} é descartado nas casas que veem todos os seus {d}.",
+        "{t}: cada grupo tem um número a mais que casas e um número comum só cabe num deles, então um grupo tem o {d}: o {d} é descartado nas casas que veem todos os {d} dos dois.",
     }},
 }};
 

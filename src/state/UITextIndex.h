@@ -234,6 +234,19 @@ enum class UITextIndex : int32_t {
     AboutNiceLoop,
     AboutForcingChain,
     AboutDynamicForcingChain,
+    // Why each of the ladder's pattern rungs removes what it does.
+    HintSaySkyscraper,    // {u} {v} the two lines
+    HintSayKite,          // {u} the row, {v} the column
+    HintSayTurbot,        // {u} {v} the units of the two pairs
+    HintSayWWing,         // {u} the unit of the pair that joins the two cells
+    HintSayRectangle1,    // {d} the digits removed from the fourth corner
+    HintSayRectangle2,
+    HintSayRectangle4,
+    HintSayFinnedFish,    // {u} base lines, {v} cover lines, {b} the fins' box
+    HintSayColourTrap,
+    HintSayColourWrap,
+    HintSayWXYZWing,
+    HintSayAlsXz,
     UITextMAX,   // the number of texts
 };
 

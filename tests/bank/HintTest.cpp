@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <numeric>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,56 @@ std::string ForcingFault(const HintStep& s, const Checker::Cands& cand) {
     return {};
 }
 
+// A uniqueness step rests on the puzzle's one solution, which the checker
+// cannot see: its corners make a rectangle over two boxes, each holding both
+// digits of the pair, at least two holding nothing else, and nothing it
+// removes is the solution's digit.
+void ExpectDeadlyPattern(const HintStep& s, const Checker::Cands& cand, const Grid& solution, const std::string& where) {
+    ASSERT_EQ(s.cells.size(), 4u) << where;
+    std::vector<int> rows, cols, boxes;
+    int onlyPair = 0;
+    for (int c : s.cells) {
+        for (auto [list, v] : {std::pair{&rows, c / 9}, std::pair{&cols, c % 9}, std::pair{&boxes, Rules::ZoneOf(c / 9, c % 9)}})
+            if (std::find(list->begin(), list->end(), v) == list->end()) list->push_back(v);
+        EXPECT_EQ(cand[c] & s.digits, s.digits) << where;
+        onlyPair += cand[c] == s.digits;
+    }
+    EXPECT_EQ(std::popcount(s.digits), 2) << where;
+    EXPECT_TRUE(rows.size() == 2 && cols.size() == 2 && boxes.size() == 2) << where;
+    EXPECT_GE(onlyPair, 2) << where;
+    for (const HintCandidate& r : s.removes) EXPECT_NE(solution[r.cell / 9][r.cell % 9], r.digit) << where;
+}
+
+// The links a pattern step draws: a single-digit chain's strong, weak, strong
+// on its digit; a W-wing's weak, strong, weak on the digit that joins its two
+// cells; simple colouring's pairs all strong; the other patterns none.
+void ExpectLinks(const HintStep& s, const std::string& where) {
+    std::vector<bool> strong;
+    for (const HintLink& l : s.links) strong.push_back(l.strong);
+    switch (s.technique) {
+        case HintTechnique::Skyscraper:
+        case HintTechnique::TwoStringKite:
+        case HintTechnique::TurbotFish:
+            EXPECT_EQ(strong, (std::vector<bool>{true, false, true})) << where;
+            for (const HintLink& l : s.links) EXPECT_EQ(l.digit, s.digit) << where;
+            break;
+        case HintTechnique::WWing:
+            EXPECT_EQ(strong, (std::vector<bool>{false, true, false})) << where;
+            for (const HintLink& l : s.links) EXPECT_NE(l.digit, s.digit) << where;
+            break;
+        case HintTechnique::SimpleColouring:
+            EXPECT_GE(strong.size(), 2u) << where;
+            EXPECT_EQ(std::count(strong.begin(), strong.end(), true), static_cast<long>(strong.size())) << where;
+            break;
+        case HintTechnique::UniqueRectangle:
+        case HintTechnique::FinnedFish:
+        case HintTechnique::WXYZWing:
+        case HintTechnique::AlsXz: EXPECT_TRUE(strong.empty()) << where; break;
+        default: return;
+    }
+    EXPECT_FALSE(s.units.empty()) << where;
+}
+
 bool IsSingle(HintTechnique t) {
     return t == HintTechnique::FullHouse || t == HintTechnique::NakedSingle || t == HintTechnique::HiddenSingle;
 }
@@ -342,17 +393,19 @@ TEST(Hint, TrialOffersTheRightDigitOfTheFewestCandidates) {
 // and dropping some one cell of the pattern leaves a removal unproved; a
 // chain lists no cell twice and its links run along it in order; after the
 // steps the target is a single and its digit the solution's; and the band
-// names a technique only on a rung that draws it.
+// names a technique only on a rung that draws it. Uniqueness steps and the
+// links the patterns draw have checks of their own.
 namespace {
 
 struct Walked {
-    int steps = 0, chains = 0, forcing = 0;
+    int steps = 0, chains = 0, forcing = 0, uniqueness = 0;
 };
 
 void ExpectEveryStepSound(const std::vector<BankPuzzle>& puzzles, Walked& walked) {
     int& steps = walked.steps;
     int& chains = walked.chains;
     int& forcing = walked.forcing;
+    int& uniqueness = walked.uniqueness;
     std::vector<std::string> names;  // the techniques as the band names them (English)
     const int language = tess::UILanguage::selectLanguage;
     tess::UILanguage::selectLanguage = static_cast<int>(tess::UITextLanguage::English);
@@ -372,6 +425,13 @@ void ExpectEveryStepSound(const std::vector<BankPuzzle>& puzzles, Walked& walked
                 ASSERT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << where << ": a cell twice";
                 for (const HintCandidate& u : s.uses) ASSERT_TRUE(cand[u.cell] & (1u << (u.digit - 1))) << where;
                 ASSERT_FALSE(s.removes.empty()) << where;
+                ExpectLinks(s, where);
+                if (s.technique == HintTechnique::UniqueRectangle) {
+                    ++uniqueness;
+                    ExpectDeadlyPattern(s, cand, p.solution, where);
+                    for (const HintCandidate& r : s.removes) cand[r.cell] &= static_cast<std::uint16_t>(~(1u << (r.digit - 1)));
+                    continue;
+                }
                 for (const HintCandidate& r : s.removes) {
                     ASSERT_TRUE(cand[r.cell] & (1u << (r.digit - 1))) << where << ": removes a missing candidate";
                     ASSERT_NE(p.solution[r.cell / 9][r.cell % 9], r.digit) << where << ": removes the solution";
@@ -478,6 +538,7 @@ TEST(Hint, EveryStepFollowsFromItsPatternAlone) {
     EXPECT_GT(walked.steps, 500);
     EXPECT_GT(walked.chains, 20);
     EXPECT_GT(walked.forcing, 5);
+    EXPECT_GT(walked.uniqueness, 0);
 }
 
 TEST(Hint, HardPuzzlesAreWonWithoutAGuess) {

@@ -56,7 +56,7 @@ TEST(RateCommand, PrintsTechniqueScaleAndScorePerPuzzle) {
     const ToolRun run = RateLines(std::string(kUnfair0) + "\n\n" + kEasy0 + "\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, Expected(kUnfair0) + Expected(kEasy0));
-    EXPECT_EQ(Expected(kUnfair0), "XY-chain\t6.6\t140\n");
+    EXPECT_EQ(Expected(kUnfair0), "WXYZ-wing\t5.0\t120\n");
 }
 
 // Bad lines are named on standard error and skipped; the rest is still rated.

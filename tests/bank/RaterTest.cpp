@@ -55,8 +55,10 @@ TEST(Rater, GeneratedPuzzlesSolveToTheirSolution) {
     }
 }
 
-// The fixed entries of the bank span the ladder; qqwing agrees on the easy
-// end (Hard 0 needs its naked pairs, Medium 0 only singles).
+// Puzzles whose hardest step is each rung of the ladder: the fixed entries
+// of the bank (qqwing agrees on the easy end: Hard 0 needs its naked pairs,
+// Medium 0 only singles), then minimal puzzles kept for the later rungs. The
+// scale follows the hardest step, so it never falls along the ladder.
 TEST(Rater, GradesByTheHardestTechniqueNeeded) {
     struct Case {
         const char* puzzle;
@@ -66,16 +68,28 @@ TEST(Rater, GradesByTheHardestTechniqueNeeded) {
         {"9671238458.14.79.32345896174298751365.69.12.41832465797126543986.83.27.1395718462", Technique::HiddenSingle},
         {".....617...6..2.9....48....3.7....6..9..........5..9.8..1..523.8...9..1...2.1....", Technique::NakedSingle},
         {"...8..2..89.....67.34.......5....4.....5.2..87....369.........96.81.....9...5.7..", Technique::NakedPair},
-        {".8649.........2....1.3.64......7...2...5.3...........52.4....917..9........63..4.", Technique::XYChain},
+        {".52.78....6....7.8.......4...1.8.2..2....6.9...831..6...3.......8.6.........4...5", Technique::Skyscraper},
+        {".9...6...2...7.........54....2.....7.68.32....4.....1.7.......4..6...8.13...68.9.", Technique::TwoStringKite},
+        {"....4..5....1......4...9.818......9.9.2...8..4..7...65....3.......2.16.7.174.....", Technique::TurbotFish},
+        {"..13...8..9...1..3....4.6...1.....9..7.654...8...2..46.23..6........8.3...7...2..", Technique::WWing},
+        {"..9.8.5.7...5.2..41.7....2....7..2.6.8..5....6..4...8.3.4.....5.1..94......1.....", Technique::UniqueRectangle},
+        {"4.......8.29....35..3...7..38...5..2..1.7.....5..9....5.8..3.2.6..4...9......26..", Technique::FinnedFish},
+        // Unfair 0: an XY-chain on the classic ladder, a WXYZ-wing on this one.
+        {".8649.........2....1.3.64......7...2...5.3...........52.4....917..9........63..4.", Technique::WXYZWing},
+        {".81..4.3....8.........679....3....6.....4.7.5.9.7..2..1.8.....7..5...6......21.5.", Technique::AlsXz},
+        {"..1...9...5.......8..3.2..428..4...5..4.....2..7.9.....2..658....84..1...6.......", Technique::XChain},
+        {"7...8........93..4.84..2..613.....49..28....3......5......4..6.67.2......196...5.", Technique::XYChain},
         {".4..........56...9..78..1..2.3....5...5.8..316.....8..3.69..7...54.3........51...", Technique::NiceLoop},
     };
-    int previousScore = -1;
+    int previousScale = 0;
     for (const Case& c : cases) {
         const Rating r = Rater::Rate(Parse(c.puzzle));
         EXPECT_TRUE(r.solved) << c.puzzle;
         EXPECT_EQ(r.hardest, c.hardest) << c.puzzle << " rated " << Rater::Name(r.hardest);
-        EXPECT_GT(r.score, previousScore) << c.puzzle;
-        previousScore = r.score;
+        EXPECT_GE(r.scale, Rater::Scale(c.hardest)) << c.puzzle;
+        EXPECT_GE(r.scale, previousScale) << c.puzzle;
+        EXPECT_GE(r.score, Rater::Weight(c.hardest)) << c.puzzle;
+        previousScale = r.scale;
     }
 }
 
