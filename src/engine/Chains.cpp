@@ -380,68 +380,86 @@ Places PlacesOf(const State& s) {
     return p;
 }
 
-void Propagate(const State& s, const Places& places, int premise, bool dynamic, Implied& out) {
-    const auto& t = T();
-    Places open = places;  // the places not yet taken away
-    std::array<std::int16_t, 729 * 2> queue;
-    int head = 0, tail = 0, seq = 0;
-    auto set = [&](int node, bool truth, Rule rule, int parent, int unit) {
-        if (out.Contradiction()) return;
+class Propagator {
+public:
+    Propagator(const State& s, const Places& places, bool dynamic, Implied& out)
+        : s_(s), places_(places), open_(places), dynamic_(dynamic), out_(out) {}
+
+    void Run(int premise) {
+        Set(premise, true, kPremise, -1, -1);
+        // Only true nodes wait: a false one takes its effect as it is set.
+        while (head_ < tail_ && !out_.Contradiction()) {
+            const int node = queue_[static_cast<std::size_t>(head_++)], c = node / 9, d = node % 9 + 1;
+            const Mask b = Bit(d);
+            for (Mask m = static_cast<Mask>(s_.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) Set(NodeOf(c, Lowest(m)), false, kWeak, node, -1);
+            for (int p : T().peers[c])
+                if (s_.cand[p] & b) Set(NodeOf(p, d), false, kWeak, node, -1);
+        }
+    }
+
+private:
+    void Set(int node, bool truth, Rule rule, int parent, int unit) {
+        if (out_.Contradiction()) return;
         const std::size_t c = static_cast<std::size_t>(node / 9);
         const Mask b = static_cast<Mask>(1u << (node % 9));
-        if ((truth ? out.on : out.off)[c] & b) return;
-        if ((truth ? out.off : out.on)[c] & b) {
-            int depth = out.depth[static_cast<std::size_t>(node)];
-            Reasons(s, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out.depth[static_cast<std::size_t>(p)] + 1); });
-            out.clashDepth = depth;
-            out.clash = node;
-            out.clashRule = rule;
-            out.clashParent = static_cast<std::int16_t>(parent);
-            out.clashUnit = static_cast<std::int8_t>(unit);
+        if ((truth ? out_.on : out_.off)[c] & b) return;
+        int depth = 0;
+        Reasons(s_, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out_.depth[static_cast<std::size_t>(p)] + 1); });
+        if ((truth ? out_.off : out_.on)[c] & b) {
+            out_.clashDepth = std::max<int>(depth, out_.depth[static_cast<std::size_t>(node)]);
+            out_.clash = node;
+            out_.clashRule = rule;
+            out_.clashParent = static_cast<std::int16_t>(parent);
+            out_.clashUnit = static_cast<std::int8_t>(unit);
             return;
         }
-        int depth = 0;
-        Reasons(s, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out.depth[static_cast<std::size_t>(p)] + 1); });
-        (truth ? out.on : out.off)[c] |= b;
-        out.depth[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(depth);
-        out.rule[static_cast<std::size_t>(node)] = rule;
-        out.parent[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(parent);
-        out.unit[static_cast<std::size_t>(node)] = static_cast<std::int8_t>(unit);
-        out.seq[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(seq++);
-        queue[static_cast<std::size_t>(tail++)] = static_cast<std::int16_t>(node * 2 + truth);
-    };
-    set(premise, true, kPremise, -1, -1);
-    while (head < tail && !out.Contradiction()) {
-        const int st = queue[static_cast<std::size_t>(head++)];
-        const int node = st / 2, c = node / 9, d = node % 9 + 1;
+        (truth ? out_.on : out_.off)[c] |= b;
+        out_.depth[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(depth);
+        out_.rule[static_cast<std::size_t>(node)] = rule;
+        out_.parent[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(parent);
+        out_.unit[static_cast<std::size_t>(node)] = static_cast<std::int8_t>(unit);
+        out_.seq[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(seq_++);
+        if (truth) queue_[static_cast<std::size_t>(tail_++)] = static_cast<std::int16_t>(node);
+        else TakenOff(static_cast<int>(c), node % 9 + 1);
+    }
+
+    // Digit d gone from cell c: a cell or a unit it empties is a
+    // contradiction; one it leaves with one digit or place gives a single.
+    void TakenOff(int c, int d) {
         const Mask b = Bit(d);
-        if (st & 1) {
-            for (Mask m = static_cast<Mask>(s.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) set(NodeOf(c, Lowest(m)), false, kWeak, node, -1);
-            for (int p : t.peers[c])
-                if (s.cand[p] & b) set(NodeOf(p, d), false, kWeak, node, -1);
-            continue;
-        }
-        const Mask left = static_cast<Mask>(s.cand[c] & ~out.off[static_cast<std::size_t>(c)]);
+        const Mask left = static_cast<Mask>(s_.cand[c] & ~out_.off[static_cast<std::size_t>(c)]);
         if (!left) {
-            out.emptyCell = c;
-            break;
+            out_.emptyCell = c;
+            return;
         }
-        if (Count(left) == 1 && (dynamic || Count(s.cand[c]) == 2)) set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
+        if (Count(left) == 1 && (dynamic_ || Count(s_.cand[c]) == 2)) Set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
         for (int u : {RowUnit(c), ColUnit(c), ZoneUnit(c)}) {
-            const int left = --open[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)];
-            if (left == 0) {
-                out.emptyUnit = u;
-                out.emptyDigit = d;
-                break;
+            const int open = --open_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)];
+            if (open == 0 && !out_.Contradiction()) {
+                out_.emptyUnit = u;
+                out_.emptyDigit = d;
+                return;
             }
-            if (left != 1 || !(dynamic || places[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)] == 2)) continue;
-            for (int x : t.unit[u])
-                if ((s.cand[x] & b) && !(out.off[static_cast<std::size_t>(x)] & b)) {
-                    set(NodeOf(x, d), true, kHidden, -1, u);
+            if (open != 1 || !(dynamic_ || places_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)] == 2)) continue;
+            for (int x : T().unit[u])
+                if ((s_.cand[x] & b) && !(out_.off[static_cast<std::size_t>(x)] & b)) {
+                    Set(NodeOf(x, d), true, kHidden, -1, u);
                     break;
                 }
         }
     }
+
+    const State& s_;
+    const Places& places_;
+    Places open_;  // the places not yet taken away
+    bool dynamic_;
+    Implied& out_;
+    std::array<std::int16_t, 729> queue_;
+    int head_ = 0, tail_ = 0, seq_ = 0;
+};
+
+void Propagate(const State& s, const Places& places, int premise, bool dynamic, Implied& out) {
+    Propagator(s, places, dynamic, out).Run(premise);
 }
 
 // The links that prove the nodes `ends` from the premise, in the order they
