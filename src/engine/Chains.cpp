@@ -267,7 +267,11 @@ std::vector<Found> Alternating(const State& s, const Graph& g, bool needGroup) {
 
 // Shortest first; of chains that remove the same, only the shortest.
 bool VisitAll(Technique t, std::vector<Found>& found, const Visit& visit) {
-    std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.cost < y.cost; });
+    // Of equals, a set of premises before a contradiction: it does not ask the
+    // player to follow a candidate that turns out false.
+    std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        return x.cost != y.cost ? x.cost < y.cost : (x.kind == 2) < (y.kind == 2);
+    });
     std::set<std::vector<std::pair<int, int>>> seen;
     for (Found& f : found) {
         std::vector<std::pair<int, int>> key;
@@ -327,7 +331,7 @@ struct Implied {
     int clash = -1, emptyCell = -1, emptyUnit = -1, emptyDigit = 0;
     std::int8_t clashRule = kPremise, clashUnit = -1;
     std::int16_t clashParent = -1;
-    int clashDepth = 0;
+    int clashDepth = 0;  // the clash's two ways, their lengths added
     void Reset() {
         on.fill(0), off.fill(0);
         clash = emptyCell = emptyUnit = -1;
@@ -406,7 +410,7 @@ private:
         int depth = 0;
         Reasons(s_, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out_.depth[static_cast<std::size_t>(p)] + 1); });
         if ((truth ? out_.off : out_.on)[c] & b) {
-            out_.clashDepth = std::max<int>(depth, out_.depth[static_cast<std::size_t>(node)]);
+            out_.clashDepth = depth + out_.depth[static_cast<std::size_t>(node)];
             out_.clash = node;
             out_.clashRule = rule;
             out_.clashParent = static_cast<std::int16_t>(parent);
@@ -545,10 +549,14 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             Found f;
             f.start = c;
             f.kind = 2;
-            f.cost = im.clash >= 0 ? im.clashDepth : 2 * im.depth[static_cast<std::size_t>(node)] + 9;
-            if (im.clash < 0)
-                for (int x = 0; x < 729; ++x)
-                    if (im.Holds(x, false) || im.Holds(x, true)) f.cost = std::max<int>(f.cost, im.depth[static_cast<std::size_t>(x)] + 2);
+            // As for a set of premises: the lengths of the ways to its end added.
+            if (im.clash >= 0) f.cost = im.clashDepth;
+            else if (im.emptyCell >= 0)
+                for (Mask e = s.cand[im.emptyCell]; e; e &= static_cast<Mask>(e - 1))
+                    f.cost += im.depth[static_cast<std::size_t>(NodeOf(im.emptyCell, Lowest(e)))];
+            else
+                for (int x : t.unit[im.emptyUnit])
+                    if (s.cand[x] & Bit(im.emptyDigit)) f.cost += im.depth[static_cast<std::size_t>(NodeOf(x, im.emptyDigit))];
             f.trace = [&s, &im, node](ChainProof& proof) {
                 proof.premises.push_back(Node(node, true));
                 proof.branches.push_back(ContradictionBranch(s, im));
