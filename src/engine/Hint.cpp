@@ -239,6 +239,31 @@ std::vector<HintStep> Steps(const Deduction& d, const State& s) {
     return out;
 }
 
+// How many steps of a technique one round may take. The chains after the
+// X-chain are costly to look for, and where none makes a single at once one
+// of them seldom brings the single near: several found on the same position
+// are taken together, and the single's steps kept below.
+std::size_t Batch(Technique t) {
+    return t == Technique::GroupedXChain || t == Technique::NiceLoop || t == Technique::ForcingChain ||
+                   t == Technique::DynamicForcingChain
+               ? 6
+               : 1;
+}
+
+// Whether a step neither removes what one of `taken` uses or removes, nor
+// uses what one removes: then each holds after the others, as on the position
+// all were found in.
+bool Apart(const HintStep& step, const std::vector<HintStep>& taken) {
+    auto meets = [](const std::vector<HintCandidate>& a, const std::vector<HintCandidate>& b) {
+        for (const HintCandidate& x : a)
+            if (std::find(b.begin(), b.end(), x) != b.end()) return true;
+        return false;
+    };
+    for (const HintStep& other : taken)
+        if (meets(step.removes, other.uses) || meets(step.removes, other.removes) || meets(other.removes, step.uses)) return false;
+    return true;
+}
+
 void Apply(const HintStep& step, State& s) {
     for (const HintCandidate& r : step.removes) s.Eliminate(r.cell, Bit(r.digit));
 }
@@ -370,8 +395,10 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
         bool progressed = false;
         for (Technique t : kEliminations) {
             // The easiest technique that applies; of its patterns, one that
-            // makes a single at once if there is one, else the first.
-            std::optional<HintStep> first;
+            // makes a single at once if there is one, else the first (for the
+            // long chains the first few that stand apart, below).
+            const std::size_t room = Batch(t);
+            std::vector<HintStep> taken;
             techniques::Find(t, work, [&](const Deduction& d) {
                 for (HintStep& step : Steps(d, work)) {
                     State next = work;
@@ -379,17 +406,20 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
                     const Single found = FindSingle(next);
                     if (found.cell >= 0) {
                         single = found;
-                        first = std::move(step);
+                        taken.assign(1, std::move(step));
                         return true;
                     }
-                    if (!first) first = std::move(step);
+                    if (taken.size() < room && Apart(step, taken)) taken.push_back(std::move(step));
                 }
                 return false;
             });
-            if (!first) continue;
-            before.push_back(work);
-            Apply(*first, work);
-            hint.steps.push_back(std::move(*first));
+            if (taken.empty()) continue;
+            for (HintStep& step : taken) {
+                before.push_back(work);
+                Apply(step, work);
+                hint.steps.push_back(std::move(step));
+            }
+            if (single.cell < 0 && taken.size() > 1) single = FindSingle(work);
             progressed = true;
             break;
         }
