@@ -390,6 +390,9 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
     State work = start;
     Single single = work.broken ? Single{} : FindSingle(work);
     std::vector<State> before;  // the position each step was found in
+    // The technique of the first round's step: the easier ones have nothing at
+    // the start, and none of its own patterns makes a single there.
+    Technique firstTaken = Technique::HiddenSingle;
     // Not more steps than there are candidates to remove; a guard only.
     for (int round = 0; single.cell < 0 && !work.broken && round < 729; ++round) {
         bool progressed = false;
@@ -414,6 +417,7 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
                 return false;
             });
             if (taken.empty()) continue;
+            if (round == 0) firstTaken = t;
             for (HintStep& step : taken) {
                 before.push_back(work);
                 Apply(step, work);
@@ -434,6 +438,8 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
         for (const HintStep& s : hint.steps) hardest = std::max(hardest, Rated(s.technique));
         for (Technique t : kEliminations) {
             if (t > hardest) break;
+            // The first round looked at the start up to this technique already.
+            if (t <= firstTaken) continue;
             const bool found = techniques::Find(t, start, [&](const Deduction& d) {
                 for (HintStep& step : Steps(d, start)) {
                     State next = start;
