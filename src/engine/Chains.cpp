@@ -345,6 +345,9 @@ struct Implied {
 
 int NodeOf(int c, int d) { return c * 9 + d - 1; }
 
+// One bit set; cheaper than a count where the build has no popcount instruction.
+bool Single(Mask m) { return m && !(m & (m - 1)); }
+
 ChainNode Node(int node, bool truth) {
     ChainNode n;
     n.cells[0] = static_cast<std::int8_t>(node / 9);
@@ -386,8 +389,8 @@ Places PlacesOf(const State& s) {
 
 class Propagator {
 public:
-    Propagator(const State& s, const Places& places, bool dynamic, Implied& out)
-        : s_(s), places_(places), open_(places), dynamic_(dynamic), out_(out) {}
+    Propagator(const State& s, const Places& places, const std::array<Cells, 10>& cells, bool dynamic, Implied& out)
+        : s_(s), places_(places), open_(places), live_(cells), dynamic_(dynamic), out_(out) {}
 
     void Run(int premise) {
         Set(premise, true, kPremise, -1, -1);
@@ -396,8 +399,12 @@ public:
             const int node = queue_[static_cast<std::size_t>(head_++)], c = node / 9, d = node % 9 + 1;
             const Mask b = Bit(d);
             for (Mask m = static_cast<Mask>(s_.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) Set(NodeOf(c, Lowest(m)), false, kWeak, node, -1);
-            for (int p : T().peers[c])
-                if (s_.cand[p] & b) Set(NodeOf(p, d), false, kWeak, node, -1);
+            // The peers that still hold d, as words of the cells' set.
+            const Cells open = PeerSets()[static_cast<std::size_t>(c)] & live_[static_cast<std::size_t>(d)];
+            static const Cells kLow{~0ULL};
+            const std::uint64_t words[2] = {(open & kLow).to_ullong(), (open >> 64).to_ullong()};
+            for (int w = 0; w < 2; ++w)
+                for (std::uint64_t m = words[w]; m; m &= m - 1) Set(NodeOf(64 * w + std::countr_zero(m), d), false, kWeak, node, -1);
         }
     }
 
@@ -418,6 +425,7 @@ private:
             return;
         }
         (truth ? out_.on : out_.off)[c] |= b;
+        if (!truth) live_[static_cast<std::size_t>(node % 9 + 1)].reset(c);
         out_.depth[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(depth);
         out_.rule[static_cast<std::size_t>(node)] = rule;
         out_.parent[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(parent);
@@ -436,7 +444,7 @@ private:
             out_.emptyCell = c;
             return;
         }
-        if (Count(left) == 1 && (dynamic_ || Count(s_.cand[c]) == 2)) Set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
+        if (Single(left) && (dynamic_ || Single(static_cast<Mask>(s_.cand[c] & (s_.cand[c] - 1))))) Set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
         for (int u : {RowUnit(c), ColUnit(c), ZoneUnit(c)}) {
             const int open = --open_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)];
             if (open == 0 && !out_.Contradiction()) {
@@ -456,14 +464,15 @@ private:
     const State& s_;
     const Places& places_;
     Places open_;  // the places not yet taken away
+    std::array<Cells, 10> live_;  // per digit, the cells that hold it and have not lost it
     bool dynamic_;
     Implied& out_;
     std::array<std::int16_t, 729> queue_;
     int head_ = 0, tail_ = 0, seq_ = 0;
 };
 
-void Propagate(const State& s, const Places& places, int premise, bool dynamic, Implied& out) {
-    Propagator(s, places, dynamic, out).Run(premise);
+void Propagate(const State& s, const Places& places, const std::array<Cells, 10>& cells, int premise, bool dynamic, Implied& out) {
+    Propagator(s, places, cells, dynamic, out).Run(premise);
 }
 
 // The links that prove the nodes `ends` from the premise, in the order they
@@ -525,6 +534,9 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
     index.fill(-1);
     thread_local std::vector<Implied> implied;
     const Places places = PlacesOf(s);
+    std::array<Cells, 10> cells{};  // per digit, the cells that hold it
+    for (int c = 0; c < 81; ++c)
+        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) cells[static_cast<std::size_t>(Lowest(m))].set(static_cast<std::size_t>(c));
     int count = 0;
     for (int c = 0; c < 81; ++c) count += Count(s.cand[c]);
     if (static_cast<int>(implied.size()) < count) implied.resize(static_cast<std::size_t>(count));
@@ -535,7 +547,7 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             index[static_cast<std::size_t>(node)] = next;
             Implied& im = implied[static_cast<std::size_t>(next++)];
             im.Reset();
-            Propagate(s, places, node, dynamic, im);
+            Propagate(s, places, cells, node, dynamic, im);
         }
     auto of = [&](int node) -> const Implied& { return implied[static_cast<std::size_t>(index[static_cast<std::size_t>(node)])]; };
 
