@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the next-step hint's ladder in docs/ at 390 x 844: every rung of a
 # pointing step, an XY-wing and a skyscraper in English, Japanese and Korean,
-# and the offer after a wrong entry in English.
+# a dynamic forcing chain and the offer after a wrong entry in English.
 #   scripts/hint-screenshots.sh BUILD_DIR
 set -euo pipefail
 BUILD=$(cd "${1:-build}" && pwd)
@@ -16,6 +16,7 @@ pointing=...6.29.7.769..8.59...7....137269548459...7628627..1937.4..6251.....7.8
 xywing=784926...29534186731675892447159238662918374585367421914.....9.96....4..5324.9.78
 skyscraper=.57...9.39.273.8.53.6..9712.69..7431.7394.628..43..579731...294498273156625194387
 hidden=..1...8...8.713.5.9.45.86.3.69.3.54..4.165.2..27.9.36.2.63.17.4.1.976.3...5...1..
+forcing=2.....59...92.6.7..1...928......36.91..96.4.5.96.4.7.84...2.9..9..7.4....3..9184.
 
 # NAME LANGUAGE-BUTTON PUZZLE RUNGS [LINES...]: one screenshot per rung, NAME-1.png ...
 ladder() {
@@ -52,5 +53,6 @@ for lang in en:ENBtn ja:JPBtn ko:KRBtn; do
   ladder "hint-xy-wing-$code" "$button" "$xywing" 3
   ladder "hint-skyscraper-$code" "$button" "$skyscraper" 3
 done
+ladder hint-forcing-en ENBtn "$forcing" 3
 ladder hint-mistake-en ENBtn "$hidden" 3 "cell 4 0" "key 7"
 echo "docs/hint-*.png written"

@@ -267,7 +267,11 @@ std::vector<Found> Alternating(const State& s, const Graph& g, bool needGroup) {
 
 // Shortest first; of chains that remove the same, only the shortest.
 bool VisitAll(Technique t, std::vector<Found>& found, const Visit& visit) {
-    std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.cost < y.cost; });
+    // Of equals, a set of premises before a contradiction: it does not ask the
+    // player to follow a candidate that turns out false.
+    std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        return x.cost != y.cost ? x.cost < y.cost : (x.kind == 2) < (y.kind == 2);
+    });
     std::set<std::vector<std::pair<int, int>>> seen;
     for (Found& f : found) {
         std::vector<std::pair<int, int>> key;
@@ -327,7 +331,7 @@ struct Implied {
     int clash = -1, emptyCell = -1, emptyUnit = -1, emptyDigit = 0;
     std::int8_t clashRule = kPremise, clashUnit = -1;
     std::int16_t clashParent = -1;
-    int clashDepth = 0;
+    int clashDepth = 0;  // the clash's two ways, their lengths added
     void Reset() {
         on.fill(0), off.fill(0);
         clash = emptyCell = emptyUnit = -1;
@@ -340,6 +344,9 @@ struct Implied {
 };
 
 int NodeOf(int c, int d) { return c * 9 + d - 1; }
+
+// One bit set; cheaper than a count where the build has no popcount instruction.
+bool Single(Mask m) { return m && !(m & (m - 1)); }
 
 ChainNode Node(int node, bool truth) {
     ChainNode n;
@@ -380,68 +387,92 @@ Places PlacesOf(const State& s) {
     return p;
 }
 
-void Propagate(const State& s, const Places& places, int premise, bool dynamic, Implied& out) {
-    const auto& t = T();
-    Places open = places;  // the places not yet taken away
-    std::array<std::int16_t, 729 * 2> queue;
-    int head = 0, tail = 0, seq = 0;
-    auto set = [&](int node, bool truth, Rule rule, int parent, int unit) {
-        if (out.Contradiction()) return;
+class Propagator {
+public:
+    Propagator(const State& s, const Places& places, const std::array<Cells, 10>& cells, bool dynamic, Implied& out)
+        : s_(s), places_(places), open_(places), live_(cells), dynamic_(dynamic), out_(out) {}
+
+    void Run(int premise) {
+        Set(premise, true, kPremise, -1, -1);
+        // Only true nodes wait: a false one takes its effect as it is set.
+        while (head_ < tail_ && !out_.Contradiction()) {
+            const int node = queue_[static_cast<std::size_t>(head_++)], c = node / 9, d = node % 9 + 1;
+            const Mask b = Bit(d);
+            for (Mask m = static_cast<Mask>(s_.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) Set(NodeOf(c, Lowest(m)), false, kWeak, node, -1);
+            // The peers that still hold d, as words of the cells' set.
+            const Cells open = PeerSets()[static_cast<std::size_t>(c)] & live_[static_cast<std::size_t>(d)];
+            static const Cells kLow{~0ULL};
+            const std::uint64_t words[2] = {(open & kLow).to_ullong(), (open >> 64).to_ullong()};
+            for (int w = 0; w < 2; ++w)
+                for (std::uint64_t m = words[w]; m; m &= m - 1) Set(NodeOf(64 * w + std::countr_zero(m), d), false, kWeak, node, -1);
+        }
+    }
+
+private:
+    void Set(int node, bool truth, Rule rule, int parent, int unit) {
+        if (out_.Contradiction()) return;
         const std::size_t c = static_cast<std::size_t>(node / 9);
         const Mask b = static_cast<Mask>(1u << (node % 9));
-        if ((truth ? out.on : out.off)[c] & b) return;
-        if ((truth ? out.off : out.on)[c] & b) {
-            int depth = out.depth[static_cast<std::size_t>(node)];
-            Reasons(s, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out.depth[static_cast<std::size_t>(p)] + 1); });
-            out.clashDepth = depth;
-            out.clash = node;
-            out.clashRule = rule;
-            out.clashParent = static_cast<std::int16_t>(parent);
-            out.clashUnit = static_cast<std::int8_t>(unit);
+        if ((truth ? out_.on : out_.off)[c] & b) return;
+        int depth = 0;
+        Reasons(s_, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out_.depth[static_cast<std::size_t>(p)] + 1); });
+        if ((truth ? out_.off : out_.on)[c] & b) {
+            out_.clashDepth = depth + out_.depth[static_cast<std::size_t>(node)];
+            out_.clash = node;
+            out_.clashRule = rule;
+            out_.clashParent = static_cast<std::int16_t>(parent);
+            out_.clashUnit = static_cast<std::int8_t>(unit);
             return;
         }
-        int depth = 0;
-        Reasons(s, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out.depth[static_cast<std::size_t>(p)] + 1); });
-        (truth ? out.on : out.off)[c] |= b;
-        out.depth[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(depth);
-        out.rule[static_cast<std::size_t>(node)] = rule;
-        out.parent[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(parent);
-        out.unit[static_cast<std::size_t>(node)] = static_cast<std::int8_t>(unit);
-        out.seq[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(seq++);
-        queue[static_cast<std::size_t>(tail++)] = static_cast<std::int16_t>(node * 2 + truth);
-    };
-    set(premise, true, kPremise, -1, -1);
-    while (head < tail && !out.Contradiction()) {
-        const int st = queue[static_cast<std::size_t>(head++)];
-        const int node = st / 2, c = node / 9, d = node % 9 + 1;
+        (truth ? out_.on : out_.off)[c] |= b;
+        if (!truth) live_[static_cast<std::size_t>(node % 9 + 1)].reset(c);
+        out_.depth[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(depth);
+        out_.rule[static_cast<std::size_t>(node)] = rule;
+        out_.parent[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(parent);
+        out_.unit[static_cast<std::size_t>(node)] = static_cast<std::int8_t>(unit);
+        out_.seq[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(seq_++);
+        if (truth) queue_[static_cast<std::size_t>(tail_++)] = static_cast<std::int16_t>(node);
+        else TakenOff(static_cast<int>(c), node % 9 + 1);
+    }
+
+    // Digit d gone from cell c: a cell or a unit it empties is a
+    // contradiction; one it leaves with one digit or place gives a single.
+    void TakenOff(int c, int d) {
         const Mask b = Bit(d);
-        if (st & 1) {
-            for (Mask m = static_cast<Mask>(s.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) set(NodeOf(c, Lowest(m)), false, kWeak, node, -1);
-            for (int p : t.peers[c])
-                if (s.cand[p] & b) set(NodeOf(p, d), false, kWeak, node, -1);
-            continue;
-        }
-        const Mask left = static_cast<Mask>(s.cand[c] & ~out.off[static_cast<std::size_t>(c)]);
+        const Mask left = static_cast<Mask>(s_.cand[c] & ~out_.off[static_cast<std::size_t>(c)]);
         if (!left) {
-            out.emptyCell = c;
-            break;
+            out_.emptyCell = c;
+            return;
         }
-        if (Count(left) == 1 && (dynamic || Count(s.cand[c]) == 2)) set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
+        if (Single(left) && (dynamic_ || Single(static_cast<Mask>(s_.cand[c] & (s_.cand[c] - 1))))) Set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
         for (int u : {RowUnit(c), ColUnit(c), ZoneUnit(c)}) {
-            const int left = --open[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)];
-            if (left == 0) {
-                out.emptyUnit = u;
-                out.emptyDigit = d;
-                break;
+            const int open = --open_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)];
+            if (open == 0 && !out_.Contradiction()) {
+                out_.emptyUnit = u;
+                out_.emptyDigit = d;
+                return;
             }
-            if (left != 1 || !(dynamic || places[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)] == 2)) continue;
-            for (int x : t.unit[u])
-                if ((s.cand[x] & b) && !(out.off[static_cast<std::size_t>(x)] & b)) {
-                    set(NodeOf(x, d), true, kHidden, -1, u);
+            if (open != 1 || !(dynamic_ || places_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)] == 2)) continue;
+            for (int x : T().unit[u])
+                if ((s_.cand[x] & b) && !(out_.off[static_cast<std::size_t>(x)] & b)) {
+                    Set(NodeOf(x, d), true, kHidden, -1, u);
                     break;
                 }
         }
     }
+
+    const State& s_;
+    const Places& places_;
+    Places open_;  // the places not yet taken away
+    std::array<Cells, 10> live_;  // per digit, the cells that hold it and have not lost it
+    bool dynamic_;
+    Implied& out_;
+    std::array<std::int16_t, 729> queue_;
+    int head_ = 0, tail_ = 0, seq_ = 0;
+};
+
+void Propagate(const State& s, const Places& places, const std::array<Cells, 10>& cells, int premise, bool dynamic, Implied& out) {
+    Propagator(s, places, cells, dynamic, out).Run(premise);
 }
 
 // The links that prove the nodes `ends` from the premise, in the order they
@@ -503,6 +534,9 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
     index.fill(-1);
     thread_local std::vector<Implied> implied;
     const Places places = PlacesOf(s);
+    std::array<Cells, 10> cells{};  // per digit, the cells that hold it
+    for (int c = 0; c < 81; ++c)
+        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) cells[static_cast<std::size_t>(Lowest(m))].set(static_cast<std::size_t>(c));
     int count = 0;
     for (int c = 0; c < 81; ++c) count += Count(s.cand[c]);
     if (static_cast<int>(implied.size()) < count) implied.resize(static_cast<std::size_t>(count));
@@ -513,7 +547,7 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             index[static_cast<std::size_t>(node)] = next;
             Implied& im = implied[static_cast<std::size_t>(next++)];
             im.Reset();
-            Propagate(s, places, node, dynamic, im);
+            Propagate(s, places, cells, node, dynamic, im);
         }
     auto of = [&](int node) -> const Implied& { return implied[static_cast<std::size_t>(index[static_cast<std::size_t>(node)])]; };
 
@@ -527,10 +561,14 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             Found f;
             f.start = c;
             f.kind = 2;
-            f.cost = im.clash >= 0 ? im.clashDepth : 2 * im.depth[static_cast<std::size_t>(node)] + 9;
-            if (im.clash < 0)
-                for (int x = 0; x < 729; ++x)
-                    if (im.Holds(x, false) || im.Holds(x, true)) f.cost = std::max<int>(f.cost, im.depth[static_cast<std::size_t>(x)] + 2);
+            // As for a set of premises: the lengths of the ways to its end added.
+            if (im.clash >= 0) f.cost = im.clashDepth;
+            else if (im.emptyCell >= 0)
+                for (Mask e = s.cand[im.emptyCell]; e; e &= static_cast<Mask>(e - 1))
+                    f.cost += im.depth[static_cast<std::size_t>(NodeOf(im.emptyCell, Lowest(e)))];
+            else
+                for (int x : t.unit[im.emptyUnit])
+                    if (s.cand[x] & Bit(im.emptyDigit)) f.cost += im.depth[static_cast<std::size_t>(NodeOf(x, im.emptyDigit))];
             f.trace = [&s, &im, node](ChainProof& proof) {
                 proof.premises.push_back(Node(node, true));
                 proof.branches.push_back(ContradictionBranch(s, im));

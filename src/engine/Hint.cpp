@@ -302,6 +302,31 @@ std::vector<HintStep> Steps(const Deduction& d, const State& s) {
     return out;
 }
 
+// How many steps of a technique one round may take. The chains after the
+// X-chain are costly to look for, and where none makes a single at once one
+// of them seldom brings the single near: several found on the same position
+// are taken together, and the single's steps kept below.
+std::size_t Batch(Technique t) {
+    return t == Technique::GroupedXChain || t == Technique::NiceLoop || t == Technique::ForcingChain ||
+                   t == Technique::DynamicForcingChain
+               ? 6
+               : 1;
+}
+
+// Whether a step neither removes what one of `taken` uses or removes, nor
+// uses what one removes: then each holds after the others, as on the position
+// all were found in.
+bool Apart(const HintStep& step, const std::vector<HintStep>& taken) {
+    auto meets = [](const std::vector<HintCandidate>& a, const std::vector<HintCandidate>& b) {
+        for (const HintCandidate& x : a)
+            if (std::find(b.begin(), b.end(), x) != b.end()) return true;
+        return false;
+    };
+    for (const HintStep& other : taken)
+        if (meets(step.removes, other.uses) || meets(step.removes, other.removes) || meets(other.removes, step.uses)) return false;
+    return true;
+}
+
 void Apply(const HintStep& step, State& s) {
     for (const HintCandidate& r : step.removes) s.Eliminate(r.cell, Bit(r.digit));
 }
@@ -525,13 +550,18 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
     State work = start;
     Single single = work.broken ? Single{} : FindSingle(work);
     std::vector<State> before;  // the position each step was found in
+    // The technique of the first round's step: the easier ones have nothing at
+    // the start, and none of its own patterns makes a single there.
+    Technique firstTaken = Technique::HiddenSingle;
     // Not more steps than there are candidates to remove; a guard only.
     for (int round = 0; single.cell < 0 && !work.broken && round < 729; ++round) {
         bool progressed = false;
         for (Technique t : kEliminations) {
             // The easiest technique that applies; of its patterns, one that
-            // makes a single at once if there is one, else the first.
-            std::optional<HintStep> first;
+            // makes a single at once if there is one, else the first (for the
+            // long chains the first few that stand apart, below).
+            const std::size_t room = Batch(t);
+            std::vector<HintStep> taken;
             techniques::Find(t, work, [&](const Deduction& d) {
                 for (HintStep& step : Steps(d, work)) {
                     State next = work;
@@ -539,17 +569,21 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
                     const Single found = FindSingle(next);
                     if (found.cell >= 0) {
                         single = found;
-                        first = std::move(step);
+                        taken.assign(1, std::move(step));
                         return true;
                     }
-                    if (!first) first = std::move(step);
+                    if (taken.size() < room && Apart(step, taken)) taken.push_back(std::move(step));
                 }
                 return false;
             });
-            if (!first) continue;
-            before.push_back(work);
-            Apply(*first, work);
-            hint.steps.push_back(std::move(*first));
+            if (taken.empty()) continue;
+            if (round == 0) firstTaken = t;
+            for (HintStep& step : taken) {
+                before.push_back(work);
+                Apply(step, work);
+                hint.steps.push_back(std::move(step));
+            }
+            if (single.cell < 0 && taken.size() > 1) single = FindSingle(work);
             progressed = true;
             break;
         }
@@ -567,6 +601,8 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
         for (const HintStep& s : hint.steps) hardest = std::max(hardest, Rated(s.technique));
         for (Technique t : kEliminations) {
             if (t > hardest) break;
+            // The first round looked at the start up to this technique already.
+            if (t <= firstTaken) continue;
             const bool found = techniques::Find(t, start, [&](const Deduction& d) {
                 for (HintStep& step : Steps(d, start)) {
                     State next = start;

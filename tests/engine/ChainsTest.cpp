@@ -12,11 +12,11 @@ namespace {
 
 using namespace techniques;
 
-// Every empty cell holds 5-9 (never two places or two digits alone, so they
-// make no strong link), and the listed cells their own candidates.
-State Position(std::initializer_list<std::pair<int, Mask>> cells) {
+// Every empty cell holds `others` (by default 5-9: never two places or two
+// digits alone, so they make no strong link), and the listed cells their own candidates.
+State Position(std::initializer_list<std::pair<int, Mask>> cells, Mask others = 0x1F0) {
     State s;
-    s.cand.fill(0x1F0);
+    s.cand.fill(others);
     for (const auto& [cell, mask] : cells) s.cand[static_cast<std::size_t>(cell)] = mask;
     return s;
 }
@@ -80,6 +80,36 @@ TEST(Chains, ANiceLoopJoinsTwoDigitsAndTwoKindsOfLink) {
     State broken = s;
     broken.cand[Cell(0, 5)] = Digits({2, 3, 4});
     EXPECT_FALSE(Removes(NiceLoop, broken, Cell(4, 0), 1));
+}
+
+// (0,0) holds 1, 2 or 3. 1 makes (0,4) 4; 2 makes (1,0) 4; 3 makes (1,1) 4:
+// each sees (1,4), which cannot be 4 whichever digit (0,0) takes.
+TEST(Chains, ACellForcingChainFollowsEveryCandidateOfTheCell) {
+    const State s = Position({{Cell(0, 0), Digits({1, 2, 3})},
+                              {Cell(0, 4), Digits({1, 4})},
+                              {Cell(1, 0), Digits({2, 4})},
+                              {Cell(1, 1), Digits({3, 4})},
+                              {Cell(1, 4), Digits({4, 5, 6})},
+                              {Cell(1, 7), Digits({4, 5, 6})},
+                              {Cell(7, 4), Digits({4, 5, 6})}},
+                             kAll);  // every digit keeps places everywhere: no branch runs out
+    auto fromCell = [](const State& state) {
+        bool found = false;
+        ForcingChain(state, [&](const Deduction& d) {
+            if (d.kind != 0 || d.start != Cell(0, 0)) return false;
+            for (int i = 0; i < d.nElim; ++i)
+                found |= d.elim[static_cast<std::size_t>(i)].cell == Cell(1, 4) && (d.elim[static_cast<std::size_t>(i)].digits & Bit(4));
+            if (found) EXPECT_EQ(d.proof->branches.size(), 3u);
+            return found;
+        });
+        return found;
+    };
+    EXPECT_TRUE(fromCell(s));
+
+    // With a third digit in (1,1), a 3 in (0,0) leaves its 4 open.
+    State broken = s;
+    broken.cand[Cell(1, 1)] = Digits({3, 4, 5});
+    EXPECT_FALSE(fromCell(broken));
 }
 
 }  // namespace
