@@ -6,7 +6,7 @@
 #include "board/DoubleNumMenu.h"
 #include "board/NumButton.h"
 #include "board/SudokuGrid.h"
-#include "engine/SudokuCore.h"
+#include "engine/Levels.h"
 #include "game/Bank.h"
 #include "game/GameData.h"
 #include "game/GameSave.h"
@@ -59,7 +59,7 @@ void GameController::OnCreate() {
         else mask->color = Color(0, 0, 0, 1);
     }
 
-    sudokuCore_ = std::make_unique<SudokuCore>();
+    levelMaker_ = std::make_unique<LevelMaker>();
     save_ = std::make_unique<GameSave>(model_);
     subscription_ = model_.Subscribe([this](const ModelChange& c) { OnModelChange(c); });
 
@@ -165,8 +165,7 @@ Grid GameController::CreateSudoku() {
     }
     if (auto made = PuzzleSupply::Take(level)) return *made;
     // Nothing made ahead: the puzzle is made here, in one go.
-    sudokuCore_->init(level);
-    return sudokuCore_->getPuzGrid();
+    return levelMaker_->Make(level);
 }
 
 void GameController::OnModelChange(const ModelChange& change) {

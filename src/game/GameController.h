@@ -13,7 +13,7 @@
 #include "state/GameTypes.h"
 #include "platform/Scene.h"
 
-class SudokuCore;
+class LevelMaker;
 
 namespace tess {
 
@@ -92,7 +92,7 @@ private:
     GameModel model_;
     std::unique_ptr<GameSave> save_;
     GameModel::Subscription subscription_;
-    std::unique_ptr<SudokuCore> sudokuCore_;
+    std::unique_ptr<LevelMaker> levelMaker_;
     // A new game asked for while its puzzle was not made yet.
     std::optional<GenerateLevel> waitingLevel_;
     // This scene's own puzzle is being made (a start in generate mode with
