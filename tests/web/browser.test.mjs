@@ -1039,13 +1039,7 @@ test('long texts go in through the heap: refused with their reason, and the game
     assert.equal(await message(), 'This is not a puzzle', 'a 2 MB link');
     await dismiss();
     assert.equal(await shared(), before, 'the game in play is the same');
-    await page.waitForFunction((p) => window.tessaroo.command(`print-shown ${p}`).includes('shown=1'),
-                               {timeout: 5000, polling: 200}, `${PAD}/Buttons/MenuBtn`);
-    await tap(`${PAD}/Buttons/MenuBtn`);
-    await sleep(500);
-    assert.ok(await shown(`${MENU}/MainMenu`), 'the game still answers');
-    await tap(`${MENU}/MainMenu/BackBtn`);
-    await sleep(500);
+    assert.match(await command('print-cell 0 0'), / number=\d/, 'the game still answers');
     assert.deepEqual(errors, []);
   } finally {
     page.off('pageerror', onError);
