@@ -62,16 +62,12 @@ bool LoadFirstScene(Runtime& runtime, const std::string& name, std::ostream& err
 // exists; it goes where a paste goes, once the scene has run its first frame.
 void OpenAtStart(const CommandLine& options, Runtime& runtime) {
     if (options.open.empty()) return;
-    std::string error;
     std::error_code ec;
-    std::string text = options.open;
-    if (std::filesystem::exists(options.open, ec)) {
-        auto file = SdlPlatform::ReadTextFile(options.open, 4 * 1024 * 1024, &error);
-        if (!file) Log::Error("--open " + options.open + ": " + error);
-        text = file.value_or("");
-    }
+    const bool isFile = std::filesystem::exists(options.open, ec);
     runtime.RunFrames(1);
-    Transfer::Deliver(text);
+    // A file goes as a dropped one goes (one over the limit is told as too large).
+    if (isFile) SdlPlatform::OpenDroppedFile(options.open);
+    else Transfer::Deliver(options.open);
 }
 
 // Test hook: TESSAROO_EXIT_AFTER_WRITES=N ends the process inside the Nth

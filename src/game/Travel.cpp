@@ -157,7 +157,8 @@ Travel::SaveFile Travel::CheckSaveFile(std::string_view text, std::string* why) 
         if (why) *why = std::move(reason);
         return kind;
     };
-    if (text.size() > share::kMaxText) return say(SaveFile::TooLarge, "over " + std::to_string(share::kMaxText) + " bytes");
+    if (text.size() > share::kMaxText)
+        return say(SaveFile::TooLarge, "over " + std::to_string(share::kMaxText) + " bytes");
     if (text.substr(0, kStoreHeader.size()) != kStoreHeader) return say(SaveFile::NotOne, "no backup header");
     std::string error;
     const auto values = DecodeStore(text, &error);
@@ -165,7 +166,8 @@ Travel::SaveFile Travel::CheckSaveFile(std::string_view text, std::string* why) 
     for (const auto& [key, value] : *values)
         if (!SaveLoad::Admits(key, value, &error)) return say(SaveFile::Foreign, error);
     for (std::string_view key : SaveLoad::RequiredKeys())
-        if (!values->contains(key)) return say(SaveFile::Foreign, "no \"" + std::string(key) + "\", which every save has");
+        if (!values->contains(key))
+            return say(SaveFile::Foreign, "no \"" + std::string(key) + "\", which every save has");
     return say(SaveFile::Good, {});
 }
 

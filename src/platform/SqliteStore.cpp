@@ -117,9 +117,12 @@ enum class Lock { Taken, HeldElsewhere, Unusable };
 // open; it goes with the process however the process ends. Unusable, with the
 // reason, when no lock can be taken there (a folder in its place, a file the
 // player may not open, a read-only folder, a file system without locks).
-Lock TakeLock(const std::string& path, int flags, int* fd, std::string* error) {
+// *noRoom tells that the lock file could not be made for want of room.
+Lock TakeLock(const std::string& path, int flags, int* fd, std::string* error, bool* noRoom) {
+    *noRoom = false;
     const int f = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
     if (f < 0) {
+        *noRoom = errno == ENOSPC || errno == EDQUOT;
         *error = path + ": " + std::strerror(errno);
         return Lock::Unusable;
     }
@@ -210,11 +213,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, StoreErr
     // both writing. A copy that finds either held reads and never writes.
     int folderFd = -1, fileFd = -1;
     std::string folderError, fileError;
-    const Lock folder = TakeLock(path + ".lock", O_RDONLY | O_CREAT, &folderFd, &folderError);
-    const int folderErrno = errno;
-    const Lock file =
-        folder == Lock::HeldElsewhere ? Lock::Unusable : TakeLock(path, O_RDONLY | O_CREAT, &fileFd, &fileError);
-    const int fileErrno = errno;
+    bool folderFull = false, fileFull = false;
+    const Lock folder = TakeLock(path + ".lock", O_RDONLY | O_CREAT, &folderFd, &folderError, &folderFull);
+    const Lock file = folder == Lock::HeldElsewhere
+                          ? Lock::Unusable
+                          : TakeLock(path, O_RDONLY | O_CREAT, &fileFd, &fileError, &fileFull);
     auto release = [&] {
         if (folderFd >= 0) ::close(folderFd);
         if (fileFd >= 0) ::close(fileFd);
@@ -222,11 +225,13 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, StoreErr
     };
     if (folder == Lock::HeldElsewhere || file == Lock::HeldElsewhere) {
         release();
-        return OpenReadOnly(path, {SaveProblem::Elsewhere, "the game in " + path + " is open in another window, which saves it"}, &error->text);
+        return OpenReadOnly(
+            path, {SaveProblem::Elsewhere, "the game in " + path + " is open in another window, which saves it"},
+            &error->text);
     }
     if (folder == Lock::Unusable && file == Lock::Unusable) {
         // No lock at all: writing could race another copy. What is saved is shown, nothing is written.
-        const bool full = (folderErrno == ENOSPC || folderErrno == EDQUOT) && (fileErrno == ENOSPC || fileErrno == EDQUOT);
+        const bool full = folderFull && fileFull;
         const StoreError why = full ? StoreError{SaveProblem::NoRoom, "no room on the disk for the lock of " + path}
                                     : StoreError{SaveProblem::NoLock, "no lock can be taken on " + path + " (" +
                                                                           folderError + "; " + fileError +
@@ -250,9 +255,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, StoreErr
     if (writeProblem == SaveProblem::NoRoom) {
         // The saved game is shown; PreferenceStore tries the file again as play goes on.
         error->problem = SaveProblem::NoRoom;
-        if (auto store = OpenReadOnly(path, {SaveProblem::NoRoom, "no room on the disk for " + path + " (" + writeError + ")"},
-                                      &error->text))
-            return store;
+        const StoreError why{SaveProblem::NoRoom, "no room on the disk for " + path + " (" + writeError + ")"};
+        if (auto store = OpenReadOnly(path, why, &error->text)) return store;
         error->text = writeError;
         return nullptr;
     }
@@ -265,7 +269,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, StoreErr
     return nullptr;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::string& path, const StoreError& why, std::string* error) {
+std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::string& path, const StoreError& why,
+                                                       std::string* error) {
     std::unique_ptr<SqliteStore> store;
     const bool guest = why.problem == SaveProblem::Elsewhere;
     struct stat st {};

@@ -246,6 +246,10 @@ std::map<std::string, size_t> Files(const fs::path& folder) {
     std::map<std::string, size_t> files;
     for (const auto& e : fs::directory_iterator(folder)) {
         if (e.path().filename().string().ends_with("-shm")) continue;
+        if (!e.is_regular_file()) {
+            files[e.path().filename().string()] = 0;
+            continue;
+        }
         std::ifstream in(e.path(), std::ios::binary);
         files[e.path().filename().string()] = std::hash<std::string>()(std::string(std::istreambuf_iterator<char>(in), {}));
     }
@@ -254,9 +258,14 @@ std::map<std::string, size_t> Files(const fs::path& folder) {
 
 const std::string kEnglish = "LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8";
 
-TEST_F(AppTest, ASecondProcessShowsTheGameSaysSoAndWritesNothingAndTheNextStartOwnsTheSave) {
+// With the lock file as it should be, and with a folder in its place (no copy
+// may then write without the lock on the database file itself).
+class OneWriter : public AppTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OneWriter, ASecondProcessShowsTheGameSaysSoAndWritesNothingAndTheNextStartOwnsTheSave) {
     const fs::path data = dir / "data";
     fs::create_directories(data);
+    if (GetParam()) fs::create_directories(data / "tessaroo.db.lock");
     const std::vector<Move> moves = FirstMoves(4);
     {
         // The first game, in this process: it owns the folder while it runs.
@@ -296,8 +305,11 @@ TEST_F(AppTest, ASecondProcessShowsTheGameSaysSoAndWritesNothingAndTheNextStartO
     for (size_t i : {0u, 1u, 3u}) EXPECT_TRUE(ShowsMove(o.out, moves[i])) << i << "\n" << o.out;
     EXPECT_FALSE(ShowsMove(o.out, moves[2])) << o.out;
     EXPECT_TRUE(HasLine(o.out, kNotice + " shown=0")) << o.out;
-    EXPECT_EQ(o.err, "");
+    if (!GetParam()) EXPECT_EQ(o.err, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(App, OneWriter, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "LockFileAFolder" : "LockFileUsable"; });
 
 // A game killed during its third move: the folder keeps the first two in the
 // write-ahead log and the lock file; the lock itself went with the process.
@@ -364,6 +376,15 @@ TEST_F(KilledGame, InAReadOnlyFolderItsLogIsReadAndNothingChanges) {
     EXPECT_TRUE(HasLine(o.out, kNotice + " shown=1")) << o.out;
     EXPECT_TRUE(HasLine(o.out, kNotice + "/NoticeTxt=Storage is blocked: progress can't be saved")) << o.out;
     EXPECT_EQ(Files(data), before);
+}
+
+// A file over the limit is not read whole and says why: not "not a puzzle".
+TEST_F(AppTest, OpeningAFileOverFourMegabytesSaysItIsTooLarge) {
+    const fs::path big = Write("tessaroo-backup-big.txt", "tessaroo-store 1\n" + std::string(5 * 1024 * 1024, 'x'));
+    const fs::path script = Write("s.txt", "wait 0.5\nprint-text Game/SudokuPanel/NewMenu/AskMenu/MessageTxt\n");
+    Outcome o = Tessaroo("--headless --open " + big.string() + " --script " + script.string(), kEnglish);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_TRUE(HasLine(o.out, "Game/SudokuPanel/NewMenu/AskMenu/MessageTxt=Too large to open: over 4 MB")) << o.out;
 }
 
 // FIFOs block whoever opens them for reading until a writer comes.

@@ -2,6 +2,10 @@
 // what a damaged value reads as.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <regex>
 #include <sstream>
 
 #include "game/GameData.h"
@@ -199,6 +203,51 @@ TEST_F(SaveLoadTest, ColourIsThreeFloatsAndAMissingComponentReadsOne) {
 
     PreferenceStore::DeleteKey("PanelColorS");  // -> saturation 1: hue 0 is red at value 0.5
     EXPECT_EQ(SaveLoad::LoadColor(SaveLoad::PanelColorKey), HSVToRGB(0, 1, 0.5f));
+}
+
+
+// Restore takes only what the catalogue admits: every key the game has must
+// be in it (a key added without an entry would be refused by every restore),
+// with its kind and range.
+TEST(SaveLoadCatalogue, EveryKeyOfTheGameIsAdmittedWithItsKindAndRange) {
+    std::ifstream header(std::string(TESS_SOURCE_DIR) + "/src/state/SaveLoad.h");
+    const std::string text{std::istreambuf_iterator<char>(header), {}};
+    const std::regex constant(R"re(static constexpr std::string_view (\w+) = "(\w+)";)re");
+    int keys = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it) {
+        if ((*it)[1] == "MainSceneName") continue;
+        const std::string key = (*it)[2];
+        ++keys;
+        bool known = false;
+        for (const std::string suffix : {"", "1", "00", "H"})
+            for (const StoreValue& v : {StoreValue(int32_t(1)), StoreValue(0.5f), StoreValue(std::string(81, '0')),
+                                         StoreValue(std::string(9, '0'))}) {
+                std::string why;
+                if (SaveLoad::Admits(key + suffix, v, &why) || why.find("is not a key of this game") == std::string::npos)
+                    known = true;
+            }
+        EXPECT_TRUE(known) << key << " has no entry in the catalogue";
+    }
+    EXPECT_GT(keys, 40);
+
+    const struct {
+        const char* key;
+        StoreValue value;
+        bool admitted;
+    } cases[] = {
+        {"Tag88", std::string("010000001"), true}, {"Tag89", std::string("010000001"), false},
+        {"Tag00", std::string("0100000012"), false}, {"Tag00", std::string("01000000x"), false},
+        {"DrawSudoku", std::string(80, '1'), false}, {"MaxBankIndex5", int32_t(3), true},
+        {"MaxBankIndex6", int32_t(3), false},       {"FontSizeLevel", int32_t(4), false},
+        {"Timer", -1, false},                       {"Timer", 2.0f, false},
+        {"ZoneColorV", 1.0f, true},                 {"ZoneColorV", std::numeric_limits<float>::quiet_NaN(), false},
+        {"ZoneColorX", 0.5f, false},                {"CompletedCount", int32_t(4), true},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(SaveLoad::Admits(c.key, c.value, &why), c.admitted) << c.key << ": " << why;
+        if (!c.admitted) EXPECT_NE(why.find(c.key), std::string::npos) << why;
+    }
 }
 
 }  // namespace

@@ -686,6 +686,36 @@ test('two tabs played in turn keep every move made in the tab in front', async (
   for (const e of empties.slice(0, 2)) assert.equal((await cell(e.r, e.c, tabB)).number, String(e.digit));
 });
 
+test('the tap that brings a tab forward takes the save and still counts', async () => {
+  await front(tabB);
+  const [m, n] = await emptyCells(tabB);
+  await tap(cellPath(m.r, m.c), tabB);
+  await tap(`${PAD}/Tags/7`, tabB);  // saved in the other tab: this one must read the game again
+  // The tab comes to the front without taking the save by itself: its first touch takes it.
+  const listen = (on) => page.evaluate((add) => {
+    const st = Module.tessOwner;
+    const how = add ? 'addEventListener' : 'removeEventListener';
+    document[how]('visibilitychange', st.claim);
+    window[how]('focus', st.claim);
+    window[how]('pageshow', st.claim);
+  }, on);
+  await listen(false);
+  try {
+    await page.bringToFront();
+    await sleep(300);
+    assert.notEqual(await ownerState(page), 'owner');
+    await tap(cellPath(n.r, n.c));
+    await page.waitForFunction(() => Module.tessOwner.state === 'owner', {timeout: 10000});
+    await sleep(400);
+    assert.equal((await cell(m.r, m.c)).tags, '000000100', 'the game was read again');
+    assert.equal((await cell(n.r, n.c)).selected, '1', 'the first tap selected its cell');
+    await tap(`${PAD}/Tags/2`);
+    assert.equal((await cell(n.r, n.c)).tags, '010000000');
+  } finally {
+    await listen(true);
+  }
+});
+
 test('a win in one tab survives moves in the other', async () => {
   await front(page);
   const {grid, given} = await solution(page);
@@ -958,5 +988,61 @@ test('Back up downloads the whole save and Restore brings it back after a confir
     assert.deepEqual(await store(), saved);
   } finally {
     fs.rmSync(downloads, {recursive: true, force: true});
+  }
+});
+
+test('long texts go in through the heap: refused with their reason, and the game goes on', async () => {
+  const errors = [];
+  const onError = (e) => errors.push(e.message);
+  page.on('pageerror', onError);
+  const MB = 1024 * 1024;
+  const message = async () => (await command(`print-text ${ASK}/MessageTxt`)).trim().split('=').slice(1).join('=');
+  const dismiss = async () => {
+    await tap(`${ASK}/YesBtn`);
+    await sleep(400);
+  };
+  const before = await shared();
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-long-'));
+  try {
+    for (const [size, kind, want] of [[2 * MB, 'x', 'This is not a puzzle'], [5 * MB, 'x', 'Too large to open: over 4 MB'],
+                                      [5 * MB, 'backup', 'Too large to open: over 4 MB']]) {
+      const what = `${size / MB} MB ${kind}`;
+      // A paste.
+      await page.evaluate((n, k) => {
+        const text = (k === 'backup' ? 'tessaroo-store 1\n' : '') + 'x'.repeat(n);
+        const data = new DataTransfer();
+        data.setData('text/plain', text);
+        document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true}));
+      }, size, kind);
+      await sleep(500);
+      assert.equal(await message(), want, `paste of ${what}`);
+      await dismiss();
+      // A picked file.
+      const file = path.join(dir, `long-${size}-${kind}.txt`);
+      fs.writeFileSync(file, (kind === 'backup' ? 'tessaroo-store 1\n' : '') + 'x'.repeat(size));
+      await tap(`${PAD}/Buttons/MenuBtn`);
+      await tap(`${MENU}/MainMenu/NewGameBtn`);
+      await tap(`${MENU}/NewGameMenu/TravelBtn`);
+      await sleep(500);
+      const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 5000}),
+                                           tap(`${MENU}/TravelMenu/RestoreBtn`)]);
+      await chooser.accept([file]);
+      await sleep(1000);
+      assert.equal(await message(), want, `picked file of ${what}`);
+      await dismiss();
+      for (const panel of ['TravelMenu', 'NewGameMenu', 'MainMenu']) await tap(`${MENU}/${panel}/BackBtn`);
+      await sleep(500);
+    }
+    // A link: the address takes 2 MB (a longer one the browser itself refuses).
+    await page.evaluate((n) => { location.hash = '#p=' + 'x'.repeat(n); }, 2 * MB - 64);
+    await sleep(800);
+    assert.equal(await message(), 'This is not a puzzle', 'a 2 MB link');
+    await dismiss();
+    assert.equal(await shared(), before, 'the game in play is the same');
+    assert.match(await command('print-cell 0 0'), / number=\d/, 'the game still answers');
+    assert.deepEqual(errors, []);
+  } finally {
+    page.off('pageerror', onError);
+    fs.rmSync(dir, {recursive: true, force: true});
   }
 });
