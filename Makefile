@@ -62,8 +62,13 @@ soak: build
 	TESS_SOAK=1 ./$(BUILD)/tests/test_app --gtest_filter='CrashPoint*'
 	TESS_SOAK=1 ./$(BUILD)/tests/test_engine --gtest_filter='SolverTest*'
 
+# Each benchmark prints its figures beside its peer's with the ratio; the
+# desktop beside GNOME Sudoku needs Xvfb and the gnome-sudoku package.
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@if command -v Xvfb >/dev/null && [ -x /usr/games/gnome-sudoku ]; then \
+	  echo "== bench/efficiency.sh"; bash bench/efficiency.sh $(BUILD); \
+	else echo "== bench/efficiency.sh skipped: it needs Xvfb and GNOME Sudoku (apt-get install gnome-sudoku)"; fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(WEB)

@@ -10,6 +10,9 @@
 #   type_cpu   CPU while typing 4 keys a second for TYPE seconds (arrows and
 #              digits on the board, through XTEST), as % of one core
 #   peak_rss   VmHWM from /proc/PID/status at the end
+# Tessaroo runs once more with the music muted (tessaroo-muted, --renderer
+# auto): its idle is the muted game's. The closing table sets each figure
+# beside GNOME Sudoku's with the ratio and the goal.
 # CPU is utime + stime from /proc/PID/stat. Tessaroo starts on a saved game (a
 # first headless run stores it), so the board is shown and the first-run tips
 # are not; GNOME Sudoku, which opens on its difficulty list, gets a click on
@@ -49,6 +52,11 @@ sleep_until() { local left=$(( $1 - $(now_ns) )); [ "$left" -gt 0 ] && sleep "$(
 # cell, where typing starts, from the game itself after its opening.
 : >"$work/empty.txt"
 "$BIN" --headless --data-dir "$work/data" --script "$work/empty.txt" >/dev/null 2>&1
+# The same saved game with the music muted, through the main menu's button.
+cp -r "$work/data" "$work/data-muted"
+printf 'wait 3\ntap Game/SudokuPanel/NewMenu/DoubleNumMenu/Buttons/MenuBtn\nwait 1\ntap Game/SudokuPanel/NewMenu/MainMenu/BgmMuteBtn\nwait 1\ntap Game/SudokuPanel/NewMenu/MainMenu/BackBtn\nwait 1\nexpect-store BgmIsMute 1\n' >"$work/mute.txt"
+"$BIN" --headless --data-dir "$work/data-muted" --script "$work/mute.txt" >/dev/null 2>&1 ||
+  { echo "efficiency: could not mute the music"; exit 1; }
 printf 'wait 3\nrect Game/SudokuPanel/SudokuGrid/Zone4/base/Cell44\n' >"$work/rect.txt"
 read -r cx cy < <("$BIN" --headless --size 540x960 --data-dir "$work/data" --script "$work/rect.txt" |
                   awk '{for (i = 2; i <= NF; ++i) {split($i, kv, "="); v[kv[1]] = kv[2]}
@@ -107,7 +115,7 @@ measure() {
   awk -v n="$name" -v s="$start_ms" -v a="$c_intro" -v b="$((c_idle - c_intro))" -v c="$((c_type - c0))" \
       -v t="$ticks" -v i="$IDLE" -v y="$TYPE" -v h="$hwm" \
     'BEGIN {printf "%-15s start_ms=%-5d intro_cpu=%5.2fs idle_cpu=%6.2f%% type_cpu=%6.2f%% peak_rss=%6.1f MiB\n",
-            n, s, a / t, 100 * b / t / i, 100 * c / t / y, h / 1024}'
+            n, s, a / t, 100 * b / t / i, 100 * c / t / y, h / 1024}' | tee -a "$work/figures.txt"
 }
 
 echo "# $(date -u +%FT%TZ) display $DISPLAY 1280x1024, intro ${INTRO}s, idle ${IDLE}s, typing ${TYPE}s at 4 keys/s, $RUNS runs"
@@ -118,9 +126,35 @@ for run in $(seq 1 "$RUNS"); do
     measure "tessaroo-$renderer" "$cx" "$cy" "$BIN" --data-dir "$work/data" --size 540x960 "${flag[@]}" --frame-stats
     sed -n "s/^frames=/  tessaroo-$renderer frames=/p" "$work/tessaroo-$renderer.log"
   done
+  measure tessaroo-muted "$cx" "$cy" "$BIN" --data-dir "$work/data-muted" --size 540x960 --renderer auto
   HOME=$work/home-$run XDG_DATA_HOME=$work/home-$run/data XDG_CONFIG_HOME=$work/home-$run/config \
     measure gnome-sudoku 369 204 "$PEER"
 done
+
+# Each figure beside GNOME Sudoku's, the means over the runs.
+awk '
+  function val(line, key,   m) { if (match(line, key "= *[0-9.]+")) { m = substr(line, RSTART, RLENGTH); sub(/.*= */, "", m); return m + 0 } return 0 }
+  { n[$1]++; intro[$1] += val($0, "intro_cpu"); idle[$1] += val($0, "idle_cpu"); type[$1] += val($0, "type_cpu") }
+  function row(what, ours, peer, goal,   r) {
+    r = peer > 0 ? ours / peer : 0
+    printf "%-34s %9.2f %9.2f %8.1fx   %s\n", what, ours, peer, r, goal
+  }
+  END {
+    g = "gnome-sudoku"; if (!n[g]) exit
+    printf "\n%-34s %9s %9s %9s   %s\n", "figure", "Tessaroo", "GNOME", "ratio", "goal"
+    for (k in n) if (k != g) { intro[k] /= n[k]; idle[k] /= n[k]; type[k] /= n[k] }
+    intro[g] /= n[g]; idle[g] /= n[g]; type[g] /= n[g]
+    if (n["tessaroo-auto"]) {
+      row("typing, % of a core (auto)", type["tessaroo-auto"], type[g], "<= 3x")
+      row("idle, % of a core (auto)", idle["tessaroo-auto"], idle[g], "")
+      row("opening, CPU-s (auto)", intro["tessaroo-auto"], intro[g], "")
+    }
+    if (n["tessaroo-gpu"]) {
+      row("typing, % of a core (gpu)", type["tessaroo-gpu"], type[g], "no worse than before")
+      row("idle, % of a core (gpu)", idle["tessaroo-gpu"], idle[g], "")
+    }
+    if (n["tessaroo-muted"]) row("idle, music muted, % of a core", idle["tessaroo-muted"], idle[g], "<= 2x")
+  }' "$work/figures.txt"
 
 # Closing note, one run each on the development machine (Xvfb, llvmpipe, 15
 # cores shared with other builds), `bench/efficiency.sh build` and, for the

@@ -54,12 +54,24 @@ void Keys(benchmark::State& state, bool kept) {
     tess::BoardDriver board(play);
     tess::Runtime& rt = play.GetRuntime();
     rt.SetWindowSize(kWidth, kHeight);
+    // The CPU of the three parts of a frame: the step, the recording and
+    // comparison (NeedsRedraw), the drawing.
+    double stepMs = 0, recordMs = 0, drawMs = 0;
     auto frame = [&](double* screens, long* drawn) {
+        double t = tess::FrameStats::ThreadCpuMs();
         rt.Frame(1.0f / 60.0f);
-        if (rt.NeedsRedraw()) {
+        double now = tess::FrameStats::ThreadCpuMs();
+        stepMs += now - t;
+        t = now;
+        const bool changed = rt.NeedsRedraw();
+        now = tess::FrameStats::ThreadCpuMs();
+        recordMs += now - t;
+        t = now;
+        if (changed) {
             rt.Render(*target.backend);
             *screens += rt.LastDrawnPixels() / double(kWidth * kHeight);
             ++*drawn;
+            drawMs += tess::FrameStats::ThreadCpuMs() - t;
         }
     };
     double screens = 0;
@@ -69,6 +81,7 @@ void Keys(benchmark::State& state, bool kept) {
     for (int i = 0; i < 60; ++i) frame(&screens, &drawn);
     screens = 0;
     drawn = 0;
+    stepMs = recordMs = drawMs = 0;
     double cpuMs = 0;
     for (auto _ : state) {
         const double start = tess::FrameStats::ThreadCpuMs();
@@ -82,6 +95,9 @@ void Keys(benchmark::State& state, bool kept) {
     state.counters["frames/key"] = double(frames) / n;
     state.counters["drawn/key"] = double(drawn) / n;
     state.counters["screens/key"] = screens / n;
+    state.counters["step_ms/key"] = stepMs / n;
+    state.counters["record_ms/key"] = recordMs / n;
+    state.counters["draw_ms/key"] = drawMs / n;
 }
 
 void BM_KeyKeptPicture(benchmark::State& s) { Keys(s, true); }

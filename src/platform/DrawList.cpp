@@ -150,9 +150,10 @@ void DrawList::DrawText(const std::string& utf8, const Font* font, float pixelSi
 void DrawList::MeasureText(const std::string& utf8, const Font* font, float pixelSize, float* w, float* h) {
     if (!measurer_) return NullRenderBackend().MeasureText(utf8, font, pixelSize, w, h);
     // Every label is measured every frame: kept, as labels rarely change.
-    std::string key = utf8;
-    key += '\x1f';
-    key += std::to_string(reinterpret_cast<uintptr_t>(font)) + '|' + std::to_string(pixelSize);
+    std::string& key = measureKey_;
+    key.assign(utf8);
+    key.append(reinterpret_cast<const char*>(&font), sizeof font);
+    key.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
     if (auto it = measures_.find(key); it != measures_.end()) {
         *w = it->second.x;
         *h = it->second.y;

@@ -94,6 +94,7 @@ private:
     std::vector<DrawCommand> commands_;
     std::vector<PixelRect> clips_;
     std::unordered_map<std::string, Vec2> measures_;
+    std::string measureKey_;  // kept: built for every text of every frame
     int width_ = 0, height_ = 0;
     Color clear_;
 };

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/Scene.h"
+#include "platform/System.h"
 
 namespace tess {
 
@@ -36,11 +37,13 @@ CanvasMapping CanvasMapping::For(const Scene* scene, int widthPx, int heightPx) 
 
 const TextLayout& RenderBackend::LayOut(const Text& t, float pixelSize, PixelRect box) {
     const Font* font = t.font ? t.font : Font::Default();
-    std::string key = t.text;
-    key += '\x1f';
-    key += std::to_string(reinterpret_cast<uintptr_t>(font)) + '|' + std::to_string(std::lround(pixelSize)) + '|' +
-           std::to_string(std::lround(box.w)) + 'x' + std::to_string(std::lround(box.h)) + '|' +
-           std::to_string(std::lround(t.minFontScale * 100)) + (t.wrap ? "w" : "");
+    // Asked for every label every frame: the key is built in a kept buffer,
+    // from the values' bytes.
+    std::string& key = layoutKey_;
+    key.assign(t.text);
+    const long parts[] = {long(reinterpret_cast<uintptr_t>(font)), std::lround(pixelSize), std::lround(box.w),
+                          std::lround(box.h), std::lround(t.minFontScale * 100), long(t.wrap)};
+    key.append(reinterpret_cast<const char*>(parts), sizeof parts);
     if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
     if (layouts_.size() > 4096) layouts_.clear();
     return layouts_[key] = LayOutText(*this, t.text, font, pixelSize, pixelSize * std::clamp(t.minFontScale, 0.0f, 1.0f),
@@ -125,11 +128,22 @@ struct Drawer {
         else backend.DrawSprite(sprite, px, c, BorderPx(sprite, ws, px));
     }
 
-    void Draw(const SceneObject& o, float alphaMul) {
+    // Where the parent is, handed down the walk: an object's place is then
+    // one step from its parent's (SceneObject::WorldPosition and
+    // EffectiveSize work it out again from the root).
+    struct Place {
+        Vec2 position, scale, size;
+    };
+
+    void Draw(const SceneObject& o, float alphaMul, const Place& parent) {
         if (!o.ActiveSelf() || o.IsDestroyed()) return;
         const Vec2 ws = o.WorldScale();
         if (ws.x == 0 || ws.y == 0) return;  // nothing below is visible either
-        const Rect rect = o.WorldRect();
+        Vec2 local = o.position;
+        if (!(o.anchor.x == 0 && o.anchor.y == 0)) local = local + o.anchor * parent.size;
+        const Place here{o.Parent() ? parent.position + local * parent.scale : local, ws,
+                         o.fillParent ? parent.size + o.size : o.size};
+        const Rect rect{here.position, {std::fabs(here.size.x * ws.x), std::fabs(here.size.y * ws.y)}};
         const bool hasArea = rect.size.x > 0 && rect.size.y > 0;
         if (o.clipChildren && !hasArea) return;
 
@@ -165,7 +179,7 @@ struct Drawer {
         }
         if (o.ChildCount() == 0) return;
         if (o.clipChildren) backend.PushClip(map.ToPixels(rect));
-        for (size_t i = 0; i < o.ChildCount(); ++i) Draw(*o.ChildAt(i), alphaMul);
+        for (size_t i = 0; i < o.ChildCount(); ++i) Draw(*o.ChildAt(i), alphaMul, here);
         if (o.clipChildren) backend.PopClip();
     }
 };
@@ -198,7 +212,9 @@ std::vector<LabelLayout> LayOutLabels(const Scene& scene, RenderBackend& backend
 void DrawScene(const Scene& scene, RenderBackend& backend, int widthPx, int heightPx, Color clear) {
     Drawer d{backend, CanvasMapping::For(&scene, widthPx, heightPx)};
     backend.Begin(widthPx, heightPx, clear);
-    for (size_t i = 0; i < scene.Roots().size(); ++i) d.Draw(*scene.Roots()[i], 1.0f);
+    // The roots are laid out in the visible canvas (SceneObject::EffectiveSize).
+    const Drawer::Place canvas{{0, 0}, {1, 1}, CanvasMapping::For(&scene, Screen::width, Screen::height).VisibleSize()};
+    for (size_t i = 0; i < scene.Roots().size(); ++i) d.Draw(*scene.Roots()[i], 1.0f, canvas);
     backend.End();
 }
 

@@ -52,6 +52,7 @@ protected:
 
 private:
     std::unordered_map<std::string, TextLayout> layouts_;
+    std::string layoutKey_;
 };
 
 class NullRenderBackend : public RenderBackend {

@@ -127,6 +127,12 @@ SdlAudioBackend::SdlAudioBackend(int frequency, unsigned short format, int chann
     // Signed samples (the device's format is always 16-bit signed here): silence is zero.
     silence_.assign(size_t(kSilenceFrames) * size_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8), 0);
     silenceChunk_ = Mix_QuickLoad_RAW(silence_.data(), Uint32(silence_.size()));
+    // SDL_mixer (2.6) does not name the device it opened; it is the one open
+    // device (ids from 2: 1 is the legacy one, which SDL_LockAudio and
+    // SDL_PauseAudio act on).
+    for (SDL_AudioDeviceID id = 2; id < 64 && !device_; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
+    if (!device_) Log::Warning("audio: the mixer's device was not found; it stays running");
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -244,9 +250,13 @@ int SdlAudioBackend::StartChannel(const ClipRef& clip, bool loop, float volume, 
         chunk = ChunkFor(clip);
     }
     if (!chunk) return -1;
+#ifndef __EMSCRIPTEN__
+    // The device rests while no channel plays (Advance).
+    if (device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED) SDL_PauseAudioDevice(device_, 0);
+#endif
     // The mixer is held until the volume is set (and a stream's effect is in
     // place), so a voice never sounds at another volume for a moment.
-    SDL_LockAudio();
+    if (device_) SDL_LockAudioDevice(device_);
     int channel = -1;
     for (int attempt = 0; attempt < 2 && channel < 0; ++attempt) {
         channel = Mix_PlayChannel(-1, chunk, loops);
@@ -268,7 +278,7 @@ int SdlAudioBackend::StartChannel(const ClipRef& clip, bool loop, float volume, 
         }
     }
     if (channel >= 0) ApplyVolume(channel, volume, false);
-    SDL_UnlockAudio();
+    if (device_) SDL_UnlockAudioDevice(device_);
     if (channel < 0) {
         if (!failed) Log::Error("audio: every channel is busy, \"" + clip->name + "\" not played");
         return -1;
@@ -346,7 +356,7 @@ bool SdlAudioBackend::IsPlaying(int voice) const {
 }
 
 void SdlAudioBackend::Advance(float) {
-    bool sounding = false, looping = false;
+    bool sounding = false, looping = false, mixing = false;
     double lastEnd = 0;
     const double now = Now();
     for (auto it = voices_.begin(); it != voices_.end();) {
@@ -357,6 +367,7 @@ void SdlAudioBackend::Advance(float) {
             it = voices_.erase(it);
         } else {
             const VoiceState& v = it->second;
+            mixing = mixing || ch >= 0;
             if (ch >= 0 && !v.mute && v.volume > 0) {
                 sounding = true;
                 looping = looping || v.endsAt < 0;
@@ -375,6 +386,9 @@ void SdlAudioBackend::Advance(float) {
     (void)sounding;
     (void)looping;
     (void)lastEnd;
+    // Without a channel the mixer would only make silence, waking its thread
+    // for every block: the device rests until a channel starts.
+    if (!mixing && device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(device_, 1);
 #endif
 }
 

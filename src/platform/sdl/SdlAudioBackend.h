@@ -6,8 +6,9 @@
 // audio callback and converted to the device's format on the way.
 // A muted voice holds no channel: nothing of it is made or mixed, and it keeps
 // only its clock (it plays, silently, for its length). Unmuted, a streamed
-// clip comes in where it has got to. In the browser the page's audio context
-// is suspended while no voice sounds (Advance).
+// clip comes in where it has got to. While no channel plays the device rests
+// (Advance), and in the browser the page's audio context is suspended while
+// no voice sounds.
 #include <map>
 #include <memory>
 #include <vector>
@@ -74,6 +75,7 @@ private:
     std::vector<unsigned char> silence_;  // what a streamed clip's channel plays
     Mix_Chunk* silenceChunk_ = nullptr;
     int next_ = 1;
+    unsigned device_ = 0;  // the mixer's SDL audio device
 };
 
 }  // namespace tess

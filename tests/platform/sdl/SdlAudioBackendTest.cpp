@@ -53,6 +53,13 @@ ClipRef StreamedTone(const char* name, float seconds, StreamCounts& counts) {
     return clip;
 }
 
+// Whether an open audio device (the mixer's) is running.
+bool MixerRunning() {
+    for (SDL_AudioDeviceID id = 2; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return true;
+    return false;
+}
+
 class SdlAudioBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -129,8 +136,10 @@ TEST_F(SdlAudioBackendTest, AMutedVoiceMakesNothingAndComesInWhereItHasGotTo) {
     EXPECT_EQ(counts.framesRead, readBefore) << "muted music was made";
     EXPECT_TRUE(audio->IsPlaying(music)) << "muting ended the voice";
     EXPECT_EQ(Mix_Playing(-1), 0) << "a muted voice holds a channel";
+    EXPECT_FALSE(MixerRunning()) << "the device mixes silence";
     audio->SetMute(music, false);
     EXPECT_EQ(counts.open, 1);
+    EXPECT_TRUE(MixerRunning());
     // Played on from the start it would take 400 ms to get there.
     for (int waited = 0; waited < 250 && counts.framesRead < long(0.4f * 44100); waited += 5) SDL_Delay(5);
     EXPECT_GE(counts.framesRead, long(0.4f * 44100)) << "what it missed was not passed over";
