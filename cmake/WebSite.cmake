@@ -52,7 +52,7 @@ set_target_properties(tessaroo PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY 
 # would add. From a file: their '$' would not survive the generator's quoting.
 file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 target_link_options(tessaroo PRIVATE
-  -O2
+  -Oz
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
