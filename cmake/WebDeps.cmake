@@ -11,7 +11,10 @@ set(_prefix ${CMAKE_BINARY_DIR}/deps/prefix)
 file(STRINGS ${_third}/SHA256SUMS _sums)
 
 function(_tess_web_dep name tarball)
-  cmake_parse_arguments(D "" "" "DEPENDS;OPTIONS" ${ARGN})
+  cmake_parse_arguments(D "" "FLAGS" "DEPENDS;OPTIONS" ${ARGN})
+  if(NOT D_FLAGS)
+    set(D_FLAGS "-O3")
+  endif()
   set(sha "")
   foreach(line IN LISTS _sums)
     if(line MATCHES "^([0-9a-f]+)  ${tarball}$")
@@ -30,6 +33,7 @@ function(_tess_web_dep name tarball)
     CMAKE_ARGS
       -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
       -DCMAKE_BUILD_TYPE=Release
+      "-DCMAKE_C_FLAGS_RELEASE=${D_FLAGS} -DNDEBUG"
       -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>
       -DCMAKE_PREFIX_PATH=<INSTALL_DIR>
       -DCMAKE_FIND_ROOT_PATH=<INSTALL_DIR>
@@ -40,14 +44,21 @@ endfunction()
 
 # Only what the game uses: no joystick, haptics, sensors or HID in a phone's
 # browser tab, and the mixer plays our own PCM (no decoders).
-_tess_web_dep(sdl2 SDL2-2.26.5.tar.xz OPTIONS
+_tess_web_dep(sdl2 SDL2-2.26.5.tar.xz FLAGS -O2 OPTIONS
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF
-  -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF)
-_tess_web_dep(freetype freetype-2.13.2.tar.xz OPTIONS
+  -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+  # SDL_iconv would bring the C library's iconv with its CJK code tables (about
+  # 250 KB); SDL's own converter handles the UTF-8 and UTF-16 it is asked for.
+  -DSDL_SYSTEM_ICONV=OFF)
+# Built for size, apart from SDL, whose blits and fills are the software
+# renderer's frame (FreeType's glyphs and the mixer's are few and kept).
+# FreeType registers only the modules of cmake/freetype-modules.h.
+_tess_web_dep(freetype freetype-2.13.2.tar.xz
+  FLAGS "-Oz -I${CMAKE_SOURCE_DIR}/cmake -include ${CMAKE_SOURCE_DIR}/cmake/freetype-config.h" OPTIONS
   -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON)
-_tess_web_dep(sdl2_ttf SDL2_ttf-2.20.2.tar.xz DEPENDS web_sdl2 web_freetype OPTIONS
+_tess_web_dep(sdl2_ttf SDL2_ttf-2.20.2.tar.xz FLAGS -Oz DEPENDS web_sdl2 web_freetype OPTIONS
   -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF)
-_tess_web_dep(sdl2_mixer SDL2_mixer-2.6.3.tar.xz DEPENDS web_sdl2 OPTIONS
+_tess_web_dep(sdl2_mixer SDL2_mixer-2.6.3.tar.xz FLAGS -Oz DEPENDS web_sdl2 OPTIONS
   -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
   -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_CMD=OFF)

@@ -14,8 +14,8 @@ PACKAGES=(
   zbar-tools
   python3
   desktop-file-utils appstream man-db file
-  # the browser build (make web) and its tests in headless Chromium
-  emscripten nodejs node-acorn chromium
+  # the browser build (make web; Emscripten's link runs binaryen's wasm-opt) and its tests in headless Chromium
+  emscripten binaryen nodejs node-acorn chromium
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // Script commands that look at what is not text: the sounds played, whether an
-// object is shown, labels that do not fit their box and the size labels are drawn at.
+// object is shown, labels that do not fit their box, the size labels are drawn
+// at and the face files the window opened.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/Number.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
+#include "platform/sdl/SdlRenderBackend.h"
 
 namespace tess {
 
@@ -87,6 +89,15 @@ ScriptResult PrintTextSizes(ScriptContext& s, const Args&) {
     return ScriptResult::Ok();
 }
 
+// The face files the window's renderer has asked for and whether each is
+// open, still being fetched (the browser's language faces) or missing.
+ScriptResult PrintFonts(ScriptContext& s, const Args&) {
+    auto* sdl = dynamic_cast<SdlRenderBackend*>(s.Renderer());
+    if (!sdl) return ScriptResult::Broken("there is no window renderer whose fonts to print");
+    for (const auto& [file, state] : sdl->Fonts().States()) s.Out() << "font " << file << ' ' << state << '\n';
+    return ScriptResult::Ok();
+}
+
 const bool registered = [] {
     bool ok = ScriptRunner::RegisterCommand("print-sounds", {0, 0, false, "print-sounds", PrintSounds});
     ok &= ScriptRunner::RegisterCommand(
@@ -110,6 +121,7 @@ const bool registered = [] {
                          }});
     ok &= ScriptRunner::RegisterCommand("print-overflow", {0, 0, false, "print-overflow", PrintOverflow});
     ok &= ScriptRunner::RegisterCommand("print-text-sizes", {0, 0, false, "print-text-sizes", PrintTextSizes});
+    ok &= ScriptRunner::RegisterCommand("print-fonts", {0, 0, false, "print-fonts", PrintFonts});
     return ok;
 }();
 

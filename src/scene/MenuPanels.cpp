@@ -15,7 +15,6 @@
 #include "state/UITextDefine.h"
 #include "state/UITextIndex.h"
 #include "text/LanguageMenu.h"
-#include "text/UITextConfig.h"
 
 namespace tess {
 
@@ -253,7 +252,9 @@ SceneObject* BuildLanguageMenu(SceneObject* panel) {
     SceneObject* globe = Child(panel, "Icon", {0, kTopRowY}, {120, 120});
     AddText(globe, icons::Language, 84, Tint{ColorTypeEnum::NumColor}, Font::Icons());
 
-    // Each language is named in itself, in its own face.
+    // Each language is named in itself, all in the Latin face (cut from Noto
+    // Sans CJK, it holds the CJK names too): the menu shows every name without
+    // the browser fetching every language's face.
     const std::array<const char*, UITextDefine::LanguageCount> buttons{"SCBtn", "ENBtn", "TCBtn", "JPBtn",
                                                                        "KRBtn", "SPBtn", "FRBtn", "POBtn"};
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -262,8 +263,7 @@ SceneObject* BuildLanguageMenu(SceneObject* panel) {
         AddImage(b, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.55f}, true);
         b->Add<Button>()->pressedScale = 0.92f;
         SceneObject* t = Child(b, "Text", {0, 0}, {200, 110});
-        AddText(t, UITextDefine::LanguageName[i], 42, Tint{ColorTypeEnum::UITextColor},
-                UITextConfig::FontFor(static_cast<UITextLanguage>(i)));
+        AddText(t, UITextDefine::LanguageName[i], 42, Tint{ColorTypeEnum::UITextColor}, Font::Latin());
         // The check mark of the language in use (the menu shows it).
         SceneObject* current = Child(b, "Current", {82, 40}, {56, 56});
         AddImage(current, sprites::Circle(), Tint{ColorTypeEnum::NumColor});

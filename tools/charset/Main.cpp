@@ -51,6 +51,7 @@ std::map<std::string, Charset> Charsets() {
         Charset& set = sets[UITextConfig::FontFor(static_cast<UITextLanguage>(l))->file];
         for (const std::string& text : UITextDefine::UIText[size_t(l)]) AddText(set, text);
         AddText(set, UITextDefine::LanguageName[size_t(l)]);
+        AddText(sets[Font::Latin()->file], UITextDefine::LanguageName[size_t(l)]);  // the language menu
     }
     Charset& icons = sets[Font::Icons()->file];
     for (const icons::Entry& icon : icons::kAll) icons.insert(icon.codePoint);

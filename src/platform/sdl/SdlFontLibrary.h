@@ -2,6 +2,7 @@
 // Opens the game's own face files (cut at build time, see cmake/Fonts.cmake)
 // and keeps one TTF_Font per file, resized to whatever size is asked for: a
 // face costs its memory once, not once per size.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,11 +34,24 @@ public:
     static std::vector<std::string> DefaultFolders();
     const std::vector<std::string>& Folders() const { return folders_; }
 
+    // Where a face file may come later (the browser fetches the faces of a
+    // language when it is first shown): asked once for a file found in no
+    // folder; true when it will be fetched, and then its text waits for
+    // FileArrived(file) instead of being logged as missing.
+    using Fetcher = std::function<bool(const std::string& file)>;
+    static void SetFetcher(Fetcher fetcher);
+    // The file is now in one of the folders: every library opens it at its next Get.
+    static void FileArrived(const std::string& file);
+    // Each face file asked for so far: "open", "waiting" (being fetched) or "missing".
+    std::vector<std::pair<std::string, std::string>> States() const;
+
 private:
     struct Face {
         TTF_Font* font = nullptr;
         int size = 0;
+        bool pending = false;  // being fetched: looked for again once it arrived
     };
+    Face Open(const std::string& file, int pixelSize) const;
     std::vector<std::string> folders_;
     std::map<std::string, Face> faces_;  // by file; a null font: not found, logged
 };

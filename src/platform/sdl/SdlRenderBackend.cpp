@@ -114,10 +114,12 @@ void SdlRenderBackend::Begin(int widthPx, int heightPx, Color clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clear_ = clear;
     clearPending_ = true;
+    if (recordAreas_) areas_.push_back({0, 0, float(widthPx), float(heightPx)});
 }
 
 void SdlRenderBackend::BeginArea(int widthPx, int heightPx, Color clear, PixelRect area) {
     Begin(widthPx, heightPx, clear);
+    if (recordAreas_) areas_.back() = area;
     clips_.push_back(area);
     baseClips_ = 1;
     ApplyClip();

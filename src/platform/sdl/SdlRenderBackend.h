@@ -20,6 +20,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Renderer.h"
@@ -51,6 +52,11 @@ public:
     // next (the browser's canvas keeps its drawing buffer), so that a frame
     // may be drawn only where it changed.
     void SetKeepsPicture(bool keeps) { keepsPicture_ = keeps; }
+    // Keeps the areas the frames draw in (the whole window, or each changed
+    // area), for a host that puts only those on the screen; TakeAreas hands
+    // them over and forgets them.
+    void RecordAreas(bool on) { recordAreas_ = on; }
+    std::vector<PixelRect> TakeAreas() { return std::exchange(areas_, {}); }
     void DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) override;
     void DrawRect(PixelRect dst, Color color) override;
     void DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box, TextAlign align, bool wrap,
@@ -140,6 +146,8 @@ private:
     bool clearPending_ = false;
     bool software_ = false;  // SDL's software renderer: tiles and tinted copies pay
     bool keepsPicture_ = false;
+    bool recordAreas_ = false;
+    std::vector<PixelRect> areas_;
     Color clear_;
 };
 

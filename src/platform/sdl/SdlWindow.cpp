@@ -128,8 +128,15 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, SdlWindow::RendererChoice choic
         Log::Warning(std::string("window: no software renderer (") + SDL_GetError() + "); trying the accelerated one");
     }
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return r;
+#ifdef __EMSCRIPTEN__
+    // SDL's own software path cannot draw on a canvas that holds a WebGL
+    // context; the page starts again on its 2D path instead (web/index.html).
+    SdlWindow::PageFallsBackTo2d(SDL_GetError());
+    return nullptr;
+#else
     // Without a GPU (a virtual display) the software renderer still works.
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+#endif
 }
 
 }  // namespace
@@ -156,6 +163,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
             Log::Error(std::string("window: cannot open: ") + SDL_GetError());
             return nullptr;
         }
+#ifdef __EMSCRIPTEN__
+        if (PageDrawsIn2d()) {
+            if (!w->MakePagePicture()) return nullptr;
+        } else
+#endif
         w->renderer_ = CreateRenderer(w->window_, options.renderer);
         SDL_SetWindowMinimumSize(w->window_, 240, 320);
         const int side = options.iconSize;
@@ -172,7 +184,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         return nullptr;
     }
     w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_);
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    w->backend_->SetKeepsPicture(w->pagePicture_);
+    w->backend_->RecordAreas(w->pagePicture_);
+#else
     // SDL's software renderer draws into the window's surface, which keeps its
     // picture from one present to the next (a new size brings a new surface,
     // and the runtime then draws it whole): a frame is drawn only where it changed.
@@ -217,6 +232,9 @@ float SdlWindow::PointScaleY() const {
 }
 
 void SdlWindow::Draw(Runtime& runtime) {
+#ifdef __EMSCRIPTEN__
+    if (pagePicture_) FitPagePicture(runtime);
+#endif
     if (runtime.WidthPx() != WidthPx() || runtime.HeightPx() != HeightPx())
         runtime.SetWindowSize(WidthPx(), HeightPx());
     runtime.Render(*backend_);
@@ -379,6 +397,9 @@ void SdlWindow::FrameAndDraw(Runtime& runtime, float dt) {
     if (runtime.NeedsRedraw()) {
         Draw(runtime);
         SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+        if (pagePicture_) PresentToPage();
+#endif
     }
 }
 

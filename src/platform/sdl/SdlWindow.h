@@ -36,7 +36,10 @@ public:
         // The window's icon: iconSize x iconSize pixels, 0xAARRGGBB; none when empty.
         std::vector<uint32_t> icon;
         int iconSize = 0;
-        RendererChoice renderer = RendererChoice::Auto;  // a window's; the browser always has WebGL
+        // A window's. The browser's page chooses (web/index.html): WebGL, or
+        // where that draws on the CPU or is lost, the software renderer
+        // presenting through a 2D canvas.
+        RendererChoice renderer = RendererChoice::Auto;
     };
     // nullptr, with an error line, when no window or renderer can be made.
     static std::unique_ptr<SdlWindow> Open(const Options& options);
@@ -84,6 +87,21 @@ private:
     float PointScaleY() const;
     int FingerPointer(long long fingerId, bool create);
     std::string NextScreenshotPath() const;
+#ifdef __EMSCRIPTEN__
+public:
+    // The browser's software path (platform/web/WebHost.cpp): SDL's software
+    // renderer draws into a picture the size of the canvas, and only the
+    // areas a frame drew are put on the page's 2D canvas.
+    static bool PageDrawsIn2d();
+    static void PageFallsBackTo2d(const char* why);  // WebGL failed: the page starts again on its 2D path
+
+private:
+    bool MakePagePicture();                 // at the window's pixel size; false with an error line
+    void FitPagePicture(Runtime& runtime);  // a new picture after a resize
+    void PresentToPage();
+    bool pagePicture_ = false;
+    std::vector<uint32_t> presentRows_;
+#endif
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen: the picture drawn into

@@ -8,6 +8,7 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/System.h"
 #include "platform/Time.h"
 #include "platform/Transfer.h"
+#include "platform/sdl/SdlFontLibrary.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlWindow.h"
@@ -167,6 +169,48 @@ EM_JS(bool, tess_canvas_keeps_picture, (), {
               gl.getContextAttributes().preserveDrawingBuffer);
 });
 
+// A CJK language's face, fetched the first time it is asked for (the site
+// build writes the table of their addresses in place of "@FONT_URLS@"), put
+// into /fonts/ and kept by the service worker for offline starts; 0 when the
+// site has no such face. Offline and not yet kept, it is tried again when the
+// network is back.
+EM_JS(int, tess_fetch_font, (const char* file), {
+    var name = UTF8ToString(file);
+    var urls = "@FONT_URLS@";
+    var url = typeof urls === 'object' ? urls[name] : undefined;
+    if (!url) return 0;
+    var attempt = function() {
+        fetch(url).then(function(r) {
+            if (!r.ok) throw new Error(url + ': ' + r.status);
+            return r.arrayBuffer();
+        }).then(function(bytes) {
+            FS.writeFile('/fonts/' + name, new Uint8Array(bytes));
+            ccall('tess_font_arrived', null, ['string'], [name]);
+            if (navigator.serviceWorker)
+                navigator.serviceWorker.ready.then(function(r) { if (r.active) r.active.postMessage({keep: url}); });
+        }).catch(function(e) {
+            console.warn('fonts: ' + name + ': ' + e + '; tried again when the network is back');
+            window.addEventListener('online', attempt, {once: true});
+        });
+    };
+    attempt();
+    return 1;
+});
+
+// ---- the software path: SDL's software renderer, presented through a 2D canvas ----
+
+// The page chose its 2D path (Module.tessCanvas2d, web/index.html): WebGL runs
+// on the CPU there, or was lost.
+EM_JS(int, tess_page_2d, (), { return Module.tessCanvas2d ? 1 : 0; });
+EM_JS(void, tess_page_fall_back, (const char* why), {
+    if (Module.tessFallBackTo2d) Module.tessFallBackTo2d(UTF8ToString(why));
+});
+// One area of the picture (RGBA, opaque, rows of w pixels) onto the canvas at x, y.
+EM_JS(void, tess_put_area, (const void* rgba, int x, int y, int w, int h), {
+    var ctx = Module.tessCanvas2d;
+    if (ctx) ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h), x, y);
+});
+
 // ---- the page's clipboard, share sheet and files (web/index.html: tessTransfer) ----
 
 EM_JS(void, tess_web_copy, (const char* text), { Module.tessTransfer.copy(UTF8ToString(text)); });
@@ -208,11 +252,75 @@ void SdlPlatform::InstallTransfer(const std::string&) {
 // The browser drops no files on the game; the page's file picker delivers instead.
 void SdlPlatform::OpenDroppedFile(const std::string&) {}
 
+bool SdlWindow::PageDrawsIn2d() { return tess_page_2d() != 0; }
+
+void SdlWindow::PageFallsBackTo2d(const char* why) {
+    Log::Error(std::string("window: no WebGL renderer (") + (why ? why : "") + "); the page starts on its 2D canvas");
+    tess_page_fall_back(why ? why : "");
+}
+
+bool SdlWindow::MakePagePicture() {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    // RGBA in memory, as the canvas takes it.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        Log::Error(std::string("window: no picture for the 2D canvas: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    pagePicture_ = renderer_ != nullptr;
+    return pagePicture_;
+}
+
+void SdlWindow::FitPagePicture(Runtime& runtime) {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if (!surface_ || (w == surface_->w && h == surface_->h) || w <= 0 || h <= 0) return;
+    backend_.reset();  // its textures belong to the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    if (!MakePagePicture()) {
+        tess_page_fall_back("no picture after a resize");
+        return;
+    }
+    backend_ = std::make_unique<SdlRenderBackend>(renderer_);
+    backend_->SetKeepsPicture(true);
+    backend_->RecordAreas(true);
+    runtime.Invalidate();
+}
+
+void SdlWindow::PresentToPage() {
+    if (!surface_) return;
+    for (const PixelRect& a : backend_->TakeAreas()) {
+        const int x0 = std::clamp(int(std::floor(a.x)), 0, surface_->w);
+        const int y0 = std::clamp(int(std::floor(a.y)), 0, surface_->h);
+        const int x1 = std::clamp(int(std::ceil(a.x + a.w)), 0, surface_->w);
+        const int y1 = std::clamp(int(std::ceil(a.y + a.h)), 0, surface_->h);
+        const int w = x1 - x0, h = y1 - y0;
+        if (w <= 0 || h <= 0) continue;
+        // The area's rows side by side, opaque: what the software renderer
+        // blended leaves the alpha byte as it pleases.
+        presentRows_.resize(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                                size_t(y0 + y) * size_t(surface_->pitch)) + x0;
+            uint32_t* to = presentRows_.data() + size_t(y) * size_t(w);
+            for (int x = 0; x < w; ++x) to[x] = row[x] | 0xFF000000u;
+        }
+        tess_put_area(presentRows_.data(), x0, y0, w, h);
+    }
+}
+
 int SdlWindow::Run(Runtime& runtime) {
-    const bool keeps = tess_canvas_keeps_picture();
+    const bool keeps = pagePicture_ || tess_canvas_keeps_picture();
     backend_->SetKeepsPicture(keeps);
-    Log::Debug(keeps ? "window: the canvas keeps its picture; frames are drawn where they change"
-                     : "window: the canvas does not keep its picture; every frame is drawn whole");
+    Log::Debug(pagePicture_ ? "window: the software renderer, presenting the changed areas through a 2D canvas"
+               : keeps      ? "window: the canvas keeps its picture; frames are drawn where they change"
+                            : "window: the canvas does not keep its picture; every frame is drawn whole");
+    SdlFontLibrary::SetFetcher([](const std::string& file) { return tess_fetch_font(file.c_str()) != 0; });
     BeginLoop(runtime);
     gLoop = {this, &runtime};
     InstallWebDevice();
@@ -269,6 +377,21 @@ EMSCRIPTEN_KEEPALIVE void tess_store_owned() {
         SceneManager::LoadSceneAgain(name);  // as it was: the touch that took the save comes next
     }
     Wake();  // the new scene's frames, also after a rest
+}
+
+// A fetched face is in /fonts/ now: its text is drawn at the next frame.
+EMSCRIPTEN_KEEPALIVE void tess_font_arrived(const char* file) {
+    if (!file) return;
+    tess::Log::Debug(std::string("fonts: ") + file + " arrived");
+    tess::SdlFontLibrary::FileArrived(file);
+    if (tess::gLoop.runtime) tess::gLoop.runtime->Invalidate();
+    tess::Wake();
+}
+
+// The page's canvas was cleared under the game (a lost and restored 2D context): drawn whole again.
+EMSCRIPTEN_KEEPALIVE void tess_redraw() {
+    if (tess::gLoop.runtime) tess::gLoop.runtime->Invalidate();
+    tess::Wake();
 }
 
 // Escape, as the back gesture of a phone.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "platform/Icons.h"
 #include "platform/Log.h"
@@ -98,6 +99,41 @@ TEST_F(SdlFontLibraryTest, ADamagedFileIsLoggedAndTheNextFolderTried) {
     EXPECT_NE(fonts.Get(Font::Latin(), 16), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].text.find("cannot open " + dir), std::string::npos);
+}
+
+// The browser fetches a language's face when it is first shown: until it
+// arrives its text waits, unlogged, and the fetch is asked for once.
+TEST_F(SdlFontLibraryTest, AFaceFetchedLaterOpensOnceItArrived) {
+    const std::string dir = ::testing::TempDir() + "tess-fetched-fonts/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const Font late{"fetched", "tessaroo-fetched.otf"};
+    const Font refused{"refused", "tessaroo-refused.otf"};
+    std::vector<std::string> asked;
+    SdlFontLibrary::SetFetcher([&](const std::string& file) {
+        asked.push_back(file);
+        return file == late.file;
+    });
+    LogCapture log;
+    SdlFontLibrary fonts({dir});
+    EXPECT_EQ(fonts.Get(&late, 16), nullptr);
+    EXPECT_EQ(fonts.Get(&late, 20), nullptr);
+    EXPECT_EQ(fonts.Get(&refused, 16), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{late.file, refused.file}));
+    using States = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(fonts.States(), (States{{late.file, "waiting"}, {refused.file, "missing"}}));
+    std::vector<std::string> errors;
+    for (const LogLine& l : log.Lines())
+        if (l.level == LogLevel::Error) errors.push_back(l.text);
+    ASSERT_EQ(errors.size(), 1u);  // the refused file only
+    EXPECT_NE(errors[0].find(refused.file), std::string::npos);
+
+    std::filesystem::copy_file(kBuiltFonts + Font::Latin()->file, dir + late.file);
+    EXPECT_EQ(fonts.Get(&late, 16), nullptr) << "opened before it was said to have arrived";
+    SdlFontLibrary::FileArrived(late.file);
+    EXPECT_NE(fonts.Get(&late, 16), nullptr);
+    EXPECT_EQ(fonts.States(), (States{{late.file, "open"}, {refused.file, "missing"}}));
+    SdlFontLibrary::SetFetcher(nullptr);
 }
 
 }  // namespace
