@@ -183,7 +183,9 @@ test('focus, Tab and the live region through the win, the next game, the pause a
   await page.waitForFunction(() => /won=0/.test(window.tessaroo.command('print-game')) &&
                              !window.tessarooBoard.grid.hidden, {timeout: 30000});
   await sleep(500);
-  assert.equal(await focusedRole(), 'gridcell', 'the next game has the focus in its grid');
+  assert.equal(await focusedRole(), 'gridcell',
+               `the next game has the focus in its grid, not on ${await page.evaluate(() => document.activeElement.textContent)}` +
+               ` (page buttons ${JSON.stringify(await pageButtons())})`);
   assert.equal(await live(), '', 'nothing of the win is left to read');
 
   // The pause cover is the page's button that resumes; the board is no grid to play meanwhile.
