@@ -150,6 +150,10 @@ void BoardAccess::OnStart() {
     places_ = {};
     selected_ = -2;
     shown_ = -1;
+    panel_ = nullptr;
+    buttons_.clear();
+    told_.clear();
+    buttonsTold_ = false;
     SyncView();
     Access::SetFocusHandler([this](int cell) {
         if (keys && shown_ == 1) keys->SelectCell(cell / 9, cell % 9);
@@ -159,9 +163,6 @@ void BoardAccess::OnStart() {
         PreferenceStore::Transaction step;  // one step, as a tap on it
         buttons_[size_t(i)]->Click();
     });
-    panel_ = nullptr;
-    buttons_.clear();
-    told_.clear();
 }
 
 void BoardAccess::OnDestroy() {
@@ -247,7 +248,10 @@ void BoardAccess::SyncButtons(SceneObject* panel) {
     }
     const bool opened = panel != panel_;
     panel_ = panel;
-    if (told == told_ && buttons == buttons_) return;
+    // The first time in a scene the list is told even when empty: the last
+    // scene's buttons (the win panel's) are gone.
+    if (buttonsTold_ && told == told_ && buttons == buttons_) return;
+    buttonsTold_ = true;
     buttons_ = std::move(buttons);
     told_ = std::move(told);
     Access::Sink().Buttons(told_);

@@ -74,6 +74,7 @@ private:
     SceneObject* panel_ = nullptr;      // the menu shown last
     std::vector<Button*> buttons_;      // its buttons as the sink has them
     std::vector<AccessButton> told_;
+    bool buttonsTold_ = false;  // this scene has told the sink its buttons (none, too)
 };
 
 }  // namespace tess

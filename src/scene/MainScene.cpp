@@ -299,12 +299,13 @@ SceneObject* BuildClearNumPanel(SceneObject* menuObj, std::vector<Text*>& labels
 
 SceneObject* BuildTips(Scene& scene, std::vector<Text*>& labels) {
     SceneObject* tips = scene.AddRoot("Tips");
-    tips->position = {0, kMenuY + kMenuSize.y * 0.5f};  // over the top of the pad
     tips->size = {760, 150};
+    tips->position = {0, kMenuY + kMenuSize.y * 0.5f - tips->size.y * 0.5f};  // over the top of the pad
     tips->Add<Tips>();
     SceneObject* card = Child(tips, "Card", {0, 0}, {0, 0});
     card->fillParent = true;
-    AddImage(card, sprites::Pill(), StyleColors::NumColor);
+    // It takes no touch: the keys under it work while it shows.
+    AddImage(card, sprites::Pill(), StyleColors::NumColor)->raycastTarget = false;
     AddShadow(card, 8, 20, 0.25f);
     SceneObject* bulb = Child(card, "Icon", {-300, 0}, {100, 100});
     AddText(bulb, icons::Lightbulb, 72, StyleColors::ZoneColor, Font::Icons());

@@ -176,7 +176,8 @@ SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels) {
     mm->aboutField = BuildAboutField(panel, labels);
     // Built last so that it draws above the fields.
     // The restart confirmation says what it confirms, beside its check mark.
-    Text* yes = PillButton(panel, "YesBtn", {230, 322}, {560, 130}, icons::Check, Chinese(UITextIndex::RestartConfirm),
+    // Its right end under the restart button's, clear of the screen's edge.
+    Text* yes = PillButton(panel, "YesBtn", {-kBackX + 65 - 280, 322}, {560, 130}, icons::Check, Chinese(UITextIndex::RestartConfirm),
                            true, 42, kPill);
     Label(labels, UITextIndex::RestartConfirm, yes);
     yes->Object()->Parent()->SetActive(false);

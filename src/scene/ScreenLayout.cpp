@@ -197,7 +197,8 @@ void ScreenLayout::Apply(int widthPx, int heightPx) {
         }
     }
     if (saveNotice) saveNotice->position = {columnX, p.topAreaY};
-    if (tips) tips->position = {p.menuAt.x, p.menuAt.y + p.menuHeight / 2};
+    // The first-run tip over the top of the pad, clear of the board.
+    if (tips) tips->position = {p.menuAt.x, p.menuAt.y + p.menuHeight / 2 - tips->size.y / 2 - kPadTop / 2};
     ApplyPad(p);
 }
 

@@ -328,6 +328,20 @@ TEST_F(HintGuideTest, AWrongEntryBeyondTheHistoryIsClearedAsOneMove) {
     for (int c : wrongCells) EXPECT_NE(board_->State(c / 9, c % 9).number, 0) << "one undo step brings both back";
 }
 
+// Shift+H on a wrong entry goes straight to the offer, and changes nothing yet.
+TEST_F(HintGuideTest, ShiftHOnAWrongEntryGoesStraightToTheOffer) {
+    std::string current(BoardDriver::kPuzzle);
+    const int at = int(current.find('0'));
+    current[size_t(at)] = char('1' + (BoardDriver::kSolution[size_t(at)] - '0') % 9);
+    Start(BoardDriver::kPuzzle, current);
+    play_->PressKey(Key::H, true);
+    play_->RunFrames(1);
+    EXPECT_EQ(Rung(), "rung 3 of 4: Press again to clear the wrong entries.");
+    EXPECT_EQ(board_->State(at / 9, at % 9).number, current[size_t(at)] - '0');
+    PressH();
+    EXPECT_EQ(board_->State(at / 9, at % 9).number, 0);
+}
+
 // The main menu's hint toggle switches all three aids: the dimming of
 // impossible digits (covered with the pad), mark-all and the next step.
 TEST_F(HintGuideTest, TheMainMenusHintToggleSwitchesTheNextStep) {

@@ -60,6 +60,8 @@ TEST(PuzzleShareTest, DecodeRefusesDamagedPositionCodes) {
         code.substr(0, 10) + "." + code.substr(11),  // not of the alphabet
         code.substr(0, code.size() - 1) + "R",       // padding bits set
         "P1" + std::string(27, '_'),           // digit 16 and marks 0 are no cell
+        "P1Z" + code.substr(3),                // a given of value 9: digit 10
+        "P1p" + code.substr(3),                // an entry of value 9
     };
     for (const std::string& c : cases) EXPECT_FALSE(share::DecodePosition(c)) << c;
 }
@@ -75,6 +77,7 @@ TEST(PuzzleShareTest, ReadsEveryFormatToTheSameGivens) {
         dashes,
         "https://tessaroo.example/#p=" + kPuzzle,
         "https://tessaroo.example/#p=53%2E%2E7" + kPuzzle.substr(5),
+        "https://tessaroo.example/#p=" + kPuzzle.substr(0, 80) + "%39",  // an escape at the very end
         Rows(kPuzzle),
         Rows(kPuzzle, "\r\n"),
         // 9 lines with the usual separators

@@ -174,6 +174,7 @@ TEST_F(Reader, ANewGameLeavesNothingOfTheWinToRead) {
     ASSERT_FALSE(board_->Model()->Won());
     EXPECT_EQ(Last(), "");
     EXPECT_TRUE(rec_.boardShown);
+    EXPECT_TRUE(rec_.buttons.empty()) << "the win panel's buttons went with it";
 }
 
 // Whatever hides the board is read with its buttons: a message with its

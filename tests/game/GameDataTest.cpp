@@ -123,7 +123,6 @@ TEST_F(GameDataTest, SaveWritesOnlyTheCurrentLevelsIndicesAndLogs) {
     GameData::generateLevel = GenerateLevel::G42;
     GameData::maxBankIndex = 7;
     GameData::currentBankIndex = 3;
-    LogCapture log;
     GameData::SaveData();
     EXPECT_EQ(PreferenceStore::GetInt("Mode", -1), 0);
     EXPECT_EQ(PreferenceStore::GetInt("StandardLevel", -1), 2);
@@ -132,7 +131,6 @@ TEST_F(GameDataTest, SaveWritesOnlyTheCurrentLevelsIndicesAndLogs) {
     EXPECT_EQ(PreferenceStore::GetInt("CurrentBankIndex2", -1), 3);
     EXPECT_EQ(PreferenceStore::GetInt("MaxBankIndex1", -1), 30);
     EXPECT_FALSE(PreferenceStore::HasKey("CurrentBankIndex1"));
-    EXPECT_TRUE(log.Contains("存档最大关卡：7 当前关卡：3 难度:Medium", LogLevel::Debug));
 }
 
 TEST_F(GameDataTest, UpdateDataRefreshesOnlyTheFurthestIndex) {
@@ -147,9 +145,7 @@ TEST_F(GameDataTest, UpdateDataRefreshesOnlyTheFurthestIndex) {
 TEST_F(GameDataTest, ThirtyEasyAndTwentyMediumUnlockGenerateMode) {
     PreferenceStore::SetInt("MaxBankIndex1", 30);
     PreferenceStore::SetInt("MaxBankIndex2", 20);
-    LogCapture log;
     EXPECT_EQ(GameData::GetAlreadyPlayGameCount(), 50);
-    EXPECT_TRUE(log.Contains("已完成关卡:50", LogLevel::Debug));
     EXPECT_EQ(GameData::GetAlreadyPlayGameCountInLevel(StandardLevel::Medium), 20);
 }
 

@@ -56,6 +56,23 @@ TEST(Tips, ShowOnTheFirstStartOnlyAndLeaveByThemselves) {
     EXPECT_FALSE(play.Find("Tips")->ActiveInHierarchy());
 }
 
+// Up, the tip covers no cell at the phones' shapes, and the keys under it still take a tap.
+TEST(Tips, LieClearOfTheBoardAndLetTheKeysUnderThemWork) {
+    for (auto [w, h] : {std::pair{390, 844}, {412, 915}, {360, 640}, {844, 390}}) {
+        PlayHarness play({.widthPx = w, .heightPx = h});
+        play.RunFor(4);
+        ASSERT_NEAR(play.Find("Tips")->scale.x, 1, 0.01f);
+        const Rect tip = play.Find("Tips/Card")->WorldRect();
+        const Rect board = play.Find("Game/SudokuPanel/SudokuGrid")->WorldRect();
+        const bool apart = tip.centre.y + tip.size.y / 2 <= board.centre.y - board.size.y / 2 ||  // below (y up)
+                           tip.centre.x - tip.size.x / 2 >= board.centre.x + board.size.x / 2;
+        EXPECT_TRUE(apart) << w << "x" << h;
+        play.ClearPlayed();
+        ASSERT_TRUE(play.Tap("Game/SudokuPanel/NewMenu/DoubleNumMenu/Nums/2"));
+        EXPECT_FALSE(play.Played().empty()) << "the key under the tip took the tap, " << w << "x" << h;
+    }
+}
+
 TEST(Tips, StepAsideWhileAMenuOrTheWinCardIsOpen) {
     const std::string kMenu = "Game/SudokuPanel/NewMenu";
     for (bool win : {false, true}) {

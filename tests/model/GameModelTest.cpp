@@ -275,6 +275,10 @@ TEST_F(GameModelTest, AnUnreadableOrForeignHistoryChangesNothing) {
         {"a digit and marks in one cell", "1/1/E020400000f"},
         {"an unknown kind", "1/1/Z0204000000"},
         {"a move on a given", "1/1/E0051000000"},
+        // Moves the walk alone would take: only the rules of a cell refuse them.
+        {"a redo move that changes a given", "1/0/E0057000000"},
+        {"a redo move that leaves a digit and marks", "1/0/E0504000001"},
+        {"an undo move that leaves a digit and marks", "1/1/E0244001000"},
         {"moves that lead to another board", "1/1/E0215000000"},
         {"redo moves that start elsewhere", "1/0/E0207000000"},
     };

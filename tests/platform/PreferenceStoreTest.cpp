@@ -94,6 +94,32 @@ TEST_P(StoreBackends, TypedValuesDefaultsAndDeletes) {
 INSTANTIATE_TEST_SUITE_P(Store, StoreBackends, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
 
+// A lock path that is no regular file (a FIFO here) is not ours to use: the
+// saved values are read, nothing is written beside it, and it stays as it was.
+TEST_F(StoreFiles, ALockPathThatIsNoRegularFileLeavesTheSaveUnwritten) {
+    const std::string path = Path("prefs.db");
+    ASSERT_TRUE(PreferenceStore::OpenFile(path));
+    PreferenceStore::SetInt("Level", 3);
+    PreferenceStore::UseMemory();
+    fs::remove(path + ".lock");
+    ASSERT_EQ(::mkfifo((path + ".lock").c_str(), 0600), 0);
+
+    PreferenceStore::OpenFile(path);
+    EXPECT_EQ(PreferenceStore::GetInt("Level"), 3);
+    PreferenceStore::SetInt("Level", 9);
+    EXPECT_EQ(PreferenceStore::GetInt("Level"), 9) << "play goes on in memory";
+    PreferenceStore::UseMemory();
+    EXPECT_TRUE(fs::is_fifo(path + ".lock"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = 'Level'", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 3) << "nothing was written";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
 TEST_F(StoreFiles, ValuesSurviveAReopenAndAreCommittedAtOnce) {
     const std::string path = Path("prefs.db");
     ASSERT_TRUE(PreferenceStore::OpenFile(path));

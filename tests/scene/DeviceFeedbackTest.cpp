@@ -56,7 +56,7 @@ TEST(DeviceFeedback, AnErrorEntryAndAWinBuzzUnlessEffectsAreMuted) {
         play.RunFor(1.6f);
         board.TapCell(g.open.row, g.open.col);
         board.PadDigit(g.solution[g.open.row][g.open.col]);
-        ASSERT_EQ(play.Logs().Count("Cool"), 1);
+        ASSERT_TRUE(board.Model()->Won());
         EXPECT_EQ(Device::vibrations, muted ? std::vector<int>{} : std::vector<int>{SoundEffectManager::WinBuzzMs});
     }
 }

@@ -129,6 +129,7 @@ TEST(ScreenShapes, TargetsAreLargeEnoughForAThumb) {
 // menu container opened in turn, the pad, the pause cover, the picker's keys
 // and the entry band's Play, each at least a thumb's target at the phones' sizes.
 TEST(ScreenShapes, EveryShownButtonOfEveryPanelIsAThumbsTarget) {
+    constexpr float kEdgeRoom = 4;
     struct Case { int w, h; float target; };
     const Case cases[] = {{390, 844, 48}, {412, 915, 48}, {360, 640, 44}, {844, 390, 44}};
     for (const Case& k : cases) {
@@ -136,12 +137,16 @@ TEST(ScreenShapes, EveryShownButtonOfEveryPanelIsAThumbsTarget) {
         PlayHarness play({.store = BoardDriver::SavedGame(), .widthPx = k.w, .heightPx = k.h});
         play.RunFor(3);
         std::vector<std::string> small;
-        auto sweep = [&](SceneObject* root) {
+        // The menus' buttons also stay clear of the window's edges, rounded ends and shadows whole
+        // (grab areas such as the pause button's and the cover may reach the edge).
+        auto sweep = [&](SceneObject* root, bool clearOfEdges = false) {
             for (Button* b : root->GetAllBelow<Button>()) {
                 if (!b->Object()->ActiveInHierarchy()) continue;
                 const PixelRect r = play.GetRuntime().Mapping().ToPixels(b->Object()->WorldRect());
                 if (std::min(r.w, r.h) < k.target)
                     small.push_back(b->Object()->Path() + " " + std::to_string(r.w) + "x" + std::to_string(r.h));
+                        if (clearOfEdges && (r.x < kEdgeRoom || r.x + r.w > k.w - kEdgeRoom))
+                    small.push_back(b->Object()->Path() + " at x " + std::to_string(r.x) + " to " + std::to_string(r.x + r.w));
             }
         };
         Menu* menu = play.Get<Menu>("Game/SudokuPanel/NewMenu");
@@ -152,7 +157,8 @@ TEST(ScreenShapes, EveryShownButtonOfEveryPanelIsAThumbsTarget) {
             if (panel == menu->DoubleNumMenu || panel->GetAllBelow<Button>().empty()) continue;
             menu->PushMenu(panel, false);
             play.RunFor(0.6f);
-            sweep(panel);
+            if (panel == menu->MainMenu) play.Click("Game/SudokuPanel/NewMenu/MainMenu/RestartBtn");  // its confirmation
+            sweep(panel, true);
             menu->PopMenu(panel);
             play.RunFor(0.6f);
         }

@@ -73,6 +73,17 @@ async function axCells() {
   return nodes.filter((n) => !n.ignored && n.role && n.role.value === 'gridcell').map((n) => n.name.value);
 }
 
+const focusedRole = () => page.evaluate(() => {
+  const a = document.activeElement;
+  return a === Module.canvas ? 'canvas' : a.getAttribute('role') || a.tagName.toLowerCase();
+});
+const pageButtons = () => page.evaluate(() => [...window.tessarooBoard.menu.children].map((b) => b.textContent));
+async function pressPageButton(name) {
+  await page.evaluate((n) => [...window.tessarooBoard.menu.children].find((b) => b.textContent === n).focus(), name);
+  await page.keyboard.press('Enter');
+  await sleep(600);
+}
+
 async function axe(what) {
   await page.evaluate(axeSource);
   const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
@@ -86,6 +97,9 @@ test('the accessibility tree holds the 81 cells named as print-cell has them', a
   await command(`load-puzzle ${PUZZLE}`);
   await sleep(2500);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  // The page starts with the focus in the grid (not on the canvas it hides), selecting nothing.
+  assert.equal(await focusedRole(), 'gridcell');
+  assert.match(await command('print-cell 4 4'), / selected=0/);
   const names = await axCells();
   assert.equal(names.length, 81);
   for (let i = 0; i < 81; ++i) assert.equal(names[i], await expectedName(Math.floor(i / 9), i % 9));
@@ -160,4 +174,48 @@ test('a puzzle is solved to the win by keyboard alone in the grid', async () => 
   await sleep(1500);
   await page.screenshot({path: path.join(out, 'access-win-390x844.png')});
   await axe('the win menu');
+});
+
+test('focus, Tab and the live region through the win, the next game, the pause and a message', async () => {
+  // At the win the focus went to the win panel's first button, not to the page.
+  assert.equal(await focusedRole(), 'button');
+  await pressPageButton('Start');
+  await page.waitForFunction(() => /won=0/.test(window.tessaroo.command('print-game')) &&
+                             !window.tessarooBoard.grid.hidden, {timeout: 30000});
+  await sleep(500);
+  assert.equal(await focusedRole(), 'gridcell',
+               `the next game has the focus in its grid, not on ${await page.evaluate(() => document.activeElement.textContent)}` +
+               ` (page buttons ${JSON.stringify(await pageButtons())})`);
+  assert.equal(await live(), '', 'nothing of the win is left to read');
+
+  // The pause cover is the page's button that resumes; the board is no grid to play meanwhile.
+  await tap('Game/SudokuPanel/StatusLine/PauseBtn');
+  assert.match(await live(), /^Paused .*Menu: Resume$/);
+  assert.deepEqual(await pageButtons(), ['Resume']);
+  assert.equal(await page.evaluate(() => window.tessarooBoard.grid.hidden), true);
+  await pressPageButton('Resume');
+  assert.match(await command('print-shown Game/SudokuPanel/PauseMask'), /shown=0/);
+
+  // A message is read with its text; its button closes it.
+  await command('open this is not a puzzle');
+  await sleep(600);
+  assert.equal(await live(), 'This is not a puzzle. Menu: Confirm');
+  await pressPageButton('Confirm');
+
+  // The generate buttons under their lock say so.
+  await tap(`${MENU}/DoubleNumMenu/Buttons/MenuBtn`);
+  await tap(`${MENU}/MainMenu/NewGameBtn`);
+  const names = await pageButtons();
+  for (const n of ['42, locked', '36, locked', '30, locked', '26, locked']) assert.ok(names.includes(n), JSON.stringify(names));
+  await tap(`${MENU}/NewGameMenu/BackBtn`);
+  await tap(`${MENU}/MainMenu/BackBtn`);
+
+  // A tap gives the canvas the focus; Tab leaves it for the grid.
+  const m = (await command(`rect Game/SudokuPanel/SudokuGrid`)).trim().match(/ x=(\S+) y=(\S+) w=(\S+) h=(\S+)$/);
+  const [x, y] = m.slice(1).map(Number);
+  await page.touchscreen.tap(x + 5, y + 5);
+  await sleep(300);
+  assert.equal(await focusedRole(), 'canvas');
+  await page.keyboard.press('Tab');
+  assert.equal(await focusedRole(), 'gridcell');
 });

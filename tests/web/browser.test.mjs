@@ -481,6 +481,49 @@ for (const vp of VIEWPORTS) {
   });
 }
 
+// Every button of every panel, as the page lays its buttons over them, and the picker's keys.
+const PANELS = [['MainMenu', `${PAD}/Buttons/MenuBtn`], ['NewGameMenu', `${MAIN}/NewGameBtn`],
+                ['TravelMenu', 'Game/SudokuPanel/NewMenu/NewGameMenu/TravelBtn'],
+                ['back', 'Game/SudokuPanel/NewMenu/TravelMenu/BackBtn'], ['back', 'Game/SudokuPanel/NewMenu/NewGameMenu/BackBtn'],
+                ['ShareMenu', `${MAIN}/ShareBtn`], ['back', 'Game/SudokuPanel/NewMenu/ShareMenu/BackBtn'],
+                ['StyleMenu', `${MAIN}/StyleBtn`], ['CustomMenu', 'Game/SudokuPanel/NewMenu/StyleMenu/CustomBtn'],
+                ['ColorMenu', 'Game/SudokuPanel/NewMenu/CustomMenu/NumColorBtn'],
+                ['back', 'Game/SudokuPanel/NewMenu/ColorMenu/BackBtn'], ['back', 'Game/SudokuPanel/NewMenu/CustomMenu/BackBtn'],
+                ['back', 'Game/SudokuPanel/NewMenu/StyleMenu/BackBtn'], ['LanguageMenu', `${MAIN}/LanguageBtn`],
+                ['back', 'Game/SudokuPanel/NewMenu/LanguageMenu/BackBtn'], ['back', `${MAIN}/BackBtn`]];
+for (const vp of VIEWPORTS) {
+  test(`at ${vp.width} x ${vp.height}: every panel's buttons and the picker's keys fit a thumb`, async () => {
+    await page.setViewport({...PHONE, width: vp.width, height: vp.height, isLandscape: !!vp.isLandscape});
+    await sleep(800);
+    const small = [];
+    for (const [panel, button] of PANELS) {
+      await tap(button);
+      await sleep(500);
+      if (panel === 'back') continue;
+      const sizes = await page.evaluate(() => [...window.tessarooBoard.menu.children].map((b) => {
+        const r = b.getBoundingClientRect();
+        return [b.textContent, Math.min(r.width, r.height)];
+      }));
+      assert.ok(sizes.length > 0, `no buttons on ${panel}`);
+      for (const [name, least] of sizes) if (least < vp.target) small.push(`${panel}/${name}: ${least.toFixed(1)}`);
+    }
+    const cells = await emptyCells(page);
+    const r = await rect(cellPath(cells[0].r, cells[0].c));
+    await page.touchscreen.touchStart(r.cx, r.cy);
+    try {
+      await sleep(900);
+      for (let d = 1; d <= 9; ++d) {
+        const k = await rect(`Game/SudokuPanel/LPParent/LPGrid/${d}`);
+        if (Math.min(k.w, k.h) < vp.target) small.push(`picker ${d}: ${Math.min(k.w, k.h)}`);
+      }
+    } finally {
+      await page.touchscreen.touchEnd();
+    }
+    await sleep(400);
+    assert.deepEqual(small, [], `targets under ${vp.target} px`);
+  });
+}
+
 // "1:2'5\"" or "2'5\"" or "5\"" at the end of the status line, in seconds.
 async function shownSeconds() {
   const line = (await command('print-text Game/SudokuPanel/StatusLine/StatusTxt')).trim();
@@ -508,6 +551,31 @@ test('ten seconds on another tab move the timer by at most one', async () => {
   await other.close();
   facts19.timerAcrossHiddenTab = {moved: after - before, seenSeconds: seen, hiddenSeconds: (backAt - hiddenAt) / 1000};
   assert.ok(after - before - seen <= 1, `the timer moved ${after - before} s in ${seen.toFixed(1)} s on view`);
+});
+
+// The time seen between the last frame and a hide is counted too: six short
+// visits in turn with another tab lose none of it.
+test('switching tabs back and forth loses no time seen', async () => {
+  await page.bringToFront();
+  await sleep(1500);
+  const other = await browser.newPage();
+  const played = async () => Number((await command('print-game')).match(/ seconds=(\d+)/)[1]);
+  const before = await played();
+  let seen = 0, shownAt = Date.now();
+  for (let i = 0; i < 6; ++i) {
+    await sleep(1300);
+    await other.bringToFront();
+    seen += Date.now() - shownAt;
+    await sleep(700);
+    await page.bringToFront();
+    shownAt = Date.now();
+  }
+  await sleep(1000);
+  seen += Date.now() - shownAt;
+  const moved = (await played()) - before;
+  await other.close();
+  facts19.timerAcrossTabSwitches = {moved, seenSeconds: seen / 1000};
+  assert.ok(Math.abs(moved - seen / 1000) <= 1.5, `the timer moved ${moved} s in ${(seen / 1000).toFixed(1)} s on view`);
 });
 
 // The colour of one CSS pixel of the page as drawn (a 1 x 1 PNG: inflate the

@@ -257,13 +257,18 @@ void SdlWindow::Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     SDL_PauseAudio(paused ? 1 : 0);  // the mixer's device; nothing when there is none
+    const Uint64 now = SDL_GetPerformanceCounter();
     if (paused) {
+        // What was seen since the last frame (up to a second at rest) is
+        // frame time still: the first frame back counts it.
+        unframed_ = now > last_ ? now - last_ : 0;
         Log::Debug("window: in the background, frames stop");
         SaveState();
     } else {
-        // Hidden time is not frame time: the first frame back starts from now
-        // (the play timer counts only what was seen).
-        last_ = SDL_GetPerformanceCounter();
+        // Hidden time is not frame time: the first frame back starts from
+        // now, less what was seen before (the play timer counts only that).
+        last_ = now - std::min<Uint64>(unframed_, now);
+        unframed_ = 0;
         resting_ = false;
     }
 }

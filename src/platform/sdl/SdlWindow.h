@@ -113,6 +113,7 @@ private:
     bool mouseDown_ = false;
     bool neverSleep_ = false;
     unsigned long long last_ = 0;  // performance counter at the last frame
+    unsigned long long unframed_ = 0;  // seen between the last frame and a pause
     int displayRate_ = 60;
     bool resting_ = false;  // the last Step ran no frame: nothing was due
     std::map<long long, int> fingers_;  // SDL finger id -> pointer id (1, 2, ...)
