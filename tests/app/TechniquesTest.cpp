@@ -24,7 +24,7 @@ constexpr float kStartUp = 1.6f;
 constexpr const char* kPointing =
     "000602907076900805900070000137269548459000762862700193704006251000007080010520079";
 
-class TechniqueRecordTest : public ::testing::Test {
+class TechniquesTest : public ::testing::Test {
 protected:
     void Start(std::string_view givens) {
         board_.reset();
@@ -55,7 +55,7 @@ protected:
 // counts pointing as found; a hint climbed to its why counts its techniques
 // as taught, once; a hand placement right after a hint press counts nothing.
 // It survives a restart, and a backup restored brings back its own.
-TEST_F(TechniqueRecordTest, TheRecordCountsFoundAndTaughtAcrossARestartAndARestore) {
+TEST_F(TechniquesTest, TheRecordCountsFoundAndTaughtAcrossARestartAndARestore) {
     Start(kPointing);
     auto lines = [&] {
         std::map<std::string, std::string> byName;
@@ -91,6 +91,42 @@ TEST_F(TechniqueRecordTest, TheRecordCountsFoundAndTaughtAcrossARestartAndAResto
     EXPECT_EQ(lines()["pointing"], "technique pointing found=0 taught=0");
     ASSERT_TRUE(Travel::ImportSave(backup));
     EXPECT_EQ(lines(), kept);
+}
+
+// `practice TECHNIQUE`: its own mode, a position whose next hint teaches the
+// technique; played to the win by the hint alone, it leaves the bank's
+// progress and the level statistics as they were. An unknown name is refused.
+TEST_F(TechniquesTest, PracticeStartsAPositionForTheTechniqueAndTouchesNoProgress) {
+    Start(kPointing);
+    // What a win in standard mode would move; a key not written reads as 0.
+    auto progress = [&] {
+        std::string out = Run("print-store CurrentBankIndex1\nprint-store MaxBankIndex1\nprint-store CompletedCount\n"
+                              "print-store CompletedCount1\nprint-store CustomCompletedCount\n");
+        for (std::size_t at; (at = out.find(" missing")) != std::string::npos;) out.replace(at, 8, "=0");
+        return out;
+    };
+    const std::string before = progress();
+    for (const char* name : {"pointing", "naked-pair", "hidden-single"}) {
+        SCOPED_TRACE(name);
+        Run(std::string("practice ") + name + "\nexpect-mode practice\n");
+        guide_ = play_->Get<HintGuide>("Game/SudokuPanel/HintBand");
+        const std::string first = Run("print-hint-steps\n");
+        const bool single = std::string(name) == "hidden-single";
+        EXPECT_EQ(first.rfind(single ? "place hidden-single " : std::string("step ") + name + " ", 0), 0u) << first;
+        EXPECT_NE(play_->Get<Text>("GameDataTxt")->text.find(" · "), std::string::npos);
+    }
+    for (int i = 0; i < 81 && !board_->Model()->Won(); ++i) {
+        play_->PressKey(Key::H, true);
+        play_->RunFrames(1);
+    }
+    ASSERT_TRUE(board_->Model()->Won());
+    play_->RunFor(2);
+    EXPECT_EQ(progress(), before);
+
+    std::ostringstream out, err;
+    ScriptRunner runner(play_->GetRuntime(), out, err);
+    EXPECT_NE(runner.Run("practice wing-of-x\n"), 0);
+    EXPECT_NE(err.str().find("unknown technique 'wing-of-x'"), std::string::npos) << err.str();
 }
 
 }  // namespace
