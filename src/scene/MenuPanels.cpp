@@ -6,6 +6,7 @@
 #include "game/StatisticData.h"
 #include "menus/MainMenu.h"
 #include "menus/NewGameMenu.h"
+#include "menus/PracticeMenu.h"
 #include "platform/Icons.h"
 #include "platform/Widgets.h"
 #include "scene/SceneKit.h"
@@ -244,6 +245,30 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
     u->wrap = true;
     Label(labels, UITextIndex::UnlockRandomMode, u);
     return panel;
+}
+
+void BuildPracticeMenu(SceneObject* panel, std::vector<Text*>& labels) {
+    auto* practice = panel->Add<PracticeMenu>();
+    RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
+    SceneObject* title = Child(panel, "TitleTxt", {-120, kTopRowY}, {380, 110});
+    Label(labels, UITextIndex::Practice, AddText(title, Chinese(UITextIndex::Practice), 44, Tint{ColorTypeEnum::UITextColor}));
+    StepButton(panel, "PrevBtn", {200, kTopRowY}, icons::ChevronLeft);
+    SceneObject* page = Child(panel, "PageTxt", {315, kTopRowY}, {130, 90});
+    practice->pageTxt = AddText(page, "1/11", 36, Tint{ColorTypeEnum::UITextColor}, Font::Default());
+    StepButton(panel, "NextBtn", {430, kTopRowY}, icons::ChevronRight);
+    // Each row: the name above, the line about it below (three lines at most).
+    for (int r = 0; r < PracticeMenu::kRows; ++r) {
+        SceneObject* row = Child(panel, ("Row" + std::to_string(r)).c_str(), {0, 36 - 212.0f * float(r)}, {960, 200});
+        AddImage(row, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.45f}, true);
+        PracticeMenu::Row& out = practice->rows[static_cast<std::size_t>(r)];
+        out.button = row->Add<Button>();
+        out.button->pressedScale = 0.96f;
+        SceneObject* name = Child(row, "NameTxt", {0, 66}, {880, 52});
+        out.name = AddText(name, "", 40, Tint{ColorTypeEnum::NumColor}, Font::Bold());
+        SceneObject* about = Child(row, "AboutTxt", {0, -22}, {880, 126});
+        out.about = AddText(about, "", 33, Tint{ColorTypeEnum::UITextColor});
+        out.about->wrap = true;
+    }
 }
 
 SceneObject* BuildLanguageMenu(SceneObject* panel) {

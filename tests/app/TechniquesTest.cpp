@@ -11,6 +11,8 @@
 #include "board/HintGuide.h"
 #include "engine/Hint.h"
 #include "game/Travel.h"
+#include "menus/PracticeMenu.h"
+#include "platform/Widgets.h"
 #include "platform/PreferenceStore.h"
 #include "support/BoardDriver.h"
 #include "support/PlayHarness.h"
@@ -127,6 +129,40 @@ TEST_F(TechniquesTest, PracticeStartsAPositionForTheTechniqueAndTouchesNoProgres
     ScriptRunner runner(play_->GetRuntime(), out, err);
     EXPECT_NE(runner.Run("practice wing-of-x\n"), 0);
     EXPECT_NE(err.str().find("unknown technique 'wing-of-x'"), std::string::npos) << err.str();
+}
+
+// The practice panel, reached from the new-game menu: each technique named
+// with its line, a page at a time; a tap on one starts its practice game.
+TEST_F(TechniquesTest, ThePracticePanelListsTheTechniquesAndStartsOne) {
+    Start(kPointing);
+    const std::string menu = "Game/SudokuPanel/NewMenu/";
+    play_->Click(menu + "DoubleNumMenu/Buttons/MenuBtn");
+    play_->RunFor(0.8f);
+    play_->Click(menu + "MainMenu/NewGameBtn");
+    play_->RunFor(0.8f);
+    play_->Click(menu + "NewGameMenu/TravelBtn");
+    play_->RunFor(0.8f);
+    play_->Click(menu + "TravelMenu/PracticeBtn");
+    play_->RunFor(0.8f);
+    auto* panel = play_->Get<PracticeMenu>(menu + "PracticeMenu");
+    ASSERT_TRUE(panel->Object()->ActiveInHierarchy());
+    EXPECT_EQ(play_->Get<Text>(menu + "PracticeMenu/Row0/NameTxt")->text, "Full house");
+    EXPECT_EQ(play_->Get<Text>(menu + "PracticeMenu/Row0/AboutTxt")->text, "A unit with one empty cell takes its last digit.");
+    // Every technique but the trial, each once, over the pages.
+    std::vector<HintTechnique> listed;
+    for (int page = 0; page < PracticeMenu::Pages(); ++page) {
+        for (int r = 0; r < PracticeMenu::kRows; ++r)
+            if (panel->At(r) != HintTechnique::Trial) listed.push_back(panel->At(r));
+        play_->Click(menu + "PracticeMenu/NextBtn");
+    }
+    EXPECT_EQ(listed.size(), static_cast<size_t>(HintTechnique::Trial));
+    EXPECT_EQ(panel->Page(), 0) << "the pages go round";
+    play_->Click(menu + "PracticeMenu/NextBtn");
+    ASSERT_EQ(panel->At(1), HintTechnique::Pointing);
+    play_->Click(menu + "PracticeMenu/Row1");
+    play_->RunFrames(2);
+    EXPECT_EQ(Run("expect-mode practice\n"), "");
+    EXPECT_EQ(Run("print-hint-steps\n").rfind("step pointing ", 0), 0u);
 }
 
 }  // namespace
