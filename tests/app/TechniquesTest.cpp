@@ -10,6 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "board/HintGuide.h"
 #include "engine/Hint.h"
+#include "game/TechniqueChart.h"
 #include "game/Travel.h"
 #include "menus/PracticeMenu.h"
 #include "platform/Widgets.h"
@@ -163,6 +164,40 @@ TEST_F(TechniquesTest, ThePracticePanelListsTheTechniquesAndStartsOne) {
     play_->RunFrames(2);
     EXPECT_EQ(Run("expect-mode practice\n"), "");
     EXPECT_EQ(Run("print-hint-steps\n").rfind("step pointing ", 0), 0u);
+}
+
+// The statistics card's chart: the techniques met most, in the ladder's
+// order, each with a found bar beside a taught bar as long as their counts.
+TEST_F(TechniquesTest, TheStatisticsChartDrawsFoundBesideTaught) {
+    Start(kPointing);
+    PreferenceStore::SetString("TechniqueRecord", "x-wing 2 8\nhidden-single 12 0\npointing 6 3\n");
+    const std::string menu = "Game/SudokuPanel/NewMenu/";
+    play_->Click(menu + "DoubleNumMenu/Buttons/MenuBtn");
+    play_->RunFor(0.8f);
+    play_->Click(menu + "MainMenu/StatisticBtn");
+    play_->RunFor(0.3f);
+    const std::string field = menu + "MainMenu/StatisticField/";
+    EXPECT_FALSE(play_->Find(field + "Techniques")->ActiveInHierarchy()) << "the table first";
+    play_->Click(field + "ChartBtn");
+    play_->RunFrames(1);
+    ASSERT_TRUE(play_->Find(field + "Techniques")->ActiveInHierarchy());
+    struct Want {
+        const char* name;
+        int found, taught;
+    };
+    const Want want[] = {{"Hidden single", 12, 0}, {"Pointing", 6, 3}, {"X-wing", 2, 8}};
+    for (int r = 0; r < 3; ++r) {
+        const std::string row = field + "Techniques/Row" + std::to_string(r) + "/";
+        EXPECT_EQ(play_->Get<Text>(row + "NameTxt")->text, want[r].name);
+        EXPECT_EQ(play_->Get<Text>(row + "FoundTxt")->text, std::to_string(want[r].found));
+        EXPECT_EQ(play_->Get<Text>(row + "TaughtTxt")->text, std::to_string(want[r].taught));
+        const float found = play_->Find(row + "Bars/Found")->size.x, taught = play_->Find(row + "Bars/Taught")->size.x;
+        EXPECT_NEAR(found, TechniqueChart::kBarWidth * static_cast<float>(want[r].found) / 12, 6.1f) << want[r].name;
+        EXPECT_NEAR(taught, TechniqueChart::kBarWidth * static_cast<float>(want[r].taught) / 12, 6.1f) << want[r].name;
+    }
+    EXPECT_FALSE(play_->Find(field + "Techniques/Row3")->ActiveInHierarchy());
+    play_->Click(field + "ChartBtn");
+    EXPECT_FALSE(play_->Find(field + "Techniques")->ActiveInHierarchy());
 }
 
 }  // namespace
