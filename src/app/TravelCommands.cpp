@@ -1,6 +1,6 @@
 // Script commands for puzzles that travel: what the share screen would share,
 // opening a code or link as a paste does, the daily puzzle of a date by the
-// fixed rule, and the mode of the game in play.
+// fixed rule, the mode of the game in play, and a practice game by technique.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "game/GameData.h"
 #include "game/Travel.h"
 #include "platform/Scene.h"
+#include "platform/Random.h"
 #include "platform/Transfer.h"
 
 namespace tess {
@@ -27,6 +28,7 @@ const char* ModeName(GameMode mode) {
         case GameMode::Custom: return "custom";
         case GameMode::Daily: return "daily";
         case GameMode::Entry: return "entry";
+        case GameMode::Practice: return "practice";
     }
     return "unknown";
 }
@@ -68,16 +70,33 @@ const bool registered = [] {
                             return ScriptResult::Ok();
                         }});
     ok &= ScriptRunner::RegisterCommand(
-        "expect-mode", {1, 1, false, "expect-mode standard|generate|custom|daily|entry",
+        "expect-mode", {1, 1, false, "expect-mode standard|generate|custom|daily|entry|practice",
                         [](ScriptContext&, const Args& a) {
                             const std::string now = ModeName(GameData::mode);
                             if (a[0] != "standard" && a[0] != "generate" && a[0] != "custom" && a[0] != "daily" &&
-                                a[0] != "entry")
+                                a[0] != "entry" && a[0] != "practice")
                                 return ScriptResult::Malformed("unknown mode '" + a[0] +
-                                                               "' (standard, generate, custom, daily, entry)");
+                                                               "' (standard, generate, custom, daily, entry, practice)");
                             if (now != a[0]) return ScriptResult::Fail("expected mode " + a[0] + ", it is " + now);
                             return ScriptResult::Ok();
                         }});
+    // As the practice panel's choice: a new practice game on a position whose
+    // next hint teaches the technique (names as print-hint-steps gives them).
+    ok &= ScriptRunner::RegisterCommand(
+        "practice", {1, 1, false, "practice TECHNIQUE", [](ScriptContext& s, const Args& a) {
+                         GameController* game = Controller(s);
+                         if (!game) return ScriptResult::Broken("there is no game in this scene");
+                         for (int t = 0; t < static_cast<int>(HintTechnique::Trial); ++t) {
+                             const auto technique = static_cast<HintTechnique>(t);
+                             if (Hints::Name(technique) != a[0]) continue;
+                             bool made = false;
+                             s.GetRuntime().AsStep([&] { made = Travel::StartPractice(*game, technique, Random::Engine()()); });
+                             if (!made) return ScriptResult::Fail("no practice position for " + a[0] + " came up");
+                             s.GetRuntime().RunFrames(2);
+                             return ScriptResult::Ok();
+                         }
+                         return ScriptResult::Malformed("unknown technique '" + a[0] + "' (as print-hint-steps names them)");
+                     }});
     return ok;
 }();
 

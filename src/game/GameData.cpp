@@ -43,7 +43,7 @@ int ReadIndex(std::string_view prefix, StandardLevel level) {
 void GameData::LoadData() {
     // Saves from before the custom modes hold 0 or 1; any other unknown value reads as generate, as it did.
     const int storedMode = PreferenceStore::GetInt(SaveLoad::ModeKey, 0);
-    mode = storedMode >= 0 && storedMode <= static_cast<int>(GameMode::Entry) ? static_cast<GameMode>(storedMode)
+    mode = storedMode >= 0 && storedMode <= static_cast<int>(GameMode::Practice) ? static_cast<GameMode>(storedMode)
                                                                              : GameMode::Generate;
 
     const int standard = PreferenceStore::GetInt(SaveLoad::StandardLevelKey, 1);

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <sstream>
 
+#include "engine/Practice.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/TimerManager.h"
@@ -27,7 +28,7 @@ constexpr int kMaxSeconds = TimerManager::MaxSeconds;
 }  // namespace
 
 bool Travel::IsTravelMode(GameMode mode) {
-    return mode == GameMode::Custom || mode == GameMode::Daily || mode == GameMode::Entry;
+    return mode == GameMode::Custom || mode == GameMode::Daily || mode == GameMode::Entry || mode == GameMode::Practice;
 }
 
 share::Position Travel::Current(const GameController& game) {
@@ -55,7 +56,7 @@ void Travel::Start(GameController& game, const share::Position& p, GameMode mode
                 marks[static_cast<size_t>(9 * r + c)] = p.marks[r][c];
             }
     PreferenceStore::SetInt(SaveLoad::CustomStarsKey, stars);
-    Log::Info("opened " + std::string(mode == GameMode::Daily ? "the daily puzzle" : "a puzzle") + " " +
+    Log::Info("opened " + std::string(mode == GameMode::Daily ? "the daily puzzle" : mode == GameMode::Practice ? "a practice position" : "a puzzle") + " " +
               share::PuzzleCode(p.givens));
     game.StartPositionGame(mode, p.givens, board, marks);
 }
@@ -127,6 +128,35 @@ void Travel::RecordDailyWin(int seconds) {
     PreferenceStore::SetInt(SaveLoad::DailyBestStreakKey,
                             std::max(next, PreferenceStore::GetIntIn(SaveLoad::DailyBestStreakKey, 0, 0, 1'000'000)));
     PreferenceStore::SetInt(SaveLoad::DailyTimeKey, std::clamp(seconds, 0, kMaxSeconds));
+}
+
+// ---- practice by technique ---------------------------------------------------------
+
+bool Travel::StartPractice(GameController& game, HintTechnique t, std::uint64_t seed) {
+    const auto made = practice::Make(t, seed, kPracticePuzzles);
+    if (!made) {
+        Log::Info("practice: no position for " + std::string(Hints::Name(t)) + " in " +
+                  std::to_string(kPracticePuzzles) + " puzzles");
+        return false;
+    }
+    share::Position p;
+    p.givens = made->givens;
+    for (int c = 0; c < 81; ++c) {
+        const int r = c / 9, col = c % 9;
+        if (made->givens[r][col]) continue;
+        p.entries[r][col] = made->board[r][col];
+        p.marks[r][col] = made->marks[static_cast<std::size_t>(c)];
+    }
+    PreferenceStore::SetString(SaveLoad::PracticeTechniqueKey, std::string(Hints::Name(t)));
+    Start(game, p, GameMode::Practice, share::Stars(p.givens));
+    return true;
+}
+
+HintTechnique Travel::PracticeTechnique() {
+    const std::string name = PreferenceStore::GetString(SaveLoad::PracticeTechniqueKey);
+    for (int t = 0; t < static_cast<int>(HintTechnique::Trial); ++t)
+        if (Hints::Name(static_cast<HintTechnique>(t)) == name) return static_cast<HintTechnique>(t);
+    return HintTechnique::Trial;
 }
 
 // ---- the whole save ------------------------------------------------------------

@@ -7,7 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include <cstdint>
+
 #include "engine/Daily.h"
+#include "engine/Hint.h"
 #include "engine/PuzzleShare.h"
 #include "state/GameTypes.h"
 
@@ -20,7 +23,7 @@ public:
     // The day the daily puzzle is for, instead of the local date (tests, scripts).
     static inline std::optional<daily::Date> todayOverride;
 
-    // The custom, daily and entry modes: nothing of the bank's.
+    // The custom, daily, entry and practice modes: nothing of the bank's.
     static bool IsTravelMode(GameMode mode);
 
     // The position in play: the controller's grids, the stored marks of its empty cells.
@@ -45,6 +48,15 @@ public:
     // A won daily: its day becomes the last done, the streak grows when it
     // follows the previous one (else starts at 1), the day's time is kept.
     static void RecordDailyWin(int seconds);
+
+    // ---- practice by technique ------------------------------------------------
+    // A new practice game on a position whose next hint teaches `t`, made from
+    // up to kPracticePuzzles generated puzzles; false (nothing changed) when
+    // none of them offered one.
+    static constexpr int kPracticePuzzles = 40;
+    static bool StartPractice(GameController& game, HintTechnique t, std::uint64_t seed);
+    // The technique of the practice game in play.
+    static HintTechnique PracticeTechnique();
 
     // ---- the whole save as one file -----------------------------------------
     // Every stored value the catalogue admits (SaveLoad::Admits); what it

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/HintGuide.h"
 #include "game/GameData.h"
 #include "game/Travel.h"
 #include "platform/Log.h"
@@ -72,6 +73,9 @@ void GameDataText::DrawGenerate() {
 // that (the entry band above the board has the count).
 std::string GameDataText::DescribeTravel(GameMode mode) {
     if (mode == GameMode::Entry) return UILanguage::GetText(UITextIndex::EnterPuzzle);
+    if (mode == GameMode::Practice)
+        return UILanguage::Fill(UILanguage::GetText(UITextIndex::PracticeMode),
+                                {{"{t}", UILanguage::GetText(HintGuide::NameText(Travel::PracticeTechnique()))}});
     std::string text = UILanguage::GetText(mode == GameMode::Daily ? UITextIndex::DailyMode
                                                                             : UITextIndex::CustomMode);
     const int stars = Travel::Stars();

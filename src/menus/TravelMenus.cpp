@@ -8,6 +8,7 @@
 #include "game/TimerManager.h"
 #include "game/Travel.h"
 #include "menus/Menu.h"
+#include "menus/PracticeMenu.h"
 #include "platform/Log.h"
 #include "platform/Lookup.h"
 #include "platform/PreferenceStore.h"
@@ -128,6 +129,9 @@ void TravelMenu::OnShown() {
         if (menu_) menu_->PopMenu(Object());
     });
     subscriptions_.Add(Lookup<Button>(self, "DailyBtn", "TravelMenu"), [this] { Daily(); });
+    subscriptions_.Add(Lookup<Button>(self, "PracticeBtn", "TravelMenu"), [this] {
+        if (menu_) menu_->PushMenu(Lookup(PracticeMenu::kPath, "TravelMenu"), true);
+    });
     subscriptions_.Add(Lookup<Button>(self, "EnterBtn", "TravelMenu"), [this] { Enter(); });
     subscriptions_.Add(Lookup<Button>(self, "OpenBtn", "TravelMenu"), [this] {
         if (menu_) menu_->ButtonSound();

@@ -378,6 +378,7 @@ void BuildMainScene(Scene& scene) {
     menu->clearNumField = BuildClearNumPanel(menuObj, labels);
     BuildShareMenu(Panel(menuObj, "ShareMenu"));
     BuildTravelMenu(Panel(menuObj, "TravelMenu"), labels);
+    BuildPracticeMenu(Panel(menuObj, "PracticeMenu"), labels);
     BuildAskMenu(Panel(menuObj, "AskMenu"));
 
     // Over the board once it is solved: takes every touch, shows a soft veil.

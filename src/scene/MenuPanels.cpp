@@ -4,8 +4,10 @@
 #include <string>
 
 #include "game/StatisticData.h"
+#include "game/TechniqueChart.h"
 #include "menus/MainMenu.h"
 #include "menus/NewGameMenu.h"
+#include "menus/PracticeMenu.h"
 #include "platform/Icons.h"
 #include "platform/Widgets.h"
 #include "scene/SceneKit.h"
@@ -46,6 +48,55 @@ SceneObject* Field(SceneObject* panel, const char* name) {
 
 // ---- main menu -----------------------------------------------------------------
 
+// The record of techniques over the table, and the button that turns between them.
+void BuildTechniqueChart(SceneObject* field, std::vector<Text*>& labels) {
+    auto* chart = field->Add<TechniqueChart>();
+    const Tint ink{ColorTypeEnum::DefaultNumColor};
+    const Tint foundInk{ColorTypeEnum::NumColor}, taughtInk{ColorTypeEnum::HighLightColor};
+    SceneObject* card = Child(field, "Techniques", {0, 0}, kFieldSize);
+    AddImage(card, sprites::Card(), Tint{ColorTypeEnum::ZoneColor}, true);
+    chart->chart = card;
+    SceneObject* title = Child(card, "TitleTxt", {-40, 205}, {400, 90});
+    Label(labels, UITextIndex::RecordTitle, AddText(title, Chinese(UITextIndex::RecordTitle), 40, ink));
+    // The legend: a swatch and a word for each bar.
+    const std::array<std::pair<UITextIndex, Tint>, 2> legend{{{UITextIndex::RecordFound, foundInk},
+                                                              {UITextIndex::RecordTaught, taughtInk}}};
+    for (size_t i = 0; i < legend.size(); ++i) {
+        SceneObject* key = Child(card, i == 0 ? "FoundKey" : "TaughtKey", {260, 226 - 44.0f * float(i)}, {300, 44});
+        SceneObject* swatch = Child(key, "Swatch", {-125, 0}, {34, 26});
+        AddImage(swatch, sprites::Pill(), legend[i].second);
+        SceneObject* word = Child(key, "Text", {25, 0}, {250, 44});
+        Text* t = AddText(word, Chinese(legend[i].first), 33, ink);
+        Label(labels, legend[i].first, t);
+    }
+    for (int r = 0; r < TechniqueChart::kRows; ++r) {
+        TechniqueChart::Row& out = chart->rows[static_cast<size_t>(r)];
+        SceneObject* row = Child(card, ("Row" + std::to_string(r)).c_str(), {0, 120 - 66.0f * float(r)}, {940, 64});
+        out.row = row;
+        SceneObject* name = Child(row, "NameTxt", {-300, 0}, {320, 60});
+        out.name = AddText(name, "", 33, ink);
+        SceneObject* bars = Child(row, "Bars", {130, 0}, {TechniqueChart::kBarWidth, 60});
+        SceneObject* found = Child(bars, "Found", {0, 14}, {TechniqueChart::kBarWidth, 24});
+        out.found = AddImage(found, sprites::Pill(), foundInk);
+        SceneObject* taught = Child(bars, "Taught", {0, -14}, {TechniqueChart::kBarWidth, 24});
+        out.taught = AddImage(taught, sprites::Pill(), taughtInk);
+        SceneObject* counts = Child(row, "FoundTxt", {400, 14}, {120, 34});
+        out.foundTxt = AddText(counts, "0", 33, ink, Font::Default());
+        SceneObject* taughtCount = Child(row, "TaughtTxt", {400, -16}, {120, 34});
+        out.taughtTxt = AddText(taughtCount, "0", 33, ink, Font::Default());
+    }
+    card->SetActive(false);
+    // Drawn last: over both the table and the chart.
+    SceneObject* toggle = Child(field, "ChartBtn", {-420, 205}, {132, 132});
+    AddImage(toggle, sprites::Circle(), Tint{ColorTypeEnum::HighLightColor, 0.5f}, true);
+    chart->toggle = toggle->Add<Button>();
+    chart->toggle->pressedScale = 0.92f;
+    SceneObject* glyph = Child(toggle, "Icon", {0, 0}, {110, 110});
+    chart->glyph = AddText(glyph, icons::BarChart, 64, Tint{ColorTypeEnum::NumColor}, Font::Icons());
+    chart->chartGlyph = icons::BarChart;
+    chart->tableGlyph = icons::Leaderboard;
+}
+
 SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels) {
     SceneObject* field = Field(panel, "StatisticField");
     auto* stats = field->Add<StatisticData>();
@@ -65,8 +116,7 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
         t->wrap = true;
         Label(labels, columns[c], t);
     }
-    SceneObject* icon = Child(header, "Icon", {kHeadX, 0}, {90, 90});
-    AddText(icon, icons::Leaderboard, 60, Tint{ColorTypeEnum::NumColor}, Font::Icons());
+    // The header's glyph is the chart button (BuildTechniqueChart), in kHeadX's place.
 
     SceneObject* rule = Child(field, "Rule", {0, kHeaderY - 56}, {kFieldSize.x - 80, 3});
     AddImage(rule, nullptr, Tint{ColorTypeEnum::HighLightColor});
@@ -96,6 +146,7 @@ SceneObject* BuildStatisticField(SceneObject* panel, std::vector<Text*>& labels)
             *cells[r][c] = AddText(v, "×", 36, ink, Font::Default());
         }
     }
+    BuildTechniqueChart(field, labels);
     return field;
 }
 
@@ -245,6 +296,30 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
     u->wrap = true;
     Label(labels, UITextIndex::UnlockRandomMode, u);
     return panel;
+}
+
+void BuildPracticeMenu(SceneObject* panel, std::vector<Text*>& labels) {
+    auto* practice = panel->Add<PracticeMenu>();
+    RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
+    SceneObject* title = Child(panel, "TitleTxt", {-120, kTopRowY}, {380, 110});
+    Label(labels, UITextIndex::Practice, AddText(title, Chinese(UITextIndex::Practice), 44, Tint{ColorTypeEnum::UITextColor}));
+    StepButton(panel, "PrevBtn", {200, kTopRowY}, icons::ChevronLeft);
+    SceneObject* page = Child(panel, "PageTxt", {315, kTopRowY}, {130, 90});
+    practice->pageTxt = AddText(page, "1/11", 36, Tint{ColorTypeEnum::UITextColor}, Font::Default());
+    StepButton(panel, "NextBtn", {430, kTopRowY}, icons::ChevronRight);
+    // Each row: the name above, the line about it below (three lines at most).
+    for (int r = 0; r < PracticeMenu::kRows; ++r) {
+        SceneObject* row = Child(panel, ("Row" + std::to_string(r)).c_str(), {0, 36 - 212.0f * float(r)}, {960, 200});
+        AddImage(row, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.45f}, true);
+        PracticeMenu::Row& out = practice->rows[static_cast<std::size_t>(r)];
+        out.button = row->Add<Button>();
+        out.button->pressedScale = 0.96f;
+        SceneObject* name = Child(row, "NameTxt", {0, 66}, {880, 52});
+        out.name = AddText(name, "", 40, Tint{ColorTypeEnum::NumColor}, Font::Bold());
+        SceneObject* about = Child(row, "AboutTxt", {0, -22}, {880, 126});
+        out.about = AddText(about, "", 33, Tint{ColorTypeEnum::UITextColor});
+        out.about->wrap = true;
+    }
 }
 
 SceneObject* BuildLanguageMenu(SceneObject* panel) {

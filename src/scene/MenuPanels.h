@@ -13,6 +13,8 @@ class Text;
 
 SceneObject* BuildMainMenu(SceneObject* panel, std::vector<Text*>& labels);
 SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels);
+// The practice panel: the techniques a page at a time.
+void BuildPracticeMenu(SceneObject* panel, std::vector<Text*>& labels);
 SceneObject* BuildLanguageMenu(SceneObject* panel);
 
 }  // namespace tess

@@ -50,7 +50,9 @@ void BuildShareMenu(SceneObject* panel) {
 void BuildTravelMenu(SceneObject* panel, std::vector<Text*>& labels) {
     panel->Add<TravelMenu>();
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
-    SceneObject* streak = Child(panel, "StreakTxt", {100, kTopRowY}, {760, 110});
+    // Beside back: practice by technique.
+    RoundButton(panel, "PracticeBtn", {kBackX + 190, kTopRowY}, icons::LightbulbOutline);
+    SceneObject* streak = Child(panel, "StreakTxt", {190, kTopRowY}, {580, 110});
     AddText(streak, "", 32, Tint{ColorTypeEnum::UITextColor})->wrap = true;
 
     Text* daily = PillButton(panel, "DailyBtn", {0, 45}, {960, 130}, icons::Today, Chinese(UITextIndex::DailyPuzzle),

@@ -41,6 +41,8 @@ public:
     // Per technique, how often the player found it and the hint taught it:
     // "name found taught" lines.
     static constexpr std::string_view TechniqueRecordKey = "TechniqueRecord";
+    // The technique the practice game in play is for, by its script name.
+    static constexpr std::string_view PracticeTechniqueKey = "PracticeTechnique";
     static constexpr std::string_view CustomKey = "Custom";
     static constexpr std::string_view ZoneColorKey = "ZoneColor";
     static constexpr std::string_view PanelColorKey = "PanelColor";

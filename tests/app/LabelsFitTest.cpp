@@ -26,6 +26,7 @@
 #include "menus/GameDataText.h"
 #include "menus/Menu.h"
 #include "menus/NewGameMenu.h"
+#include "menus/PracticeMenu.h"
 #include "game/Travel.h"
 #include "menus/TravelMenus.h"
 #include "platform/PreferenceStore.h"
@@ -182,6 +183,13 @@ TEST_F(LabelsFitTest, EveryPanelInEveryLanguage) {
             play.RunFor(0.6f);
             Check(play, panel->Name());
             CheckHiddenParts(play, panel);
+            // Every page of the practice panel.
+            if (auto* practice = panel->Get<PracticeMenu>())
+                for (int page = 1; page < PracticeMenu::Pages(); ++page) {
+                    practice->ShowPage(page);
+                    play.RunFrames(1);
+                    Check(play, panel->Name() + " page " + std::to_string(page));
+                }
             menu->PopMenu(panel);
             play.RunFor(0.6f);
         }
