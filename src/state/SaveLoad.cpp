@@ -89,6 +89,8 @@ const Entry kCatalogue[] = {
     {S::DemoClicksKey, Entry::None, Entry::Int, 0, kBig},
     {S::DemoLastCellKey, Entry::None, Entry::Text, 0, 64},
     {S::TechniqueRecordKey, Entry::None, Entry::Text, 0, 8192},
+    {S::HintAskKey, Entry::None, Entry::Int, 0, 1},
+    {S::PracticeTechniqueKey, Entry::None, Entry::Text, 0, 64},
 };
 
 // Whether `key` is the entry's key with one of its suffixes.

@@ -94,9 +94,10 @@ TEST_P(StoreBackends, TypedValuesDefaultsAndDeletes) {
 INSTANTIATE_TEST_SUITE_P(Store, StoreBackends, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
 
-// A lock path that is no regular file (a FIFO here) is not ours to use: the
-// saved values are read, nothing is written beside it, and it stays as it was.
-TEST_F(StoreFiles, ALockPathThatIsNoRegularFileLeavesTheSaveUnwritten) {
+// A lock path that is no regular file (a FIFO here) is not ours to use: it
+// stays as it was, never opened as a lock, and the copy saves under the lock
+// it takes on the database itself instead.
+TEST_F(StoreFiles, ALockPathThatIsNoRegularFileIsLeftAloneAndTheDatabaseLocked) {
     const std::string path = Path("prefs.db");
     ASSERT_TRUE(PreferenceStore::OpenFile(path));
     PreferenceStore::SetInt("Level", 3);
@@ -107,7 +108,7 @@ TEST_F(StoreFiles, ALockPathThatIsNoRegularFileLeavesTheSaveUnwritten) {
     PreferenceStore::OpenFile(path);
     EXPECT_EQ(PreferenceStore::GetInt("Level"), 3);
     PreferenceStore::SetInt("Level", 9);
-    EXPECT_EQ(PreferenceStore::GetInt("Level"), 9) << "play goes on in memory";
+    EXPECT_EQ(PreferenceStore::GetInt("Level"), 9) << "play goes on";
     PreferenceStore::UseMemory();
     EXPECT_TRUE(fs::is_fifo(path + ".lock"));
     sqlite3* db = nullptr;
@@ -115,7 +116,7 @@ TEST_F(StoreFiles, ALockPathThatIsNoRegularFileLeavesTheSaveUnwritten) {
     sqlite3_stmt* st = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = 'Level'", -1, &st, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(st, 0), 3) << "nothing was written";
+    EXPECT_EQ(sqlite3_column_int(st, 0), 9) << "saved under the database's own lock";
     sqlite3_finalize(st);
     sqlite3_close(db);
 }
