@@ -194,7 +194,9 @@ TEST(Patterns, EachFindsItsRemovalsAndNoMore) {
         EXPECT_EQ(got, c.removes) << c.name;
         if (found) {
             EXPECT_EQ(d.technique, c.technique) << c.name;
-            if (c.kind) EXPECT_EQ(d.kind, c.kind) << c.name;
+            if (c.kind) {
+                EXPECT_EQ(d.kind, c.kind) << c.name;
+            }
         }
     }
 }
