@@ -114,6 +114,7 @@ std::string Sentence(const HintStep& s, const std::string& note) {
                         {{"{t}", t}, {"{d}", d}, {"{u}", Lines(s.baseRows, s.base)}, {"{v}", Lines(!s.baseRows, s.cover)}});
         case HintTechnique::XYWing: return Fill(Say(UITextIndex::HintSayXYWing), {{"{t}", t}, {"{d}", d}});
         case HintTechnique::XYZWing: return Fill(Say(UITextIndex::HintSayXYZWing), {{"{t}", t}, {"{d}", d}});
+        case HintTechnique::GroupedXChain:
         case HintTechnique::NiceLoop: {
             const std::string removed = Numbers(Bits(s.digits));
             if (s.kind == 1) return Fill(Say(UITextIndex::HintSayLoopSelf), {{"{t}", t}, {"{d}", removed}});
