@@ -1040,6 +1040,7 @@ test('long texts go in through the heap: refused with their reason, and the game
     await sleep(800);
     assert.equal(await message(), 'This is not a puzzle', 'a 2 MB link');
     await dismiss();
+    assert.equal(await shown(`${MENU}/MainMenu`), false, 'a link is no back gesture: no menu opened under it');
     assert.equal(await shared(), before, 'the game in play is the same');
     assert.match(await command('print-cell 0 0'), / number=\d/, 'the game still answers');
     assert.deepEqual(errors, []);
