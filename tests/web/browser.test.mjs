@@ -1072,8 +1072,9 @@ test('long texts go in through the heap: refused with their reason, and the game
   const before = await shared();
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-long-'));
   try {
-    for (const [size, kind, want] of [[2 * MB, 'x', 'This is not a puzzle'], [5 * MB, 'x', 'Too large to open: over 4 MB'],
-                                      [5 * MB, 'backup', 'Too large to open: over 4 MB']]) {
+    for (const [size, kind, want, pick] of [[2 * MB, 'x', 'This is not a puzzle', true],
+                                            [5 * MB, 'x', 'Too large to open: over 4 MB', false],
+                                            [5 * MB, 'backup', 'Too large to open: over 4 MB', true]]) {
       const what = `${size / MB} MB ${kind}`;
       // A paste.
       await page.evaluate((n, k) => {
@@ -1085,6 +1086,7 @@ test('long texts go in through the heap: refused with their reason, and the game
       await sleep(500);
       assert.equal(await message(), want, `paste of ${what}`);
       await dismiss();
+      if (!pick) continue;
       // A picked file.
       const file = path.join(dir, `long-${size}-${kind}.txt`);
       fs.writeFileSync(file, (kind === 'backup' ? 'tessaroo-store 1\n' : '') + 'x'.repeat(size));
@@ -1106,6 +1108,7 @@ test('long texts go in through the heap: refused with their reason, and the game
     await sleep(800);
     assert.equal(await message(), 'This is not a puzzle', 'a 2 MB link');
     await dismiss();
+    assert.equal(await shown(`${MENU}/MainMenu`), false, 'a link is no back gesture: no menu opened under it');
     assert.equal(await shared(), before, 'the game in play is the same');
     assert.match(await command('print-cell 0 0'), / number=\d/, 'the game still answers');
     assert.deepEqual(errors, []);

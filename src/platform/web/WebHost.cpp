@@ -154,6 +154,8 @@ EM_JS(void, tess_watch_back, (), {
     window.addEventListener('pointerup', arm, true);
     window.addEventListener('keyup', arm, true);
     window.addEventListener('popstate', function() {
+        // A #p= link put in the address bar is a navigation too: the page opens it, it is no back gesture.
+        if (location.hash.indexOf('#p=') === 0) return;
         armed = false;
         Module._tess_back();
     });
