@@ -282,17 +282,24 @@ test('at rest the page sleeps, and a tap wakes it for its next frame', async () 
   let differing = -1;
   for (let attempt = 0; attempt < 3 && differing < 0; ++attempt) {
     const clock = await command(`print-text ${CLOCK}`);
+    // The canvas's pixels, from the 2D canvas (the page's choice on SwiftShader) or WebGL.
     await page.evaluate(() => {
-      const gl = Module.preinitializedWebGLContext;
-      window.keptPicture = new Uint8Array(gl.drawingBufferWidth * gl.drawingBufferHeight * 4);
-      gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, window.keptPicture);
+      window.canvasPixels = () => {
+        if (Module.tessCanvas2d) {
+          const c = Module.tessCanvas2d.canvas;
+          return Module.tessCanvas2d.getImageData(0, 0, c.width, c.height).data;
+        }
+        const gl = Module.preinitializedWebGLContext;
+        const pixels = new Uint8Array(gl.drawingBufferWidth * gl.drawingBufferHeight * 4);
+        gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        return pixels;
+      };
+      window.keptPicture = window.canvasPixels();
     });
     await command('redraw');
     const n = await page.evaluate(() => new Promise((resolve) => {
       requestAnimationFrame(() => requestAnimationFrame(() => {
-        const gl = Module.preinitializedWebGLContext;
-        const whole = new Uint8Array(window.keptPicture.length);
-        gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, whole);
+        const whole = window.canvasPixels();
         let count = 0;
         for (let i = 0; i < whole.length; i += 4)
           if (whole[i] !== window.keptPicture[i] || whole[i + 1] !== window.keptPicture[i + 1] ||
@@ -656,7 +663,8 @@ test('an error entry vibrates, and not with the effects muted', async () => {
 
 test('the site is small: gzip sizes of every file', () => {
   let total = 0;
-  for (const f of fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f))) {
+  for (const f of fs.readdirSync(site, {recursive: true}).filter((f) => !/\.(gz|br)$/.test(f) &&
+                                                                      fs.statSync(path.join(site, f)).isFile())) {
     const size = zlib.gzipSync(fs.readFileSync(path.join(site, f)), {level: 9}).length;
     facts[`gzip:${f}`] = size;
     total += size;
