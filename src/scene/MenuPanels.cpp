@@ -157,8 +157,8 @@ void SwitchButton(SceneObject* panel, std::vector<Text*>& labels, const char* na
     Text* label = PillButton(panel, name, position, size, icon, Chinese(text), false, 44, kPill);
     Label(labels, text, label);
     SceneObject* button = label->Object()->Parent();
-    label->Object()->position.x -= 60;
-    label->Object()->size.x -= 120;
+    label->Object()->position.x -= 75;  // its right end clear of the track
+    label->Object()->size.x -= 150;
     auto* toggle = button->Add<Toggle>();
     toggle->interactable = false;
     const float x = size.x * 0.5f - 93;

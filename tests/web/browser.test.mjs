@@ -560,29 +560,36 @@ test('ten seconds on another tab move the timer by at most one', async () => {
   assert.ok(after - before - seen <= 1, `the timer moved ${after - before} s in ${seen.toFixed(1)} s on view`);
 });
 
-// The time seen between the last frame and a hide is counted too: six short
-// visits in turn with another tab lose none of it.
+// The time seen between the last frame and a hide is counted too: twelve
+// short visits in turn with another tab lose none of it (the page itself
+// times how long it was visible).
 test('switching tabs back and forth loses no time seen', async () => {
   await page.bringToFront();
   await sleep(1500);
+  await page.evaluate(() => {
+    const v = window.tessVisible = {ms: 0, since: performance.now()};
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') v.ms += performance.now() - v.since;
+      else v.since = performance.now();
+    });
+  });
   const other = await browser.newPage();
   const played = async () => Number((await command('print-game')).match(/ seconds=(\d+)/)[1]);
   const before = await played();
-  let seen = 0, shownAt = Date.now();
-  for (let i = 0; i < 6; ++i) {
-    await sleep(1300);
-    await other.bringToFront();
-    seen += Date.now() - shownAt;
+  for (let i = 0; i < 12; ++i) {
     await sleep(700);
+    await other.bringToFront();
+    await sleep(400);
     await page.bringToFront();
-    shownAt = Date.now();
   }
   await sleep(1000);
-  seen += Date.now() - shownAt;
   const moved = (await played()) - before;
+  const seen = await page.evaluate(() => (window.tessVisible.ms + performance.now() - window.tessVisible.since) / 1000);
   await other.close();
-  facts19.timerAcrossTabSwitches = {moved, seenSeconds: seen / 1000};
-  assert.ok(Math.abs(moved - seen / 1000) <= 1.5, `the timer moved ${moved} s in ${(seen / 1000).toFixed(1)} s on view`);
+  facts19.timerAcrossTabSwitches = {moved, seenSeconds: seen};
+  console.log(`tab switches: the timer moved ${moved} s in ${seen.toFixed(1)} s on view`);
+  // Whole seconds at both ends, and the page's own view of its visibility: within a little over one second.
+  assert.ok(Math.abs(moved - seen) <= 1.2, `the timer moved ${moved} s in ${seen.toFixed(1)} s on view`);
 });
 
 // The colour of one CSS pixel of the page as drawn (a 1 x 1 PNG: inflate the
