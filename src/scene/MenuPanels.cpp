@@ -315,7 +315,7 @@ void BuildPracticeMenu(SceneObject* panel, std::vector<Text*>& labels) {
         out.button = row->Add<Button>();
         out.button->pressedScale = 0.96f;
         SceneObject* name = Child(row, "NameTxt", {0, 66}, {880, 52});
-        out.name = AddText(name, "", 40, Tint{ColorTypeEnum::NumColor}, Font::Bold());
+        out.name = AddText(name, "", 40, Tint{ColorTypeEnum::NumColor});
         SceneObject* about = Child(row, "AboutTxt", {0, -22}, {880, 126});
         out.about = AddText(about, "", 33, Tint{ColorTypeEnum::UITextColor});
         out.about->wrap = true;
