@@ -10,9 +10,9 @@
 namespace {
 
 // A seed whose first puzzle holds a position for the technique, for every
-// technique of the ladder that generated puzzles offer within a few hundred;
-// the rest (quads, jellyfish, hidden triples, and the later patterns) come up
-// too rarely to test here.
+// technique of the ladder that the first thousand seeds offer; naked and
+// hidden quads and jellyfish did not come up in them, and the later patterns
+// have no finder yet.
 struct Case {
     HintTechnique technique;
     std::uint64_t seed;
@@ -21,7 +21,8 @@ constexpr Case kCases[] = {
     {HintTechnique::FullHouse, 4},  {HintTechnique::NakedSingle, 1}, {HintTechnique::HiddenSingle, 1},
     {HintTechnique::Pointing, 1},   {HintTechnique::Claiming, 3},    {HintTechnique::NakedPair, 1},
     {HintTechnique::XWing, 55},     {HintTechnique::HiddenPair, 2},  {HintTechnique::NakedTriple, 60},
-    {HintTechnique::Swordfish, 64}, {HintTechnique::XYWing, 14},     {HintTechnique::XYZWing, 140},
+    {HintTechnique::Swordfish, 64}, {HintTechnique::HiddenTriple, 41}, {HintTechnique::XYWing, 14},
+    {HintTechnique::XYZWing, 140},
     {HintTechnique::XChain, 13},    {HintTechnique::XYChain, 2},
 };
 
