@@ -1,6 +1,8 @@
 // The hint's walk: every bank puzzle followed from its start, hint by hint,
 // entering each digit the hint places. Reports the techniques the hints used,
-// the guesses, the longest ladder in presses and the slowest position.
+// the guesses, the longest ladder in presses and the slowest position beside
+// the 2 ms budget of a position's whole ladder (one timing each: bench_hint
+// takes the best of several).
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +55,7 @@ void BM_HintWalkOfTheBank(benchmark::State& state) {
         state.counters["trials"] = static_cast<double>(trials);
         state.counters["longest_presses"] = static_cast<double>(longest);
         state.counters["worst_us"] = worstUs;
+        state.counters["worst/2ms"] = worstUs / 2000.0;
         std::printf("longest ladder %zu presses (%s); slowest position %.0f us (%s)\n", longest, longestAt.c_str(),
                     worstUs, worstAt.c_str());
         for (int t = 0; t < kHintTechniqueCount; ++t)

@@ -10,7 +10,14 @@
 //   ticking the board with its clock running (music muted), TICK seconds
 //   paused  the board paused (nothing moves), IDLE seconds
 //
+// and after each run the figures against the blank page: the intro's CPU-s
+// beyond a blank page's over as long, and the ticking board's CPU over the
+// blank page's.
+//
 //   node bench/web-frames.mjs WEB_BUILD [RUNS=1] [IDLE=10] [TICK=10]
+// TESS_RENDERER=webgl|software chooses the page's renderer (?renderer=; by
+// default the page's own choice, which is software on SwiftShader);
+// TESS_THROTTLE=4 slows the page's CPU four times, as a phone's.
 // puppeteer-core is the browser tests' (make test-web installs it in
 // WEB_BUILD/browser-tests).
 import fs from 'node:fs';
@@ -36,7 +43,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
 const server = await serve(path.join(web, 'site'), 0);
-const base = `http://127.0.0.1:${server.address().port}/`;
+const renderer = process.env.TESS_RENDERER || '';
+const throttle = Number(process.env.TESS_THROTTLE || 1);
+const base = `http://127.0.0.1:${server.address().port}/${renderer ? `?renderer=${renderer}` : ''}`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-bench-'));
 const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
               '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -47,6 +56,7 @@ const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || 
 try {
   const page = await browser.newPage();
   await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
+  if (throttle > 1) await (await page.createCDPSession()).send('Emulation.setCPUThrottlingRate', {rate: throttle});
   await page.evaluateOnNewDocument(() => {
     window.wakeUps = 0;
     const count = (fn) => function (...a) {
@@ -105,11 +115,12 @@ try {
     await command('key escape');
     await sleep(1000);
   }
+  const total = (row) => row.renderer + row.gpu;
   for (let run = 0; run < runs; ++run) {
     await page.goto('about:blank');
     await sleep(1000);
-    await phase('blank', () => sleep(idleS * 1000), false);
-    await phase('intro', async () => {
+    const blank = await phase('blank', () => sleep(idleS * 1000), false);
+    const intro = await phase('intro', async () => {
       const t0 = Date.now();
       await page.goto(base, {waitUntil: 'load'});
       await started();
@@ -117,10 +128,17 @@ try {
       await sleep(introMs - (Date.now() - t0));
     });
     await sleep(2000);
-    await phase('ticking', () => sleep(tickS * 1000));
+    const ticking = await phase('ticking', () => sleep(tickS * 1000));
     await tap('Game/SudokuPanel/StatusLine/PauseBtn');
     await sleep(1000);
     await phase('paused', () => sleep(idleS * 1000));
+    await tap('Game/SudokuPanel/StatusLine/PauseBtn');  // the next run's intro starts on a running game
+    const perSecond = total(blank) / idleS;
+    console.log(JSON.stringify({
+      summary: renderer || 'auto', throttle, drawsIn2d: await page.evaluate(() => !!Module.tessCanvas2d),
+      introBeyondBlank: +(total(intro) - perSecond * introMs / 1000).toFixed(3),
+      tickingOverBlank: +(total(ticking) / Math.max(perSecond * tickS, 1e-3)).toFixed(1),
+    }));
   }
 } finally {
   await browser.close();

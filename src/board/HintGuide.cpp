@@ -114,6 +114,7 @@ std::string Sentence(const HintStep& s, const std::string& note) {
                         {{"{t}", t}, {"{d}", d}, {"{u}", Lines(s.baseRows, s.base)}, {"{v}", Lines(!s.baseRows, s.cover)}});
         case HintTechnique::XYWing: return Fill(Say(UITextIndex::HintSayXYWing), {{"{t}", t}, {"{d}", d}});
         case HintTechnique::XYZWing: return Fill(Say(UITextIndex::HintSayXYZWing), {{"{t}", t}, {"{d}", d}});
+        case HintTechnique::GroupedXChain:
         case HintTechnique::NiceLoop: {
             const std::string removed = Numbers(Bits(s.digits));
             if (s.kind == 1) return Fill(Say(UITextIndex::HintSayLoopSelf), {{"{t}", t}, {"{d}", removed}});
@@ -222,24 +223,30 @@ constexpr float kRungHalfWidths = 108;
 constexpr int kLeastSize = 33;
 
 // A sentence longer than one rung holds, cut in two after the clause mark
-// nearest its middle (a comma, colon or semicolon of either width); whole
-// when it fits or has no such mark.
+// nearest its middle (a full stop, comma, colon or semicolon of either
+// width), or else
+// at the space nearest it; neither part less than a third of the whole.
+// Whole when it fits or has no such place.
 std::vector<std::string> Split(const std::string& text) {
     const float total = HalfWidths(text);
     if (total <= kRungHalfWidths) return {text};
-    static const std::vector<std::string> kMarks = {", ", ": ", "; ", "\xEF\xBC\x8C", "\xE3\x80\x81", "\xEF\xBC\x9A",
-                                                    "\xEF\xBC\x9B"};  // ， 、 ： ；
-    std::size_t best = std::string::npos;
-    float bestOff = total;
-    for (const std::string& mark : kMarks)
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
-            const std::size_t cut = at + mark.size();
-            if (cut >= text.size()) continue;
-            const float off = std::abs(HalfWidths(text.substr(0, cut)) - total / 2);
-            if (off < bestOff) bestOff = off, best = cut;
-        }
-    if (best == std::string::npos) return {text};
-    std::string first = text.substr(0, best), second = text.substr(best);
+    static const std::vector<std::string> kMarks = {". ", ", ", ": ", "; ", "\xE3\x80\x82", "\xEF\xBC\x8C", "\xE3\x80\x81",
+                                                    "\xEF\xBC\x9A", "\xEF\xBC\x9B"};  // 。 ， 、 ： ；
+    auto best = [&](const std::vector<std::string>& marks) {
+        std::size_t cut = std::string::npos;
+        float bestOff = total / 6;  // a third either side at least
+        for (const std::string& mark : marks)
+            for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+                const std::size_t end = at + mark.size();
+                const float off = std::abs(HalfWidths(text.substr(0, end)) - total / 2);
+                if (end < text.size() && off < bestOff) bestOff = off, cut = end;
+            }
+        return cut;
+    };
+    std::size_t cut = best(kMarks);
+    if (cut == std::string::npos) cut = best({" "});
+    if (cut == std::string::npos) return {text};
+    std::string first = text.substr(0, cut), second = text.substr(cut);
     while (!first.empty() && first.back() == ' ') first.pop_back();
     return {first, second};
 }

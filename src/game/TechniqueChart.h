@@ -15,7 +15,7 @@ class Text;
 
 class TechniqueChart : public Component {
 public:
-    static constexpr int kRows = 6;
+    static constexpr int kRows = 5;
     static constexpr float kBarWidth = 420;  // the longest bar, in the card's units
 
     struct Row {

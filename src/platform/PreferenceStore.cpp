@@ -239,8 +239,8 @@ void PreferenceStore::Save() {
         if (s.backend->KeepForNextStart(s.values, &keepError))
             Log::Warning("preference store: the store stays busy; the steps that waited are kept for the next start");
         else
-            Log::Error("preference store: the steps that waited are not saved yet (the store stays busy; " +
-                       OneLine(keepError) + ")");
+            Log::Warning("preference store: the steps that waited are not saved yet (the store stays busy; " +
+                         OneLine(keepError) + ")");
     }
     s.patient = false;
     std::string error;

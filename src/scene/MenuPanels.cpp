@@ -71,19 +71,20 @@ void BuildTechniqueChart(SceneObject* field, std::vector<Text*>& labels) {
     }
     for (int r = 0; r < TechniqueChart::kRows; ++r) {
         TechniqueChart::Row& out = chart->rows[static_cast<size_t>(r)];
-        SceneObject* row = Child(card, ("Row" + std::to_string(r)).c_str(), {0, 120 - 66.0f * float(r)}, {940, 64});
+        SceneObject* row = Child(card, ("Row" + std::to_string(r)).c_str(), {0, 112 - 84.0f * float(r)}, {940, 80});
         out.row = row;
-        SceneObject* name = Child(row, "NameTxt", {-300, 0}, {320, 60});
-        out.name = AddText(name, "", 33, ink);
-        SceneObject* bars = Child(row, "Bars", {130, 0}, {TechniqueChart::kBarWidth, 60});
-        SceneObject* found = Child(bars, "Found", {0, 14}, {TechniqueChart::kBarWidth, 24});
+        if (r % 2 == 0) AddImage(row, sprites::Pill(), Tint{ColorTypeEnum::HighLightColor, 0.18f});
+        SceneObject* name = Child(row, "NameTxt", {-290, 0}, {340, 70});
+        out.name = AddText(name, "", 38, ink);
+        SceneObject* bars = Child(row, "Bars", {130, 0}, {TechniqueChart::kBarWidth, 70});
+        SceneObject* found = Child(bars, "Found", {0, 19}, {TechniqueChart::kBarWidth, 28});
         out.found = AddImage(found, sprites::Pill(), foundInk);
-        SceneObject* taught = Child(bars, "Taught", {0, -14}, {TechniqueChart::kBarWidth, 24});
+        SceneObject* taught = Child(bars, "Taught", {0, -19}, {TechniqueChart::kBarWidth, 28});
         out.taught = AddImage(taught, sprites::Pill(), taughtInk);
-        SceneObject* counts = Child(row, "FoundTxt", {400, 14}, {120, 34});
-        out.foundTxt = AddText(counts, "0", 33, ink, Font::Default());
-        SceneObject* taughtCount = Child(row, "TaughtTxt", {400, -16}, {120, 34});
-        out.taughtTxt = AddText(taughtCount, "0", 33, ink, Font::Default());
+        SceneObject* counts = Child(row, "FoundTxt", {410, 19}, {110, 50});
+        out.foundTxt = AddText(counts, "0", 40, ink, Font::Default());
+        SceneObject* taughtCount = Child(row, "TaughtTxt", {410, -19}, {110, 50});
+        out.taughtTxt = AddText(taughtCount, "0", 40, ink, Font::Default());
     }
     card->SetActive(false);
     // Drawn last: over both the table and the chart.
@@ -157,8 +158,8 @@ void SwitchButton(SceneObject* panel, std::vector<Text*>& labels, const char* na
     Text* label = PillButton(panel, name, position, size, icon, Chinese(text), false, 44, kPill);
     Label(labels, text, label);
     SceneObject* button = label->Object()->Parent();
-    label->Object()->position.x -= 60;
-    label->Object()->size.x -= 120;
+    label->Object()->position.x -= 75;  // its right end clear of the track
+    label->Object()->size.x -= 150;
     auto* toggle = button->Add<Toggle>();
     toggle->interactable = false;
     const float x = size.x * 0.5f - 93;
@@ -315,7 +316,7 @@ void BuildPracticeMenu(SceneObject* panel, std::vector<Text*>& labels) {
         out.button = row->Add<Button>();
         out.button->pressedScale = 0.96f;
         SceneObject* name = Child(row, "NameTxt", {0, 66}, {880, 52});
-        out.name = AddText(name, "", 40, Tint{ColorTypeEnum::NumColor}, Font::Bold());
+        out.name = AddText(name, "", 40, Tint{ColorTypeEnum::NumColor});
         SceneObject* about = Child(row, "AboutTxt", {0, -22}, {880, 126});
         out.about = AddText(about, "", 33, Tint{ColorTypeEnum::UITextColor});
         out.about->wrap = true;

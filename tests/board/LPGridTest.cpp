@@ -76,6 +76,16 @@ TEST_F(LPGridTest, OpensOverTheCellAndInwardAtTheEdgeColumns) {
     }
 }
 
+// The screen turned with the finger down: the picker stands over its cell
+// where the board now is, not where the board was.
+TEST_F(LPGridTest, APickerHeldThroughARotationFollowsItsCell) {
+    board.LongPressCell(4, 4);
+    play.GetRuntime().SetWindowSize(960, 540);
+    play.RunFrames(2);
+    EXPECT_TRUE(Near(Picker().Object()->WorldPosition(), board.Cell(4, 4)->Object()->WorldPosition()));
+    board.Lift();
+}
+
 TEST_F(LPGridTest, SlidingOntoADigitAndLiftingEntersIt) {
     board.LongPressCell(0, 3);
     play.ClearPlayed();

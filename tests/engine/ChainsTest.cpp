@@ -99,7 +99,9 @@ TEST(Chains, ACellForcingChainFollowsEveryCandidateOfTheCell) {
             if (d.kind != 0 || d.start != Cell(0, 0)) return false;
             for (int i = 0; i < d.nElim; ++i)
                 found |= d.elim[static_cast<std::size_t>(i)].cell == Cell(1, 4) && (d.elim[static_cast<std::size_t>(i)].digits & Bit(4));
-            if (found) EXPECT_EQ(d.proof->branches.size(), 3u);
+            if (found) {
+                EXPECT_EQ(d.proof->branches.size(), 3u);
+            }
             return found;
         });
         return found;

@@ -192,8 +192,12 @@ TEST(Patterns, EachFindsItsRemovalsAndNoMore) {
         const bool found = First(c.technique, s, got, d);
         EXPECT_EQ(found, !c.removes.empty()) << c.name;
         EXPECT_EQ(got, c.removes) << c.name;
-        if (found && c.kind) EXPECT_EQ(d.kind, c.kind) << c.name;
-        if (found) EXPECT_EQ(d.technique, c.technique) << c.name;
+        if (found) {
+            EXPECT_EQ(d.technique, c.technique) << c.name;
+            if (c.kind) {
+                EXPECT_EQ(d.kind, c.kind) << c.name;
+            }
+        }
     }
 }
 

@@ -72,6 +72,29 @@ TEST(ScreenShapes, TheBoardAndThePadFitEveryWindow) {
     }
 }
 
+// A hint shown at every shape (and 360 x 640): its band keeps clear of the
+// status line's text and pause button and of the board, and the game-info
+// line stays away meanwhile.
+TEST(ScreenShapes, TheHintBandKeepsClearOfTheStatusLineAndTheBoard) {
+    std::vector<Shape> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.push_back({360, 640});
+    for (Shape s : shapes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        PlayHarness play({.store = {{"FirstGame", 1}}, .widthPx = s.w, .heightPx = s.h});
+        play.RunFor(2);  // the game-info line of the start shows
+        play.PressKey(Key::H);
+        play.RunFrames(2);
+        const CanvasMapping map = play.GetRuntime().Mapping();
+        auto rect = [&](const char* path) { return map.ToPixels(play.Find(path)->WorldRect()); };
+        const PixelRect band = rect("Game/SudokuPanel/HintBackdrop");  // the card, a little wider than its text
+        ASSERT_GT(play.Get<Text>("Game/SudokuPanel/HintBand")->color.a, 0.5f);
+        for (const char* other : {"Game/SudokuPanel/StatusLine/StatusTxt", "Game/SudokuPanel/StatusLine/PauseBtn/Pill",
+                                  "Game/SudokuPanel/SudokuGrid"})
+            EXPECT_FALSE(Overlap(band, rect(other))) << other;
+        EXPECT_LT(play.Get<Text>("GameDataTxt")->color.a, 0.01f);
+    }
+}
+
 // Targets a thumb can hit, in window points (CSS pixels in the browser): the
 // least side of each kind of button at the phones' sizes, and the cells.
 TEST(ScreenShapes, TargetsAreLargeEnoughForAThumb) {

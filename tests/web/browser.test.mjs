@@ -282,17 +282,24 @@ test('at rest the page sleeps, and a tap wakes it for its next frame', async () 
   let differing = -1;
   for (let attempt = 0; attempt < 3 && differing < 0; ++attempt) {
     const clock = await command(`print-text ${CLOCK}`);
+    // The canvas's pixels, from the 2D canvas (the page's choice on SwiftShader) or WebGL.
     await page.evaluate(() => {
-      const gl = Module.preinitializedWebGLContext;
-      window.keptPicture = new Uint8Array(gl.drawingBufferWidth * gl.drawingBufferHeight * 4);
-      gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, window.keptPicture);
+      window.canvasPixels = () => {
+        if (Module.tessCanvas2d) {
+          const c = Module.tessCanvas2d.canvas;
+          return Module.tessCanvas2d.getImageData(0, 0, c.width, c.height).data;
+        }
+        const gl = Module.preinitializedWebGLContext;
+        const pixels = new Uint8Array(gl.drawingBufferWidth * gl.drawingBufferHeight * 4);
+        gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        return pixels;
+      };
+      window.keptPicture = window.canvasPixels();
     });
     await command('redraw');
     const n = await page.evaluate(() => new Promise((resolve) => {
       requestAnimationFrame(() => requestAnimationFrame(() => {
-        const gl = Module.preinitializedWebGLContext;
-        const whole = new Uint8Array(window.keptPicture.length);
-        gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, whole);
+        const whole = window.canvasPixels();
         let count = 0;
         for (let i = 0; i < whole.length; i += 4)
           if (whole[i] !== window.keptPicture[i] || whole[i + 1] !== window.keptPicture[i + 1] ||
@@ -553,29 +560,36 @@ test('ten seconds on another tab move the timer by at most one', async () => {
   assert.ok(after - before - seen <= 1, `the timer moved ${after - before} s in ${seen.toFixed(1)} s on view`);
 });
 
-// The time seen between the last frame and a hide is counted too: six short
-// visits in turn with another tab lose none of it.
+// The time seen between the last frame and a hide is counted too: twelve
+// short visits in turn with another tab lose none of it (the page itself
+// times how long it was visible).
 test('switching tabs back and forth loses no time seen', async () => {
   await page.bringToFront();
   await sleep(1500);
+  await page.evaluate(() => {
+    const v = window.tessVisible = {ms: 0, since: performance.now()};
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') v.ms += performance.now() - v.since;
+      else v.since = performance.now();
+    });
+  });
   const other = await browser.newPage();
   const played = async () => Number((await command('print-game')).match(/ seconds=(\d+)/)[1]);
   const before = await played();
-  let seen = 0, shownAt = Date.now();
-  for (let i = 0; i < 6; ++i) {
-    await sleep(1300);
-    await other.bringToFront();
-    seen += Date.now() - shownAt;
+  for (let i = 0; i < 12; ++i) {
     await sleep(700);
+    await other.bringToFront();
+    await sleep(400);
     await page.bringToFront();
-    shownAt = Date.now();
   }
   await sleep(1000);
-  seen += Date.now() - shownAt;
   const moved = (await played()) - before;
+  const seen = await page.evaluate(() => (window.tessVisible.ms + performance.now() - window.tessVisible.since) / 1000);
   await other.close();
-  facts19.timerAcrossTabSwitches = {moved, seenSeconds: seen / 1000};
-  assert.ok(Math.abs(moved - seen / 1000) <= 1.5, `the timer moved ${moved} s in ${(seen / 1000).toFixed(1)} s on view`);
+  facts19.timerAcrossTabSwitches = {moved, seenSeconds: seen};
+  console.log(`tab switches: the timer moved ${moved} s in ${seen.toFixed(1)} s on view`);
+  // Whole seconds at both ends, and the page's own view of its visibility: within a little over one second.
+  assert.ok(Math.abs(moved - seen) <= 1.2, `the timer moved ${moved} s in ${seen.toFixed(1)} s on view`);
 });
 
 // The colour of one CSS pixel of the page as drawn (a 1 x 1 PNG: inflate the
@@ -656,7 +670,8 @@ test('an error entry vibrates, and not with the effects muted', async () => {
 
 test('the site is small: gzip sizes of every file', () => {
   let total = 0;
-  for (const f of fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f))) {
+  for (const f of fs.readdirSync(site, {recursive: true}).filter((f) => !/\.(gz|br)$/.test(f) &&
+                                                                      fs.statSync(path.join(site, f)).isFile())) {
     const size = zlib.gzipSync(fs.readFileSync(path.join(site, f)), {level: 9}).length;
     facts[`gzip:${f}`] = size;
     total += size;
@@ -1072,8 +1087,9 @@ test('long texts go in through the heap: refused with their reason, and the game
   const before = await shared();
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-long-'));
   try {
-    for (const [size, kind, want] of [[2 * MB, 'x', 'This is not a puzzle'], [5 * MB, 'x', 'Too large to open: over 4 MB'],
-                                      [5 * MB, 'backup', 'Too large to open: over 4 MB']]) {
+    for (const [size, kind, want, pick] of [[2 * MB, 'x', 'This is not a puzzle', true],
+                                            [5 * MB, 'x', 'Too large to open: over 4 MB', false],
+                                            [5 * MB, 'backup', 'Too large to open: over 4 MB', true]]) {
       const what = `${size / MB} MB ${kind}`;
       // A paste.
       await page.evaluate((n, k) => {
@@ -1085,6 +1101,7 @@ test('long texts go in through the heap: refused with their reason, and the game
       await sleep(500);
       assert.equal(await message(), want, `paste of ${what}`);
       await dismiss();
+      if (!pick) continue;
       // A picked file.
       const file = path.join(dir, `long-${size}-${kind}.txt`);
       fs.writeFileSync(file, (kind === 'backup' ? 'tessaroo-store 1\n' : '') + 'x'.repeat(size));
@@ -1106,6 +1123,7 @@ test('long texts go in through the heap: refused with their reason, and the game
     await sleep(800);
     assert.equal(await message(), 'This is not a puzzle', 'a 2 MB link');
     await dismiss();
+    assert.equal(await shown(`${MENU}/MainMenu`), false, 'a link is no back gesture: no menu opened under it');
     assert.equal(await shared(), before, 'the game in play is the same');
     assert.match(await command('print-cell 0 0'), / number=\d/, 'the game still answers');
     assert.deepEqual(errors, []);

@@ -15,4 +15,4 @@ if ! cmp -s "$here/package-lock.json" "$run/package-lock.json" || [ ! -d "$run/n
 fi
 cp "$here"/*.mjs "$run/"
 mkdir -p "$web/out"
-TESS_SITE=$web/site TESS_OUT=$web/out node --test --test-reporter=tap "$run/browser.test.mjs" "$run/access.test.mjs"
+TESS_SITE=$web/site TESS_OUT=$web/out node --test --test-reporter=tap "$run/browser.test.mjs" "$run/access.test.mjs" "$run/canvas.test.mjs" "$run/fonts.test.mjs"

@@ -144,9 +144,12 @@ void SdlRenderBackend::DrawRect(PixelRect dst, Color color) {
         clearPending_ = false;
     FlushClear();
     if (software_) {
-        // Whole pixels as the software renderer takes them: truncated, at least one.
-        return Fill(int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1), Channel(color.r),
-                    Channel(color.g), Channel(color.b), Channel(color.a));
+        // The pixels whose centres the rectangle covers, as a GPU fills it,
+        // so that both renderers put a thin line on the same pixels.
+        const int x = int(std::ceil(dst.x - 0.5f)), y = int(std::ceil(dst.y - 0.5f));
+        const int w = int(std::ceil(dst.x + dst.w - 0.5f)) - x, h = int(std::ceil(dst.y + dst.h - 0.5f)) - y;
+        if (w <= 0 || h <= 0) return;
+        return Fill(x, y, w, h, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     }
     SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));

@@ -207,14 +207,22 @@ SdlWindow::~SdlWindow() {
 
 int SdlWindow::WidthPx() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    OutputSize(&w, &h);
     return w;
 }
 
 int SdlWindow::HeightPx() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    OutputSize(&w, &h);
     return h;
+}
+
+void SdlWindow::OutputSize(int* w, int* h) const {
+#ifdef __EMSCRIPTEN__
+    // The canvas's size, which the picture follows at the next draw.
+    if (pagePicture_) return SDL_GetWindowSizeInPixels(window_, w, h);
+#endif
+    SDL_GetRendererOutputSize(renderer_, w, h);
 }
 
 float SdlWindow::PointScaleX() const {

@@ -83,6 +83,7 @@ private:
     double FramePeriod() const;         // seconds per frame at the target or display rate
     void ApplyNeverSleep();
     void FrameAndDraw(Runtime& runtime, float dt);  // draws only when the picture changed
+    void OutputSize(int* w, int* h) const;  // the drawing size in pixels
     float PointScaleX() const;
     float PointScaleY() const;
     int FingerPointer(long long fingerId, bool create);

@@ -140,6 +140,17 @@ EM_JS(void, tess_a11y_init, (), {
             move(i);
             if (grid.contains(document.activeElement) && document.activeElement !== cells[i]) cells[i].focus();
         },
+        // Drawable pixels to the page's pixels, read once per canvas size:
+        // reading the canvas's layout after the cells' styles were written
+        // lays the page out again, 81 times a frame while the board moves.
+        scale: function() {
+            var canvas = Module.canvas;
+            if (this.scaleOf !== canvas.width || !this.scaleNow) {
+                this.scaleOf = canvas.width;
+                this.scaleNow = canvas.width > 0 ? canvas.clientWidth / canvas.width : 1;
+            }
+            return this.scaleNow;
+        },
     };
 });
 
@@ -150,9 +161,7 @@ EM_JS(void, tess_a11y_cell, (int cell, const char* name), {
 EM_JS(void, tess_a11y_selected, (int cell), { window.tessarooBoard.select(cell); });
 
 EM_JS(void, tess_a11y_place, (int cell, float x, float y, float w, float h), {
-    // Drawable pixels to the page's pixels.
-    var canvas = Module.canvas;
-    var k = canvas.width > 0 ? canvas.clientWidth / canvas.width : 1;
+    var k = window.tessarooBoard.scale();
     var s = window.tessarooBoard.cells[cell].style;
     s.left = (x * k) + 'px';
     s.top = (y * k) + 'px';
@@ -176,8 +185,7 @@ EM_JS(void, tess_a11y_buttons_begin, (), {
 });
 
 EM_JS(void, tess_a11y_button_place, (int i, float x, float y, float w, float h), {
-    var canvas = Module.canvas;
-    var k = canvas.width > 0 ? canvas.clientWidth / canvas.width : 1;
+    var k = window.tessarooBoard.scale();
     var s = window.tessarooBoard.menu.children[i].style;
     s.left = (x * k) + 'px';
     s.top = (y * k) + 'px';

@@ -154,6 +154,8 @@ EM_JS(void, tess_watch_back, (), {
     window.addEventListener('pointerup', arm, true);
     window.addEventListener('keyup', arm, true);
     window.addEventListener('popstate', function() {
+        // A #p= link put in the address bar is a navigation too: the page opens it, it is no back gesture.
+        if (location.hash.indexOf('#p=') === 0) return;
         armed = false;
         Module._tess_back();
     });
@@ -262,8 +264,9 @@ void SdlWindow::PageFallsBackTo2d(const char* why) {
 bool SdlWindow::MakePagePicture() {
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(window_, &w, &h);
-    // RGBA in memory, as the canvas takes it.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+    // The desktop's picture format, for which SDL's blits and blends have
+    // their fast paths; the present turns it into the canvas's RGBA.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGB888);
     if (!surface_) {
         Log::Error(std::string("window: no picture for the 2D canvas: ") + SDL_GetError());
         return false;
@@ -301,14 +304,17 @@ void SdlWindow::PresentToPage() {
         const int y1 = std::clamp(int(std::ceil(a.y + a.h)), 0, surface_->h);
         const int w = x1 - x0, h = y1 - y0;
         if (w <= 0 || h <= 0) continue;
-        // The area's rows side by side, opaque: what the software renderer
-        // blended leaves the alpha byte as it pleases.
+        // The area's rows side by side, 0xXXRRGGBB turned into the bytes R,
+        // G, B, A (opaque) that ImageData holds.
         presentRows_.resize(size_t(w) * size_t(h));
         for (int y = 0; y < h; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
                                                                 size_t(y0 + y) * size_t(surface_->pitch)) + x0;
             uint32_t* to = presentRows_.data() + size_t(y) * size_t(w);
-            for (int x = 0; x < w; ++x) to[x] = row[x] | 0xFF000000u;
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = row[x];
+                to[x] = 0xFF000000u | (p & 0x0000FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
         }
         tess_put_area(presentRows_.data(), x0, y0, w, h);
     }
