@@ -481,18 +481,21 @@ void ExpectEveryStepSound(const std::vector<BankPuzzle>& puzzles, Walked& walked
             }
             EXPECT_TRUE(single) << where;
             ASSERT_EQ(h.digit, p.solution[h.Row()][h.Col()]) << where;
-            // The band, rung by rung: where to look, then why in one rung
-            // or, when long, two, for each step; a technique named only where
-            // its pattern or target is drawn.
+            // The band, rung by rung: where to look (the first step's note
+            // on candidates on a rung of its own when both would not fit
+            // one), then why in one rung or, when long, two, for each step; a
+            // technique named only where its pattern or target is drawn.
             const auto ladder = tess::HintGuide::Ladder(h);
             std::vector<int> looks(h.steps.size()), whys(h.steps.size());
             for (const tess::HintRung& rung : ladder)
                 if (rung.step >= 0) ++(rung.kind == tess::HintRung::Kind::Look ? looks : whys)[static_cast<std::size_t>(rung.step)];
             for (std::size_t i = 0; i < h.steps.size(); ++i) {
-                EXPECT_EQ(looks[i], 1) << where;
+                EXPECT_TRUE(looks[i] == 1 || (i == 0 && h.needsCandidates && looks[i] == 2)) << where;
                 EXPECT_TRUE(whys[i] == 1 || whys[i] == 2) << where;
             }
-            EXPECT_EQ(ladder.size(), h.steps.empty() ? 3 : std::accumulate(whys.begin(), whys.end(), 0) + h.steps.size() + 2)
+            EXPECT_EQ(ladder.size(), h.steps.empty() ? 3
+                                                     : std::accumulate(whys.begin(), whys.end(), 0) +
+                                                           std::accumulate(looks.begin(), looks.end(), 0) + 2)
                 << where;
             for (const tess::HintRung& rung : ladder) {
                 if (rung.kind == tess::HintRung::Kind::Why) continue;
