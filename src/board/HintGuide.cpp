@@ -356,11 +356,21 @@ std::vector<HintRung> HintGuide::Ladder(const Hint& h, bool canRewind, bool ask)
         case Hint::Kind::Place: break;
     }
     // The note on candidates goes on the first rung, where to look, so that
-    // the sentence says only what the step shows.
+    // the sentence says only what the step shows; on a rung of its own after
+    // it when both would not fit one.
     const std::string note = h.needsCandidates ? Say(UITextIndex::HintCandidatesNote) : std::string();
     for (std::size_t i = 0; i < h.steps.size(); ++i) {
         const int step = static_cast<int>(i);
-        out.push_back({K::Look, step, Look(h.steps[i]) + (i == 0 ? note : std::string())});
+        std::string look = Look(h.steps[i]);
+        if (i == 0 && !note.empty()) {
+            if (HalfWidths(look + note) <= kRungHalfWidths) {
+                look += note;
+            } else {
+                out.push_back({K::Look, step, std::move(look)});
+                look = note.substr(std::min(note.find_first_not_of(' '), note.size()));
+            }
+        }
+        out.push_back({K::Look, step, std::move(look)});
         for (std::string& part : Split(Sentence(h.steps[i], std::string()))) out.push_back({K::Why, step, std::move(part)});
     }
     const std::string t = Name(h.single), u = h.unit >= 0 ? Unit(h.unit) : std::string();

@@ -451,24 +451,26 @@ std::optional<std::vector<HintStep>> Replay(std::vector<HintStep> steps, std::si
 
 // The steps as the player is shown them: each found on the position the
 // steps kept before it leave (so it removes all that its sentence names),
-// and none that the single and the other steps can do without. As found
-// when a pattern cannot be found again.
-void ShowOnly(std::vector<HintStep>& steps, const State& start, const Single& single) {
+// and none that the single and the other steps can do without. False, and
+// the steps left as found, when a pattern cannot be found again.
+bool ShowOnly(std::vector<HintStep>& steps, const State& start, const Single& single) {
     std::vector<State> states;
     auto shown = Replay(steps, 0, start, single, states);
-    if (!shown) return;
-    for (std::size_t i = 0; i < shown->size();) {
+    if (!shown) return false;
+    // From the last step back: a step is needed only by the single and the
+    // steps after it, so once those that can go are gone, what only they
+    // rested on goes too.
+    for (std::size_t i = shown->size(); i-- > 0;) {
         std::vector<HintStep> fewer = *shown;
         fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
         std::vector<State> fewerStates = states;
-        if (auto rest = Replay(std::move(fewer), i, i < states.size() ? states[i] : start, single, fewerStates)) {
+        if (auto rest = Replay(std::move(fewer), i, states[i], single, fewerStates)) {
             shown = std::move(rest);
             states = std::move(fewerStates);
-        } else {
-            ++i;
         }
     }
     steps = std::move(*shown);
+    return true;
 }
 
 // A digit e of cell c is ruled out by a placed e among its peers.
@@ -591,8 +593,15 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
         if (!progressed) break;
     }
     if (single.cell >= 0) {
+        // The steps kept are shown on the position they leave; where one of
+        // them cannot be found there, each step is shown where it was found,
+        // so none is told removing what an untold step took already.
+        std::vector<HintStep> found = hint.steps;
         KeepNeeded(hint.steps, before, single);
-        ShowOnly(hint.steps, start, single);
+        if (!ShowOnly(hint.steps, start, single) && hint.steps.size() != found.size()) {
+            hint.steps = std::move(found);
+            ShowOnly(hint.steps, start, single);
+        }
     }
 
     // Several steps make a long story: one pattern of a technique no harder

@@ -392,13 +392,14 @@ Opened Open(std::string_view text) {
 
 int Stars(const Grid& givens) {
     // Bands of the scale that hold the bank's levels: singles; locked
-    // candidates and pairs; triples and the small fish; wings, quads and
-    // chains; nice loops, forcing chains and trials.
+    // candidates and pairs; triples and the small fish; the single-digit
+    // patterns, wings, uniqueness, quads, ALS-XZ and short chains; long
+    // chains, nice loops, forcing chains and trials.
     const int scale = Rater::Rate(givens).scale;
     if (scale <= 23) return 1;
     if (scale <= 30) return 2;
     if (scale <= 40) return 3;
-    if (scale <= 69) return 4;
+    if (scale <= 68) return 4;
     return 5;
 }
 

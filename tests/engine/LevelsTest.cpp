@@ -17,7 +17,7 @@ bool Passes(const Grid& puzzle, Gate gate, int slice = 1 << 20) {
 }
 
 // Puzzles of known reach: singles; a naked pair; an XY-wing past the basic
-// ladder; an XY-chain; one the ladder cannot solve without a trial.
+// ladder; an X-chain; one the ladder cannot solve without a trial.
 constexpr const char* kSingles =
     "9671238458.14.79.32345896174298751365.69.12.41832465797126543986.83.27.1395718462";
 constexpr const char* kPair =
@@ -25,9 +25,9 @@ constexpr const char* kPair =
 constexpr const char* kWing =
     "5.3...67...........7.4.6.3...21..59...67..2.383........8.3.9...25.....69....1....";
 constexpr const char* kChain =
-    ".8649.........2....1.3.64......7...2...5.3...........52.4....917..9........63..4.";
+    "2..9..38...5..1....6......75.9..2.....6859.3.....1..........4...1......8..2.63.51";
 constexpr const char* kTrial =
-    ".4..........56...9..78..1..2.3....5...5.8..316.....8..3.69..7...54.3........51...";
+    "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1";
 
 TEST(LevelGate, EachGateTakesOnlyItsReach) {
     const struct {

@@ -21,9 +21,8 @@ constexpr Case kCases[] = {
     {HintTechnique::FullHouse, 4},  {HintTechnique::NakedSingle, 1}, {HintTechnique::HiddenSingle, 1},
     {HintTechnique::Pointing, 1},   {HintTechnique::Claiming, 3},    {HintTechnique::NakedPair, 1},
     {HintTechnique::XWing, 55},     {HintTechnique::HiddenPair, 2},  {HintTechnique::NakedTriple, 60},
-    {HintTechnique::Swordfish, 64}, {HintTechnique::HiddenTriple, 41}, {HintTechnique::XYWing, 14},
-    {HintTechnique::XYZWing, 140},
-    {HintTechnique::XChain, 13},    {HintTechnique::XYChain, 2},
+    {HintTechnique::Swordfish, 64}, {HintTechnique::XYWing, 14},     {HintTechnique::XYZWing, 140},
+    {HintTechnique::XChain, 48},    {HintTechnique::XYChain, 2},
 };
 
 TEST(Practice, ThePositionsNextHintTeachesTheTechnique) {

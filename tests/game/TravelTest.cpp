@@ -306,7 +306,7 @@ TEST(TravelDaily, ADayCachedByTheEarlierRuleKeepsItsPuzzle) {
         }
     }
     PlayHarness play(Returning());
-    Travel::todayOverride = daily::Date{2026, 12, 27};  // Sunday: chains, four stars
+    Travel::todayOverride = daily::Date{2026, 12, 27};  // Sunday: a dynamic forcing chain, five stars
     play.Click(kMenu + "DoubleNumMenu/Buttons/MenuBtn");
     play.Click(kMenu + "MainMenu/NewGameBtn");
     play.Click(kMenu + "NewGameMenu/TravelBtn");
@@ -314,7 +314,7 @@ TEST(TravelDaily, ADayCachedByTheEarlierRuleKeepsItsPuzzle) {
     play.Click(kMenu + "TravelMenu/DailyBtn");
     play.RunFrames(3);
     EXPECT_EQ(GameData::mode, GameMode::Daily);
-    EXPECT_EQ(Travel::Stars(), 4);
+    EXPECT_EQ(Travel::Stars(), 5);
 }
 
 TEST(TravelEntry, TypedGivensAreCountedLiveAndPlayedOnceUnique) {

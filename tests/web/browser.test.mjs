@@ -958,7 +958,7 @@ test('the desktop and the browser give the same daily puzzle for three dates', a
   const want = {
     '2026-12-21': `puzzle=${CODES[1]} level=1`,
     '2026-12-25': `puzzle=${CODES[2]} level=4`,
-    '2026-12-27': 'puzzle=..756......2......631..9......78.3......45...5..6.398....1....9.95.....2.7.....6. level=5',
+    '2026-12-27': 'puzzle=94..6.2...5....7.6.....9...2......54.8.9..6..5...23.8....157......8....23.8...... level=5',
   };
   for (const [date, line] of Object.entries(want))
     assert.equal((await command(`print-daily ${date}`)).trim(), `daily ${date} ${line}`);
