@@ -166,3 +166,12 @@ awk '
 # Without an audio device auto starts in 0.95 CPU-s with a 33 MiB peak: of the
 # figures above, about 0.35 CPU-s and 30-40 MiB are the music (each piece synthesised whole,
 # the next one while the first still plays).
+#
+# The walk, damage and muting work, `bench/efficiency.sh BUILD 1 60 20 8` on the
+# build before it and after it, one after the other (the same machine, loaded
+# by other builds; the ratios are to GNOME Sudoku in the same run):
+#                   typing (auto)   idle (auto)   idle, muted    typing (gpu)
+#   before          9.10% (20x)     0.53% (7.6x)  0.53% (7.6x)   64.95%
+#   after           6.00% (13x)     0.58% (12x)   0.22% (4.4x)   45.55%
+#   gnome-sudoku    0.45%           0.05-0.07%
+# A tick of /proc's CPU count is 10 ms: 0.02% of a core over 60 s.

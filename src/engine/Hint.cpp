@@ -580,8 +580,9 @@ Hint Hints::Find(const Grid& givens, const Grid& board, const Grid& solution,
             });
             if (taken.empty()) continue;
             if (round == 0) firstTaken = t;
+            const State foundIn = work;
             for (HintStep& step : taken) {
-                before.push_back(work);
+                before.push_back(foundIn);
                 Apply(step, work);
                 hint.steps.push_back(std::move(step));
             }

@@ -281,6 +281,9 @@ bool UniqueRectangle(const State& s, const Visit& visit) {
 // box outside the base lines cannot hold it. Sashimi when a base line has
 // only one place in the cover lines. Smaller fish first.
 bool FinnedFish(const State& s, const Visit& visit) {
+    std::array<std::array<unsigned, 18>, 10> places{};  // digit, line: the line's places of the digit
+    for (int d = 1; d <= 9; ++d)
+        for (int u = 0; u < 18; ++u) places[static_cast<std::size_t>(d)][static_cast<std::size_t>(u)] = Positions(s, u, d);
     for (int k = 2; k <= 4; ++k)
         for (int d = 1; d <= 9; ++d)
             for (const bool rows : {true, false}) {
@@ -288,7 +291,7 @@ bool FinnedFish(const State& s, const Visit& visit) {
                 std::array<int, 9> lines{};
                 int n = 0;
                 for (int l = 0; l < 9; ++l) {
-                    const unsigned p = Positions(s, (rows ? 0 : 9) + l, d);
+                    const unsigned p = places[static_cast<std::size_t>(d)][static_cast<std::size_t>((rows ? 0 : 9) + l)];
                     if (Count(p) >= 2) pos[static_cast<std::size_t>(n)] = p, lines[static_cast<std::size_t>(n++)] = l;
                 }
                 if (n < k) continue;

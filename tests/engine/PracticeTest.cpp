@@ -10,9 +10,9 @@
 namespace {
 
 // A seed whose first puzzle holds a position for the technique, for every
-// technique of the ladder that generated puzzles offer within a few hundred;
-// the rest (quads, jellyfish, hidden triples, and the later patterns) come up
-// too rarely to test here.
+// technique of the ladder that the first thousand seeds offer; naked and
+// hidden quads and jellyfish did not come up in them, and the later patterns
+// have no finder yet.
 struct Case {
     HintTechnique technique;
     std::uint64_t seed;
