@@ -439,7 +439,8 @@ TEST(HintLadder, EveryRungReadsWholeInEveryLanguage) {
                                   rung.kind == HintRung::Kind::Restore;
                 EXPECT_EQ(rung.text.empty(), acts) << "language " << lang << ": " << Hints::Describe(h);
                 EXPECT_EQ(rung.text.find('{'), std::string::npos) << "language " << lang << ": " << rung.text;
-                // A long why cut in two is cut at a clause, never right after the name.
+                // A long why cut in two is cut at a clause (the colon before
+                // what a pattern removes is one), never right after the name.
                 for (const std::string& name : names)
                     for (const char* bare : {":", "\xEF\xBC\x9A"})
                         EXPECT_NE(rung.text, name + bare) << "language " << lang;
