@@ -2,6 +2,7 @@
 // player's session would leave it; practice by technique.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "app/ScriptRunner.h"
 #include "board/HintGuide.h"
+#include "board/NumButton.h"
 #include "engine/Hint.h"
 #include "game/TechniqueChart.h"
 #include "game/Travel.h"
@@ -198,6 +200,38 @@ TEST_F(TechniquesTest, TheStatisticsChartDrawsFoundBesideTaught) {
     EXPECT_FALSE(play_->Find(field + "Techniques/Row3")->ActiveInHierarchy());
     play_->Click(field + "ChartBtn");
     EXPECT_FALSE(play_->Find(field + "Techniques")->ActiveInHierarchy());
+}
+
+// A chain's links pass behind what the cells show: no link dot on a digit of
+// the board nor inside a cell of the chain (its candidates), and every link
+// keeps dots of its own between its cells.
+TEST_F(TechniquesTest, AChainsLinksLeaveDigitsAndCandidatesClear) {
+    Start(kPointing);
+    const std::string steps = Run("practice nice-loop\nprint-hint-steps\n");
+    guide_ = play_->Get<HintGuide>("Game/SudokuPanel/HintBand");
+    std::vector<int> chain;
+    const std::size_t at = steps.find("pattern=", steps.find("step nice-loop "));
+    ASSERT_NE(at, std::string::npos) << steps;
+    std::istringstream cells(steps.substr(at + 8, steps.find(' ', at) - at - 8));
+    for (std::string rc; std::getline(cells, rc, ';');) chain.push_back(std::stoi(rc) * 9 + std::stoi(rc.substr(2)));
+    PressH();
+    PressH();
+    ASSERT_NE(guide_->RungLine().find("Nice loop"), std::string::npos) << guide_->RungLine();
+    auto centre = [&](int c) { return board_->Cell(c / 9, c % 9)->Object()->WorldPosition(); };
+    const float pitch = std::hypot(centre(1).x - centre(0).x, centre(1).y - centre(0).y);
+    auto within = [&](Vec2 p, int c, float half) {
+        return std::abs(p.x - centre(c).x) < half * pitch && std::abs(p.y - centre(c).y) < half * pitch;
+    };
+    int dots = 0;
+    for (const auto& dot : play_->Find("Game/SudokuPanel/SudokuGrid/HintLinks")->Children()) {
+        if (!dot->ActiveInHierarchy() || dot->size.x > 20) continue;  // the chain's end markers sit in a corner
+        ++dots;
+        const Vec2 p = dot->WorldPosition();
+        for (int c : chain) EXPECT_FALSE(within(p, c, 0.4f)) << "a dot inside chain cell " << c;
+        for (int c = 0; c < 81; ++c)
+            if (board_->Model()->Digit(c / 9, c % 9)) EXPECT_FALSE(within(p, c, 0.3f)) << "a dot on the digit of cell " << c;
+    }
+    EXPECT_GE(dots, static_cast<int>(chain.size()) - 1);
 }
 
 }  // namespace
