@@ -225,9 +225,8 @@ constexpr int kLeastSize = 33;
 
 // A sentence longer than one rung holds, cut in two after the clause mark
 // nearest its middle (a full stop, comma, colon or semicolon of either
-// width), or else
-// at the space nearest it; neither part less than a third of the whole.
-// Whole when it fits or has no such place.
+// width), or else at the space nearest it; neither part less than a third of
+// the whole. Whole when it fits or has no such place.
 std::vector<std::string> Split(const std::string& text) {
     const float total = HalfWidths(text);
     if (total <= kRungHalfWidths) return {text};
