@@ -528,11 +528,31 @@ std::vector<ChainLink> ContradictionBranch(const State& s, const Implied& im) {
     return out;
 }
 
+// A conclusion before it is traced: what it removes (one cell's digits),
+// where its premises are, and the cost that orders it.
+struct Conclusion {
+    int cost = 0;
+    std::int8_t kind = 0;        // 0 a cell's candidates, 1 a digit's places in a unit, 2 a contradiction
+    std::int8_t unit = -1;
+    std::uint8_t start = 0;      // the cell named first
+    std::uint8_t cell = 0;       // the cell that loses `digits`
+    Mask digits = 0;
+    std::int16_t end = -1;       // the node implied (sets), or the premise (contradiction)
+    bool truth = false;
+    std::int16_t premises = 0, nPremises = 0;  // into the pool of premises
+};
+
 bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& visit) {
     const auto& t = T();
     std::array<int, 729> index;
     index.fill(-1);
+    // Kept between calls: the searches of a hint run many of these.
     thread_local std::vector<Implied> implied;
+    thread_local std::vector<std::uint8_t> seen(81 * 512, 0);  // (cell, digits) removed by a conclusion visited
+    std::vector<Conclusion> found;
+    std::vector<std::int16_t> pool;  // the premises of each set, one after another
+    found.reserve(512);
+    pool.reserve(1024);
     const Places places = PlacesOf(s);
     std::array<Cells, 10> cells{};  // per digit, the cells that hold it
     for (int c = 0; c < 81; ++c)
@@ -551,16 +571,17 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
         }
     auto of = [&](int node) -> const Implied& { return implied[static_cast<std::size_t>(index[static_cast<std::size_t>(node)])]; };
 
-    std::vector<Found> found;
     // A candidate that leads to a contradiction is false.
     for (int c = 0; c < 81; ++c)
         for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) {
             const int node = NodeOf(c, Lowest(m));
             const Implied& im = of(node);
             if (!im.Contradiction()) continue;
-            Found f;
-            f.start = c;
+            Conclusion f;
+            f.start = f.cell = static_cast<std::uint8_t>(c);
             f.kind = 2;
+            f.end = static_cast<std::int16_t>(node);
+            f.digits = Bit(node % 9 + 1);
             // As for a set of premises: the lengths of the ways to its end added.
             if (im.clash >= 0) f.cost = im.clashDepth;
             else if (im.emptyCell >= 0)
@@ -569,21 +590,15 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             else
                 for (int x : t.unit[im.emptyUnit])
                     if (s.cand[x] & Bit(im.emptyDigit)) f.cost += im.depth[static_cast<std::size_t>(NodeOf(x, im.emptyDigit))];
-            f.trace = [&s, &im, node](ChainProof& proof) {
-                proof.premises.push_back(Node(node, true));
-                proof.branches.push_back(ContradictionBranch(s, im));
-                return true;
-            };
-            AddElim(f.elims, s, c, Bit(node % 9 + 1));
-            found.push_back(std::move(f));
+            found.push_back(f);
         }
     // Every premise of a set (a cell's candidates, a digit's places in a unit)
     // implies the same node: it holds.
-    auto common = [&](const std::vector<int>& premises, int start, int unit) {
+    auto common = [&](int first, int n, int start, int unit) {
         std::array<Mask, 81> on, off;
         on.fill(kAll), off.fill(kAll);
-        for (int p : premises) {
-            const Implied& im = of(p);
+        for (int k = first; k < first + n; ++k) {
+            const Implied& im = of(pool[static_cast<std::size_t>(k)]);
             if (im.Contradiction()) return;
             for (int c = 0; c < 81; ++c) on[c] &= im.on[c], off[c] &= im.off[c];
         }
@@ -591,42 +606,82 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             for (Mask m = static_cast<Mask>(on[c] | off[c]); m; m &= static_cast<Mask>(m - 1)) {
                 const int d = Lowest(m);
                 const bool truth = on[c] & Bit(d);
-                Found f;
-                f.start = start;
+                const Mask gone = static_cast<Mask>(s.cand[c] & (truth ? ~Bit(d) : Bit(d)));
+                if (!gone) continue;
+                Conclusion f;
+                f.start = static_cast<std::uint8_t>(start);
                 f.kind = unit >= 0;
-                f.unit = unit;
-                if (truth) AddElim(f.elims, s, c, static_cast<Mask>(s.cand[c] & ~Bit(d)));
-                else AddElim(f.elims, s, c, Bit(d));
-                if (f.elims.empty()) continue;
-                const int end = NodeOf(c, d);
-                for (int p : premises) f.cost += of(p).depth[static_cast<std::size_t>(end)];
-                f.trace = [&s, &of, premises, end, truth](ChainProof& proof) {
-                    for (int p : premises) {
-                        Tracer tr{s, of(p)};
-                        tr.Add(end, truth);
-                        proof.premises.push_back(Node(p, true));
-                        proof.branches.push_back(tr.Links());
-                    }
-                    return true;
-                };
-                found.push_back(std::move(f));
+                f.unit = static_cast<std::int8_t>(unit);
+                f.cell = static_cast<std::uint8_t>(c);
+                f.digits = gone;
+                f.end = static_cast<std::int16_t>(NodeOf(c, d));
+                f.truth = truth;
+                f.premises = static_cast<std::int16_t>(first);
+                f.nPremises = static_cast<std::int16_t>(n);
+                for (int k = first; k < first + n; ++k) f.cost += of(pool[static_cast<std::size_t>(k)]).depth[static_cast<std::size_t>(f.end)];
+                found.push_back(f);
             }
         }
     };
     for (int c = 0; c < 81; ++c) {
         if (Count(s.cand[c]) < 2) continue;
-        std::vector<int> premises;
-        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) premises.push_back(NodeOf(c, Lowest(m)));
-        common(premises, c, -1);
+        const int first = static_cast<int>(pool.size());
+        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) pool.push_back(static_cast<std::int16_t>(NodeOf(c, Lowest(m))));
+        common(first, static_cast<int>(pool.size()) - first, c, -1);
     }
     for (int u = 0; u < 27; ++u)
         for (int d = 1; d <= 9; ++d) {
-            std::vector<int> premises;
+            const int first = static_cast<int>(pool.size());
             for (int c : t.unit[u])
-                if (s.cand[c] & Bit(d)) premises.push_back(NodeOf(c, d));
-            if (premises.size() >= 2) common(premises, premises.front() / 9, u);
+                if (s.cand[c] & Bit(d)) pool.push_back(static_cast<std::int16_t>(NodeOf(c, d)));
+            const int n = static_cast<int>(pool.size()) - first;
+            if (n >= 2) common(first, n, pool[static_cast<std::size_t>(first)] / 9, u);
+            else pool.resize(static_cast<std::size_t>(first));
         }
-    return VisitAll(technique, found, visit);
+
+    // Shortest first, a set of premises before a contradiction of the same
+    // length; of conclusions that remove the same, only the first.
+    std::stable_sort(found.begin(), found.end(), [](const Conclusion& x, const Conclusion& y) {
+        return x.cost != y.cost ? x.cost < y.cost : (x.kind == 2) < (y.kind == 2);
+    });
+    std::vector<int> marked;
+    bool stopped = false;
+    ChainProof proof;
+    for (const Conclusion& f : found) {
+        const std::size_t key = static_cast<std::size_t>(f.cell) * 512 + f.digits;
+        if (seen[key]) continue;
+        seen[key] = 1;
+        marked.push_back(static_cast<int>(key));
+        proof.branches.clear();
+        proof.premises.clear();
+        if (f.kind == 2) {
+            proof.premises.push_back(Node(f.end, true));
+            proof.branches.push_back(ContradictionBranch(s, of(f.end)));
+        } else {
+            for (int k = f.premises; k < f.premises + f.nPremises; ++k) {
+                const int p = pool[static_cast<std::size_t>(k)];
+                Tracer tr{s, of(p)};
+                tr.Add(f.end, f.truth);
+                proof.premises.push_back(Node(p, true));
+                proof.branches.push_back(tr.Links());
+            }
+        }
+        Deduction ded;
+        ded.technique = technique;
+        ded.start = f.start;
+        ded.kind = f.kind;
+        ded.unit = f.unit;
+        ded.AddElimination(f.cell, f.digits);
+        ded.digits = f.digits;
+        ded.digit = Lowest(f.digits);
+        ded.proof = &proof;
+        if (visit(ded)) {
+            stopped = true;
+            break;
+        }
+    }
+    for (int key : marked) seen[static_cast<std::size_t>(key)] = 0;
+    return stopped;
 }
 
 }  // namespace
