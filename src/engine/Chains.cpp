@@ -320,11 +320,15 @@ enum Rule : std::int8_t { kPremise, kWeak, kNaked, kHidden };
 // Everything a premise implies, and how each node was reached.
 struct Implied {
     std::array<Mask, 81> on{}, off{};
-    std::array<std::int16_t, 729> parent{};  // the weak link's true node
-    std::array<std::int8_t, 729> rule{};
-    std::array<std::int8_t, 729> unit{};  // the hidden single's unit
-    std::array<std::int16_t, 729> seq{};
-    std::array<std::int16_t, 729> depth{};  // the longest way from the premise
+    // How a node was reached, together as they are written together.
+    struct Reached {
+        std::int16_t parent;  // the weak link's true node
+        std::int16_t seq;
+        std::int16_t depth;   // the longest way from the premise
+        std::int8_t rule;
+        std::int8_t unit;     // the hidden single's unit
+    };
+    std::array<Reached, 729> at;  // valid for the nodes set in on or off
     // The first contradiction: a node made both true and false (`clash`, its
     // second reason in the fields below), a cell left without a digit
     // (`emptyCell`), or a unit without a place for a digit (`emptyUnit`, `emptyDigit`).
@@ -415,9 +419,9 @@ private:
         const Mask b = static_cast<Mask>(1u << (node % 9));
         if ((truth ? out_.on : out_.off)[c] & b) return;
         int depth = 0;
-        Reasons(s_, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out_.depth[static_cast<std::size_t>(p)] + 1); });
+        Reasons(s_, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out_.at[static_cast<std::size_t>(p)].depth + 1); });
         if ((truth ? out_.off : out_.on)[c] & b) {
-            out_.clashDepth = depth + out_.depth[static_cast<std::size_t>(node)];
+            out_.clashDepth = depth + out_.at[static_cast<std::size_t>(node)].depth;
             out_.clash = node;
             out_.clashRule = rule;
             out_.clashParent = static_cast<std::int16_t>(parent);
@@ -426,11 +430,8 @@ private:
         }
         (truth ? out_.on : out_.off)[c] |= b;
         if (!truth) live_[static_cast<std::size_t>(node % 9 + 1)].reset(c);
-        out_.depth[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(depth);
-        out_.rule[static_cast<std::size_t>(node)] = rule;
-        out_.parent[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(parent);
-        out_.unit[static_cast<std::size_t>(node)] = static_cast<std::int8_t>(unit);
-        out_.seq[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(seq_++);
+        out_.at[static_cast<std::size_t>(node)] = {static_cast<std::int16_t>(parent), static_cast<std::int16_t>(seq_++),
+                                                  static_cast<std::int16_t>(depth), rule, static_cast<std::int8_t>(unit)};
         if (truth) queue_[static_cast<std::size_t>(tail_++)] = static_cast<std::int16_t>(node);
         else TakenOff(static_cast<int>(c), node % 9 + 1);
     }
@@ -489,9 +490,9 @@ struct Tracer {
         const std::size_t key = static_cast<std::size_t>(node * 2 + truth);
         if (in[key]) return;
         in[key] = 1;
-        nodes.emplace_back(im.seq[static_cast<std::size_t>(node)], node * 2 + truth);
-        Reasons(s, node, static_cast<Rule>(im.rule[static_cast<std::size_t>(node)]), im.parent[static_cast<std::size_t>(node)],
-                im.unit[static_cast<std::size_t>(node)], [&](int p, bool pt) { Add(p, pt); });
+        nodes.emplace_back(im.at[static_cast<std::size_t>(node)].seq, node * 2 + truth);
+        Reasons(s, node, static_cast<Rule>(im.at[static_cast<std::size_t>(node)].rule), im.at[static_cast<std::size_t>(node)].parent,
+                im.at[static_cast<std::size_t>(node)].unit, [&](int p, bool pt) { Add(p, pt); });
     }
     std::vector<ChainLink> Links() {
         std::sort(nodes.begin(), nodes.end());
@@ -499,8 +500,8 @@ struct Tracer {
         for (const auto& [seq, key] : nodes) {
             const int node = key / 2;
             const bool truth = key & 1;
-            Reasons(s, node, static_cast<Rule>(im.rule[static_cast<std::size_t>(node)]), im.parent[static_cast<std::size_t>(node)],
-                    im.unit[static_cast<std::size_t>(node)], [&](int p, bool pt) { out.push_back({Node(p, pt), Node(node, truth)}); });
+            Reasons(s, node, static_cast<Rule>(im.at[static_cast<std::size_t>(node)].rule), im.at[static_cast<std::size_t>(node)].parent,
+                    im.at[static_cast<std::size_t>(node)].unit, [&](int p, bool pt) { out.push_back({Node(p, pt), Node(node, truth)}); });
         }
         return out;
     }
@@ -586,10 +587,10 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             if (im.clash >= 0) f.cost = im.clashDepth;
             else if (im.emptyCell >= 0)
                 for (Mask e = s.cand[im.emptyCell]; e; e &= static_cast<Mask>(e - 1))
-                    f.cost += im.depth[static_cast<std::size_t>(NodeOf(im.emptyCell, Lowest(e)))];
+                    f.cost += im.at[static_cast<std::size_t>(NodeOf(im.emptyCell, Lowest(e)))].depth;
             else
                 for (int x : t.unit[im.emptyUnit])
-                    if (s.cand[x] & Bit(im.emptyDigit)) f.cost += im.depth[static_cast<std::size_t>(NodeOf(x, im.emptyDigit))];
+                    if (s.cand[x] & Bit(im.emptyDigit)) f.cost += im.at[static_cast<std::size_t>(NodeOf(x, im.emptyDigit))].depth;
             found.push_back(f);
         }
     // Every premise of a set (a cell's candidates, a digit's places in a unit)
@@ -618,7 +619,7 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
                 f.truth = truth;
                 f.premises = static_cast<std::int16_t>(first);
                 f.nPremises = static_cast<std::int16_t>(n);
-                for (int k = first; k < first + n; ++k) f.cost += of(pool[static_cast<std::size_t>(k)]).depth[static_cast<std::size_t>(f.end)];
+                for (int k = first; k < first + n; ++k) f.cost += of(pool[static_cast<std::size_t>(k)]).at[static_cast<std::size_t>(f.end)].depth;
                 found.push_back(f);
             }
         }
