@@ -1,7 +1,10 @@
 #include "engine/Practice.h"
 
-#include <vector>
+#include <algorithm>
 
+#include "engine/PuzzleRandom.h"
+#include "engine/PuzzleShare.h"
+#include "engine/Solver.h"
 #include "engine/SudokuCore.h"
 #include "engine/Techniques.h"
 
@@ -10,10 +13,6 @@ namespace practice {
 namespace {
 
 using namespace techniques;
-
-bool IsSingle(HintTechnique t) {
-    return t == HintTechnique::FullHouse || t == HintTechnique::NakedSingle || t == HintTechnique::HiddenSingle;
-}
 
 Grid Digits(const State& s) {
     Grid g{};
@@ -47,32 +46,26 @@ Grid Minimal(SudokuCore& core) {
     return g;
 }
 
-// The puzzle followed to its end or to a position that teaches `t`.
-std::optional<Position> Walk(const Grid& puzzle, const Grid& solution, HintTechnique t) {
-    Position p{puzzle, puzzle, solution};
-    State s = State::FromGrid(puzzle);
-    while (!s.broken && s.empty > 0) {
-        if (IsSingle(t)) {
-            // The digits alone, as they are before each single.
-            p.board = Digits(s);
-            if (Teaches(Hints::Find(p.givens, p.board, solution), t)) return p;
-            if (!PlaceSingle(s)) return std::nullopt;
-            continue;
-        }
-        if (PlaceSingle(s)) continue;
-        bool stepped = false;
-        for (Technique r : kEliminations) {
-            const State before = s;
-            if (!Find(r, s, [&](const Deduction& d) { return d.ApplyTo(s), true; })) continue;
-            p.board = Digits(before);
-            for (int c = 0; c < 81; ++c) p.marks[c] = before.value[c] ? 0 : before.cand[c];
-            if (Teaches(Hints::Find(p.givens, p.board, solution, &p.marks), t)) return p;
-            stepped = true;
-            break;
-        }
-        if (!stepped) return std::nullopt;  // beyond the ladder
+const std::array<std::uint16_t, 81>* MarksOf(const Position& p) {
+    return std::any_of(p.marks.begin(), p.marks.end(), [](std::uint16_t m) { return m != 0; }) ? &p.marks : nullptr;
+}
+
+bool PositionTeaches(const Position& p, HintTechnique t) {
+    return Teaches(Hints::Find(p.givens, p.board, p.solution, MarksOf(p)), t);
+}
+
+// A permutation of 0..8 that keeps the bands: the bands shuffled, and the
+// lines within each.
+std::array<int, 9> BandPermutation(PuzzleRandom& random) {
+    std::array<int, 3> bands{0, 1, 2};
+    random.Shuffle(bands);
+    std::array<int, 9> out{};
+    for (int b = 0; b < 3; ++b) {
+        std::array<int, 3> lines{0, 1, 2};
+        random.Shuffle(lines);
+        for (int i = 0; i < 3; ++i) out[static_cast<std::size_t>(b * 3 + i)] = bands[static_cast<std::size_t>(b)] * 3 + lines[static_cast<std::size_t>(i)];
     }
-    return std::nullopt;
+    return out;
 }
 
 }  // namespace
@@ -83,14 +76,120 @@ bool Teaches(const Hint& h, HintTechnique t) {
     return h.steps.front().technique == t;
 }
 
-std::optional<Position> Make(HintTechnique t, std::uint64_t seed, int puzzles) {
-    if (t == HintTechnique::Trial) return std::nullopt;
-    for (int i = 0; i < puzzles; ++i) {
-        SudokuCore core(seed + static_cast<std::uint64_t>(i));
-        core.init(4);
-        if (auto p = Walk(Minimal(core), core.getAnsGrid(), t)) return p;
+std::optional<Position> Decode(std::string_view code) {
+    const auto read = share::DecodePosition(code);
+    if (!read) return std::nullopt;
+    const solver::Result solved = solver::Solve(read->givens, 2);
+    if (solved.count != 1) return std::nullopt;
+    Position p{read->givens, read->givens, solved.solution[0]};
+    for (int c = 0; c < 81; ++c) {
+        const int r = c / 9, col = c % 9, right = p.solution[r][col];
+        if (const int d = read->entries[r][col]) {
+            if (d != right) return std::nullopt;
+            p.board[r][col] = d;
+        } else if (const std::uint16_t m = read->marks[r][col]) {
+            if (!(m & (1u << (right - 1)))) return std::nullopt;
+            p.marks[static_cast<std::size_t>(c)] = m;
+        }
+    }
+    return p;
+}
+
+std::string Encode(const Position& p) {
+    share::Position out;
+    out.givens = p.givens;
+    for (int c = 0; c < 81; ++c) {
+        const int r = c / 9, col = c % 9;
+        if (p.givens[r][col]) continue;
+        out.entries[r][col] = p.board[r][col];
+        if (!p.board[r][col]) out.marks[r][col] = p.marks[static_cast<std::size_t>(c)];
+    }
+    return share::PositionCode(out);
+}
+
+Position Redraw(const Position& p, std::uint64_t seed) {
+    PuzzleRandom random(seed);
+    const std::array<int, 9> rows = BandPermutation(random), cols = BandPermutation(random);
+    std::array<int, 9> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    random.Shuffle(digits);
+    const bool transpose = random.Next() & 1;
+    auto digit = [&](int d) { return d ? digits[static_cast<std::size_t>(d - 1)] : 0; };
+    Position out;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            int from_r = rows[static_cast<std::size_t>(r)], from_c = cols[static_cast<std::size_t>(c)];
+            if (transpose) std::swap(from_r, from_c);
+            out.givens[r][c] = digit(p.givens[from_r][from_c]);
+            out.board[r][c] = digit(p.board[from_r][from_c]);
+            out.solution[r][c] = digit(p.solution[from_r][from_c]);
+            std::uint16_t marks = 0;
+            for (int d = 1; d <= 9; ++d)
+                if (p.marks[static_cast<std::size_t>(from_r * 9 + from_c)] & (1u << (d - 1))) marks |= static_cast<std::uint16_t>(1u << (digit(d) - 1));
+            out.marks[static_cast<std::size_t>(r * 9 + c)] = marks;
+        }
+    return out;
+}
+
+std::optional<Position> Pick(HintTechnique t, std::uint64_t seed) {
+    std::vector<std::string_view> codes;
+    for (const Entry& e : Table())
+        if (e.technique == Hints::Name(t)) codes.push_back(e.code);
+    if (codes.empty()) return std::nullopt;
+    // An entry that no longer teaches (the hint has changed since the table
+    // was made) is passed over; the table's test says which.
+    const std::size_t first = static_cast<std::size_t>(seed % codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const auto p = Decode(codes[(first + i) % codes.size()]);
+        if (!p || !PositionTeaches(*p, t)) continue;
+        // A symmetry can steer the hint to another cell, taught otherwise.
+        for (std::uint64_t k = 0; k < 3; ++k) {
+            Position drawn = Redraw(*p, seed + k);
+            if (PositionTeaches(drawn, t)) return drawn;
+        }
+        return p;
     }
     return std::nullopt;
+}
+
+std::vector<std::pair<HintTechnique, Position>> Offered(std::uint64_t seed) {
+    SudokuCore core(seed);
+    core.init(4);
+    const Grid puzzle = Minimal(core);
+    std::vector<std::pair<HintTechnique, Position>> out;
+    std::array<bool, kHintTechniqueCount> seen{};
+    auto take = [&](const Hint& h, const Position& p) {
+        if (h.kind != Hint::Kind::Place) return;
+        const HintTechnique t = h.steps.empty() ? h.single : h.steps.front().technique;
+        if (t == HintTechnique::Trial || seen[static_cast<std::size_t>(t)]) return;
+        seen[static_cast<std::size_t>(t)] = true;
+        out.emplace_back(t, p);
+    };
+    Position p{puzzle, puzzle, core.getAnsGrid()};
+    State s = State::FromGrid(puzzle);
+    bool singlesOnly = true;  // no elimination yet: the digits alone show the candidates
+    while (!s.broken && s.empty > 0) {
+        if (singlesOnly) {
+            p.board = Digits(s);
+            p.marks = {};
+            const Hint h = Hints::Find(p.givens, p.board, p.solution);
+            if (h.steps.empty()) take(h, p);
+        }
+        if (PlaceSingle(s)) continue;
+        bool stepped = false;
+        for (Technique r : kEliminations) {
+            const State before = s;
+            if (!Find(r, s, [&](const Deduction& d) { return d.ApplyTo(s), true; })) continue;
+            p.board = Digits(before);
+            for (int c = 0; c < 81; ++c) p.marks[static_cast<std::size_t>(c)] = before.value[c] ? 0 : before.cand[c];
+            const Hint h = Hints::Find(p.givens, p.board, p.solution, &p.marks);
+            if (!h.steps.empty()) take(h, p);
+            singlesOnly = false;
+            stepped = true;
+            break;
+        }
+        if (!stepped) break;  // beyond the ladder
+    }
+    return out;
 }
 
 }  // namespace practice

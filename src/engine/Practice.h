@@ -1,13 +1,20 @@
 #pragma once
-// Positions to practise one technique on, made from generated puzzles: each
-// puzzle is solved step by step the way the rater climbs (a single where
-// there is one, else the easiest elimination), and a position where the
-// next step is the technique is taken with the candidates reached so far as
-// pencil marks, so that the hint, which reasons from the marks, teaches that
-// technique first. A single is practised on the digits alone.
+// Positions to practise one technique on. They come from a table made
+// offline (tessaroo-puzzle practice-table): generated puzzles solved step by
+// step the way the rater climbs (a single where there is one, else the
+// easiest elimination), each position taken where the next hint step is a
+// technique, with the candidates reached so far as pencil marks, so that the
+// hint, which reasons from the marks, teaches that technique first. A single
+// is practised on the digits alone. A game picks one of a technique's
+// entries and redraws it under a symmetry of the grid, checking again that
+// the hint still teaches the technique.
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/Grid.h"
 #include "engine/Hint.h"
@@ -19,11 +26,34 @@ struct Position {
     std::array<std::uint16_t, 81> marks{};  // bit d-1 = digit d; none for a single
 };
 
+// One entry of the table: the technique's name (as Hints::Name) and the
+// position's code (as share::PositionCode).
+struct Entry {
+    std::string_view technique;
+    std::string_view code;
+};
+std::span<const Entry> Table();
+
 // Whether a hint teaches `t` first.
 bool Teaches(const Hint& h, HintTechnique t);
 
-// The first position found on up to `puzzles` puzzles made from `seed` on,
-// or nothing (a trial has none). The same seed gives the same position.
-std::optional<Position> Make(HintTechnique t, std::uint64_t seed, int puzzles);
+// The entry's position; nothing when its code is unreadable, its puzzle has
+// not exactly one solution, or its digits and marks disagree with that one.
+std::optional<Position> Decode(std::string_view code);
+// share::PositionCode of the position.
+std::string Encode(const Position& p);
+
+// The same position under a symmetry of the grid drawn from `seed`: digits
+// relabelled, rows and columns permuted within their bands and stacks, bands
+// and stacks permuted, and the grid transposed or not.
+Position Redraw(const Position& p, std::uint64_t seed);
+
+// A position whose next hint teaches `t`, one of the table's, redrawn from
+// `seed`; nothing for a technique without entries (Trial).
+std::optional<Position> Pick(HintTechnique t, std::uint64_t seed);
+
+// For the table: every technique a walk of the puzzle made from `seed`
+// teaches, each at the first position it does.
+std::vector<std::pair<HintTechnique, Position>> Offered(std::uint64_t seed);
 
 }  // namespace practice

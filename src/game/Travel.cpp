@@ -133,10 +133,9 @@ void Travel::RecordDailyWin(int seconds) {
 // ---- practice by technique ---------------------------------------------------------
 
 bool Travel::StartPractice(GameController& game, HintTechnique t, std::uint64_t seed) {
-    const auto made = practice::Make(t, seed, kPracticePuzzles);
+    const auto made = practice::Pick(t, seed);
     if (!made) {
-        Log::Info("practice: no position for " + std::string(Hints::Name(t)) + " in " +
-                  std::to_string(kPracticePuzzles) + " puzzles");
+        Log::Error("practice: no position for " + std::string(Hints::Name(t)) + " in the table");
         return false;
     }
     share::Position p;

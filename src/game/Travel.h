@@ -50,10 +50,9 @@ public:
     static void RecordDailyWin(int seconds);
 
     // ---- practice by technique ------------------------------------------------
-    // A new practice game on a position whose next hint teaches `t`, made from
-    // up to kPracticePuzzles generated puzzles; false (nothing changed) when
-    // none of them offered one.
-    static constexpr int kPracticePuzzles = 40;
+    // A new practice game on a position whose next hint teaches `t`, one of
+    // the practice table's redrawn from `seed`; false (nothing changed) when
+    // the table has none.
     static bool StartPractice(GameController& game, HintTechnique t, std::uint64_t seed);
     // The technique of the practice game in play.
     static HintTechnique PracticeTechnique();

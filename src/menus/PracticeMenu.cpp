@@ -51,6 +51,13 @@ void PracticeMenu::OnShown() {
         if (menu_) menu_->ButtonSound();
         ShowPage((page_ + 1) % Pages());
     });
+    askBtn_ = Lookup<Button>(self, "AskBtn", "PracticeMenu");
+    subscriptions_.Add(askBtn_, [this] {
+        if (menu_) menu_->ButtonSound();
+        HintGuide::SetAsks(!HintGuide::Asks());
+        ShowAsks();
+    });
+    ShowAsks();
     for (int r = 0; r < kRows; ++r)
         if (rows[static_cast<std::size_t>(r)].button)
             subscriptions_.Add(rows[static_cast<std::size_t>(r)].button, [this, r] { Choose(At(r)); });
@@ -61,6 +68,13 @@ void PracticeMenu::OnHidden() {
     subscriptions_.Clear();
     menu_ = nullptr;
     game_ = nullptr;
+    askBtn_ = nullptr;
+}
+
+void PracticeMenu::ShowAsks() {
+    if (!askBtn_) return;
+    auto toggles = askBtn_->Object()->GetAllBelow<Toggle>();
+    if (!toggles.empty()) toggles.front()->SetIsOnWithoutNotify(HintGuide::Asks());
 }
 
 void PracticeMenu::ShowPage(int page) {

@@ -1,8 +1,8 @@
 #pragma once
 // The practice panel of the new-game menu: the hint's techniques, a page of
 // them at a time, each with its name and a line about it; a tap on one starts
-// a practice game on a position whose next hint teaches it (or says that
-// none came up).
+// a practice game on a position whose next hint teaches it. Its switch turns
+// the hint's question rung ("Which cell can you fill now?") on and off.
 #include <array>
 
 #include "engine/Hint.h"
@@ -44,7 +44,10 @@ public:
     static UITextIndex AboutText(HintTechnique t);
 
 private:
+    void ShowAsks();  // the switch as the stored choice
+
     Menu* menu_ = nullptr;
+    Button* askBtn_ = nullptr;
     GameController* game_ = nullptr;
     int page_ = 0;
     Subscriptions subscriptions_;

@@ -302,8 +302,9 @@ SceneObject* BuildNewGameMenu(SceneObject* panel, std::vector<Text*>& labels) {
 void BuildPracticeMenu(SceneObject* panel, std::vector<Text*>& labels) {
     auto* practice = panel->Add<PracticeMenu>();
     RoundButton(panel, "BackBtn", {kBackX, kTopRowY}, icons::ArrowBack);
-    SceneObject* title = Child(panel, "TitleTxt", {-120, kTopRowY}, {380, 110});
-    Label(labels, UITextIndex::Practice, AddText(title, Chinese(UITextIndex::Practice), 44, Tint{ColorTypeEnum::UITextColor}));
+    // Between back and the pages, the switch of the hint's question rung: the
+    // aids of the main menu have no room left for it.
+    SwitchButton(panel, labels, "AskBtn", {-90, kTopRowY}, {470, 130}, icons::HelpOutline, UITextIndex::HintAskSwitch);
     StepButton(panel, "PrevBtn", {200, kTopRowY}, icons::ChevronLeft);
     SceneObject* page = Child(panel, "PageTxt", {315, kTopRowY}, {130, 90});
     practice->pageTxt = AddText(page, "1/11", 36, Tint{ColorTypeEnum::UITextColor}, Font::Default());

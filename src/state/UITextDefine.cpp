@@ -94,6 +94,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}：同色的两格互相可见，所以这种颜色是错的，这些格不能填{d}。",
         "{t}：这四格只有四个数字，只有{d}能重复，所以必有一格是{d}，与其中所有{d}都同行、同列或同宫的格不能填{d}。",
         "{t}：两组共有的数字只能在其中一组，所以必有一组含{d}，与两组所有{d}都同行、同列或同宫的格不能填{d}。",
+        // The switch of the hint's question rung.
+        "先考考我",
     }},
     // English
     {{
@@ -188,6 +190,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: two cells of one colour see each other, so that colour is wrong: remove {d} from its cells.",
         "{t}: four cells, four digits, and only {d} can repeat, so one is {d}: remove {d} from the cells that see all their {d}s.",
         "{t}: the digit the groups share fits only one of them, so one holds {d}: remove {d} from the cells that see all their {d}s.",
+        // The switch of the hint's question rung.
+        "Ask me first",
     }},
     // TraditionalChinese
     {{
@@ -275,6 +279,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}：同色的兩格互相可見，所以這種顏色是錯的，這些格不能填{d}。",
         "{t}：這四格只有四個數字，只有{d}能重複，所以必有一格是{d}，與其中所有{d}都同在一橫列、直行或宮的格不能填{d}。",
         "{t}：兩組共有的數字只能在其中一組，所以必有一組含{d}，與兩組所有{d}都同在一橫列、直行或宮的格不能填{d}。",
+        // The switch of the hint's question rung.
+        "先考考我",
     }},
     // Japanese
     {{
@@ -367,6 +373,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}：同じ色の2マスが互いに見えるので、その色は誤りです。その色のマスから{d}が消えます。",
         "{t}：4マスに数字は4つで、重なれるのは{d}だけなので、どれかが{d}です。その{d}すべてから見えるマスから{d}が消えます。",
         "{t}：共通の数字は片方のグループにしか入らないので、どちらかに{d}が入ります。両方の{d}すべてから見えるマスから{d}が消えます。",
+        // The switch of the hint's question rung.
+        "先に出題",
     }},
     // Korean
     {{
@@ -459,6 +467,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: 같은 색 두 칸이 서로 보므로 그 색은 틀렸습니다. 그 색의 칸에서 {d} 후보를 지웁니다.",
         "{t}: 네 칸에 숫자가 네 개뿐이고 {d}만 겹칠 수 있어 한 칸은 {d}입니다. 이들의 {d} 후보를 모두 보는 칸에서 {d} 후보를 지웁니다.",
         "{t}: 두 묶음이 함께 가진 숫자는 한쪽에만 들어가므로 한 묶음은 {d} 숫자를 가집니다. 두 묶음의 {d} 후보를 모두 보는 칸에서 {d} 후보를 지웁니다.",
+        // The switch of the hint's question rung.
+        "먼저 물어보기",
     }},
     // Spanish
     {{
@@ -555,6 +565,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: dos casillas del mismo color se ven, así que ese color es falso: el {d} se descarta en sus casillas.",
         "{t}: cuatro casillas, cuatro números y solo el {d} puede repetirse, así que una es {d}: el {d} se descarta en las casillas que ven todos sus {d}.",
         "{t}: el número que comparten los grupos solo cabe en uno, así que un grupo tiene el {d}: el {d} se descarta en las casillas que ven todos sus {d}.",
+        // The switch of the hint's question rung.
+        "Pregúntame antes",
     }},
     // French
     {{
@@ -654,6 +666,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t} : deux cases de même couleur se voient, donc cette couleur est fausse ; le {d} est exclu de ses cases.",
         "{t} : quatre cases, quatre chiffres, et seul le {d} peut se répéter, donc l'une vaut {d} ; le {d} est exclu des cases qui voient tous leurs {d}.",
         "{t} : le chiffre commun aux groupes ne va que dans l'un, donc un groupe contient le {d} ; le {d} est exclu des cases qui voient tous leurs {d}.",
+        // The switch of the hint's question rung.
+        "Demande-moi d'abord",
     }},
     // Portuguese
     {{
@@ -749,6 +763,8 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: duas casas da mesma cor se veem, então essa cor está errada: o {d} é descartado nas suas casas.",
         "{t}: quatro casas, quatro números e só o {d} pode se repetir, então uma é {d}: o {d} é descartado nas casas que veem todos os seus {d}.",
         "{t}: o número comum aos grupos só cabe num deles, então um grupo tem o {d}: o {d} é descartado nas casas que veem todos os seus {d}.",
+        // The switch of the hint's question rung.
+        "Pergunte-me antes",
     }},
 }};
 

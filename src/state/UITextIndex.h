@@ -247,6 +247,8 @@ enum class UITextIndex : int32_t {
     HintSayColourWrap,
     HintSayWXYZWing,
     HintSayAlsXz,
+    // The switch of the hint's question rung.
+    HintAskSwitch,
     UITextMAX,   // the number of texts
 };
 

@@ -2,6 +2,7 @@
 // player's session would leave it; practice by technique.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -51,6 +52,29 @@ protected:
         return out.str();
     }
 
+    // The practice panel, through the menus as a player reaches it.
+    PracticeMenu* OpenPracticePanel() {
+        board_->PadButton("MenuBtn");
+        play_->RunFor(0.8f);
+        for (const char* b : {"MainMenu/NewGameBtn", "NewGameMenu/TravelBtn", "TravelMenu/PracticeBtn"}) {
+            play_->Click(kMenu + b);
+            play_->RunFor(0.8f);
+        }
+        return play_->Get<PracticeMenu>(kMenu + "PracticeMenu");
+    }
+    // The rungs shown, pressing the hint until it has placed its digit.
+    std::vector<std::string> ClimbHint() {
+        std::vector<std::string> rungs;
+        for (int i = 0; i < 10; ++i) {
+            PressH();
+            const std::string line = Run("print-hint-rung\n");
+            if (line == "rung none\n") break;
+            rungs.push_back(line);
+        }
+        return rungs;
+    }
+
+    const std::string kMenu = "Game/SudokuPanel/NewMenu/";
     std::unique_ptr<PlayHarness> play_;
     std::unique_ptr<BoardDriver> board_;
     HintGuide* guide_ = nullptr;
@@ -138,16 +162,8 @@ TEST_F(TechniquesTest, PracticeStartsAPositionForTheTechniqueAndTouchesNoProgres
 // with its line, a page at a time; a tap on one starts its practice game.
 TEST_F(TechniquesTest, ThePracticePanelListsTheTechniquesAndStartsOne) {
     Start(kPointing);
-    const std::string menu = "Game/SudokuPanel/NewMenu/";
-    play_->Click(menu + "DoubleNumMenu/Buttons/MenuBtn");
-    play_->RunFor(0.8f);
-    play_->Click(menu + "MainMenu/NewGameBtn");
-    play_->RunFor(0.8f);
-    play_->Click(menu + "NewGameMenu/TravelBtn");
-    play_->RunFor(0.8f);
-    play_->Click(menu + "TravelMenu/PracticeBtn");
-    play_->RunFor(0.8f);
-    auto* panel = play_->Get<PracticeMenu>(menu + "PracticeMenu");
+    const std::string& menu = kMenu;
+    auto* panel = OpenPracticePanel();
     ASSERT_TRUE(panel->Object()->ActiveInHierarchy());
     EXPECT_EQ(play_->Get<Text>(menu + "PracticeMenu/Row0/NameTxt")->text, "Full house");
     EXPECT_EQ(play_->Get<Text>(menu + "PracticeMenu/Row0/AboutTxt")->text, "A unit with one empty cell takes its last digit.");
@@ -166,6 +182,49 @@ TEST_F(TechniquesTest, ThePracticePanelListsTheTechniquesAndStartsOne) {
     play_->RunFrames(2);
     EXPECT_EQ(Run("expect-mode practice\n"), "");
     EXPECT_EQ(Run("print-hint-steps\n").rfind("step pointing ", 0), 0u);
+}
+
+// `practice TECHNIQUE` for every technique of the ladder: the first hint on
+// the position teaches it (a single is the placement itself).
+TEST_F(TechniquesTest, PracticeTeachesEveryTechniqueOfTheLadder) {
+    Start(kPointing);
+    for (int i = 0; i < static_cast<int>(HintTechnique::Trial); ++i) {
+        const std::string name(Hints::Name(static_cast<HintTechnique>(i)));
+        SCOPED_TRACE(name);
+        const std::string steps = Run("practice " + name + "\nexpect-mode practice\nprint-hint-steps\n");
+        const bool single = i <= static_cast<int>(HintTechnique::HiddenSingle);
+        EXPECT_EQ(steps.rfind((single ? "place " : "step ") + name + " ", 0), 0u) << steps;
+    }
+}
+
+// The panel's switch of the question rung: on by default, a tap stores it off
+// and the next hint goes from the why to what follows; on again, it asks.
+TEST_F(TechniquesTest, ThePracticePanelsSwitchTurnsTheQuestionOffAndOn) {
+    Start(kPointing);
+    OpenPracticePanel();
+    const std::string ask = kMenu + "PracticeMenu/AskBtn";
+    EXPECT_TRUE(play_->Find(ask + "/Checkmark")->ActiveInHierarchy());
+    EXPECT_EQ(play_->Get<Text>(ask + "/Text")->text, "Ask me first");
+    play_->Click(ask);
+    play_->RunFrames(1);
+    EXPECT_EQ(play_->StoreInt("HintAsk"), 0);
+    EXPECT_FALSE(play_->Find(ask + "/Checkmark")->ActiveInHierarchy());
+    const std::string question = "Which cell can you fill now?";
+    auto asked = [&](const std::vector<std::string>& rungs) {
+        return std::any_of(rungs.begin(), rungs.end(), [&](const std::string& r) { return r.find(question) != std::string::npos; });
+    };
+    Run("practice pointing\n");
+    const std::vector<std::string> off = ClimbHint();
+    ASSERT_FALSE(off.empty());
+    EXPECT_FALSE(asked(off)) << ::testing::PrintToString(off);
+
+    OpenPracticePanel();
+    EXPECT_FALSE(play_->Find(ask + "/Checkmark")->ActiveInHierarchy()) << "as stored";
+    play_->Click(ask);
+    play_->RunFrames(1);
+    EXPECT_EQ(play_->StoreInt("HintAsk"), 1);
+    Run("practice pointing\n");
+    EXPECT_TRUE(asked(ClimbHint()));
 }
 
 // The statistics card's chart: the techniques met most, in the ladder's
@@ -205,19 +264,6 @@ TEST_F(TechniquesTest, TheStatisticsChartDrawsFoundBesideTaught) {
 // A chain's links pass behind what the cells show: no link dot on a digit of
 // the board nor inside a cell of the chain (its candidates), every link keeps
 // dots of its own between its cells, and no end's marker covers a candidate.
-// A chain's links pass behind what the cells show: no link dot on a digit of
-// the board nor inside a cell of the chain (its candidates), every link keeps
-// dots of its own between its cells, and no end's marker covers a candidate.
-TEST_F(TechniquesTest, ZZProbe) {
-    Start(kPointing);
-    for (const char* t : {"x-chain"}) {
-        std::ostringstream out, err;
-        ScriptRunner runner(play_->GetRuntime(), out, err);
-        runner.Run(std::string("practice ") + t + "\nprint-hint-steps\n");
-        std::cout << t << ": " << out.str().substr(0, 200) << "\n";
-    }
-}
-
 TEST_F(TechniquesTest, AChainsLinksLeaveDigitsAndCandidatesClear) {
     Start(kPointing);
     // A position (with the player's marks) whose next step is an x-chain on 3s,

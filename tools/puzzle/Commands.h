@@ -17,6 +17,7 @@ int RunSolve(Args args, std::istream& in);
 int RunCheck(Args args, std::istream& in);
 int RunRate(Args args, std::istream& in);
 int RunDaily(Args args);
+int RunPracticeTable(Args args);
 
 // Shared by the commands.
 void PrintUsage(std::ostream& out);

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     if (command == "check") return RunCheck(args, std::cin);
     if (command == "rate") return RunRate(args, std::cin);
     if (command == "daily") return RunDaily(args);
+    if (command == "practice-table") return RunPracticeTable(args);
 
     if (command.starts_with("-")) return UsageError("unknown option " + std::string(command));
     return UsageError("unknown command " + std::string(command));

@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Commands.h"
+#include "engine/Practice.h"
+
+namespace {
+
+struct Found {
+    std::uint64_t seed;
+    std::string code;
+};
+using Table = std::array<std::vector<Found>, kHintTechniqueCount>;
+
+// Seeds from + k, + k + jobs, ...: the first `per` positions of each technique.
+void Search(std::uint64_t from, std::uint64_t count, std::uint64_t k, std::uint64_t jobs, std::size_t per, Table& out) {
+    for (std::uint64_t i = k; i < count; i += jobs)
+        for (const auto& [t, p] : practice::Offered(from + i)) {
+            auto& list = out[static_cast<std::size_t>(t)];
+            if (list.size() < per) list.push_back({from + i, practice::Encode(p)});
+        }
+}
+
+}  // namespace
+
+// Prints the practice table (src/engine/PracticeTable.cpp): for each
+// technique, the positions of the first seeds whose walk teaches it.
+int RunPracticeTable(Args args) {
+    std::uint64_t from = 1, count = 1000, per = 4, jobs = 1;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg != "--from" && arg != "--count" && arg != "--per" && arg != "--jobs")
+            return UsageError("practice-table: unknown option " + std::string(arg));
+        if (i + 1 >= args.size()) return UsageError("practice-table: " + std::string(arg) + " needs a value");
+        const auto n = ParseUnsigned(args[++i]);
+        if (!n || (*n == 0 && arg != "--from") || *n > 100'000'000)
+            return UsageError("practice-table: " + std::string(arg) + " must be a number (not 0), not " + std::string(args[i]));
+        (arg == "--from" ? from : arg == "--count" ? count : arg == "--per" ? per : jobs) = *n;
+    }
+#ifdef __EMSCRIPTEN__
+    jobs = 1;  // no threads under node
+#endif
+    std::vector<Table> tables(jobs);
+    std::vector<std::thread> workers;
+    for (std::uint64_t k = 1; k < jobs; ++k)
+        workers.emplace_back(Search, from, count, k, jobs, per, std::ref(tables[k]));
+    Search(from, count, 0, jobs, per, tables[0]);
+    for (auto& w : workers) w.join();
+
+    std::cout << "// Made by: tessaroo-puzzle practice-table --from " << from << " --count " << count << " --per " << per
+              << "\n// Each line: a technique, then a position (seed of the puzzle it came from)\n"
+                 "// whose next hint teaches it.\n"
+                 "#include \"engine/Practice.h\"\n\nnamespace practice {\n\nnamespace {\n\nconstexpr Entry kTable[] = {\n";
+    for (int t = 0; t < kHintTechniqueCount; ++t) {
+        std::vector<Found> all;
+        for (const Table& table : tables) all.insert(all.end(), table[static_cast<std::size_t>(t)].begin(), table[static_cast<std::size_t>(t)].end());
+        std::sort(all.begin(), all.end(), [](const Found& a, const Found& b) { return a.seed < b.seed; });
+        if (all.size() > per) all.resize(per);
+        const std::string_view name = Hints::Name(static_cast<HintTechnique>(t));
+        std::cerr << name << ' ' << all.size() << '\n';
+        for (const Found& f : all) std::cout << "    {\"" << name << "\", \"" << f.code << "\"},  // " << f.seed << '\n';
+    }
+    std::cout << "};\n\n}  // namespace\n\nstd::span<const Entry> Table() { return kTable; }\n\n}  // namespace practice\n";
+    return 0;
+}
