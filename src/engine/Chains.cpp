@@ -581,6 +581,8 @@ struct Conclusion {
     std::int16_t end = -1;       // the node implied (sets), or the premise (contradiction)
     bool truth = false;
     std::int16_t premises = 0, nPremises = 0;  // into the pool of premises
+    int order = 0;  // the order found in, which breaks ties
+    std::size_t Key() const { return static_cast<std::size_t>(cell) * 512 + digits; }
 };
 
 bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& visit) {
@@ -589,8 +591,22 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
     index.fill(-1);
     // Kept between calls: the searches of a hint run many of these.
     thread_local std::vector<Implied> implied;
-    thread_local std::vector<std::uint8_t> seen(81 * 512, 0);  // (cell, digits) removed by a conclusion visited
+    // Per (cell, digits) removed, the conclusion kept: of those that remove
+    // the same only the first in the order visited is shown.
+    thread_local std::vector<int> kept(81 * 512, -1);
     std::vector<Conclusion> found;
+    int order = 0;
+    auto add = [&](Conclusion& f) {
+        f.order = order++;
+        int& at = kept[f.Key()];
+        if (at < 0) {
+            at = static_cast<int>(found.size());
+            found.push_back(f);
+            return;
+        }
+        const Conclusion& old = found[static_cast<std::size_t>(at)];
+        if (f.cost != old.cost ? f.cost < old.cost : (f.kind == 2) < (old.kind == 2)) found[static_cast<std::size_t>(at)] = f;
+    };
     std::vector<std::int16_t> pool;  // the premises of each set, one after another
     found.reserve(512);
     pool.reserve(1024);
@@ -634,7 +650,7 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             else
                 for (int x : t.unit[im.emptyUnit])
                     if (s.cand[x] & Bit(im.emptyDigit)) f.cost += im.at[static_cast<std::size_t>(NodeOf(x, im.emptyDigit))].depth;
-            found.push_back(f);
+            add(f);
         }
     // Every premise of a set (a cell's candidates, a digit's places in a unit)
     // implies the same node: it holds.
@@ -663,7 +679,7 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
                 f.premises = static_cast<std::int16_t>(first);
                 f.nPremises = static_cast<std::int16_t>(n);
                 for (int k = first; k < first + n; ++k) f.cost += of(pool[static_cast<std::size_t>(k)]).at[static_cast<std::size_t>(f.end)].depth;
-                found.push_back(f);
+                add(f);
             }
         }
     };
@@ -684,18 +700,16 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
         }
 
     // Shortest first, a set of premises before a contradiction of the same
-    // length; of conclusions that remove the same, only the first.
-    std::stable_sort(found.begin(), found.end(), [](const Conclusion& x, const Conclusion& y) {
-        return x.cost != y.cost ? x.cost < y.cost : (x.kind == 2) < (y.kind == 2);
+    // length, then in the order found.
+    std::sort(found.begin(), found.end(), [](const Conclusion& x, const Conclusion& y) {
+        if (x.cost != y.cost) return x.cost < y.cost;
+        if ((x.kind == 2) != (y.kind == 2)) return y.kind == 2;
+        return x.order < y.order;
     });
-    std::vector<int> marked;
+    for (const Conclusion& f : found) kept[f.Key()] = -1;
     bool stopped = false;
     ChainProof proof;
     for (const Conclusion& f : found) {
-        const std::size_t key = static_cast<std::size_t>(f.cell) * 512 + f.digits;
-        if (seen[key]) continue;
-        seen[key] = 1;
-        marked.push_back(static_cast<int>(key));
         proof.branches.clear();
         proof.premises.clear();
         if (f.kind == 2) {
@@ -724,7 +738,6 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             break;
         }
     }
-    for (int key : marked) seen[static_cast<std::size_t>(key)] = 0;
     return stopped;
 }
 
