@@ -1,6 +1,7 @@
 #include "board/HintGuide.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -224,9 +225,8 @@ constexpr int kLeastSize = 33;
 
 // A sentence longer than one rung holds, cut in two after the clause mark
 // nearest its middle (a full stop, comma, colon or semicolon of either
-// width), or else
-// at the space nearest it; neither part less than a third of the whole.
-// Whole when it fits or has no such place.
+// width), or else at the space nearest it; neither part less than a third of
+// the whole. Whole when it fits or has no such place.
 std::vector<std::string> Split(const std::string& text) {
     const float total = HalfWidths(text);
     if (total <= kRungHalfWidths) return {text};
@@ -753,19 +753,71 @@ void HintGuide::Draw(const Drawing& d) {
             if (i == 0 || d.chain[i - 1].branch != link.branch) AddCell(ends, link.from);
             if (i + 1 == d.chain.size() || d.chain[i + 1].branch != link.branch) AddCell(ends, link.to);
         }
+        // A link passes behind what the cells show: not over the candidates of
+        // the chain's cells nor over a digit of a cell it crosses.
+        const Vec2 first = centre(0), next = centre(1);
+        const float pitch = std::hypot(next.x - first.x, next.y - first.y);
+        std::array<float, 81> clear{};  // half the side of the square kept clear, in cells
+        if (const GameModel* game = Game())
+            for (int c = 0; c < 81; ++c)
+                if (game->Digit(c / 9, c % 9)) clear[static_cast<std::size_t>(c)] = 0.32f;
+        for (int c : d.pattern) clear[static_cast<std::size_t>(c)] = 0.42f;
+        for (const HintLink& link : d.chain)
+            for (int c : {link.from, link.to}) clear[static_cast<std::size_t>(c)] = 0.42f;
+        auto hidden = [&](Vec2 p) {
+            for (int c = 0; c < 81; ++c) {
+                const float half = clear[static_cast<std::size_t>(c)] * pitch;
+                const Vec2 m = centre(c);
+                if (half > 0 && std::abs(p.x - m.x) < half && std::abs(p.y - m.y) < half) return true;
+            }
+            return false;
+        };
         for (const HintLink& link : d.chain) {
             if (link.from == link.to) continue;
             const Vec2 a = centre(link.from), b = centre(link.to);
             // About one dot per third of a cell when strong, per cell when weak.
             const float length = std::hypot(b.x - a.x, b.y - a.y);
             const int n = std::max(4, static_cast<int>(length / (link.strong ? 40.0f : 110.0f)));
-            for (int i = 1; i < n && used + ends.size() < dots.size(); ++i) {
-                const float t = static_cast<float>(i) / static_cast<float>(n);
-                dot(a + (b - a) * t, link.strong ? 16.0f : 14.0f, ink);
+            // The stretches left clear, found in small steps along the link; each
+            // keeps the dots of the link's rhythm that fall in it, or one in its middle.
+            const int samples = std::max(16, static_cast<int>(length / (pitch * 0.04f)));
+            auto place = [&](float t0, float t1) {
+                bool any = false;
+                for (int i = 1; i < n; ++i) {
+                    const float t = static_cast<float>(i) / static_cast<float>(n);
+                    if (t < t0 || t > t1 || used + ends.size() >= dots.size()) continue;
+                    dot(a + (b - a) * t, link.strong ? 16.0f : 14.0f, ink);
+                    any = true;
+                }
+                if (!any && used + ends.size() < dots.size()) dot(a + (b - a) * ((t0 + t1) / 2), link.strong ? 16.0f : 14.0f, ink);
+            };
+            float start = -1;
+            for (int k = 0; k <= samples; ++k) {
+                const float t = static_cast<float>(k) / static_cast<float>(samples);
+                const bool open = !hidden(a + (b - a) * t);
+                if (open && start < 0) start = t;
+                if (!open && start >= 0) {
+                    place(start, t - 1.0f / static_cast<float>(samples));
+                    start = -1;
+                }
             }
+            if (start >= 0) place(start, 1);
         }
-        const Vec2 corner{36, 36};
-        for (int c : ends) dot(centre(c) + corner, 28, loss);
+        // An end's marker takes a corner whose candidate the rung does not draw there.
+        auto shows = [&](int c, int digit) {
+            auto at = [&](const HintCandidate& x) { return x.cell == c && x.digit == digit; };
+            return std::any_of(d.uses.begin(), d.uses.end(), at) || std::any_of(d.struck.begin(), d.struck.end(), at);
+        };
+        constexpr std::pair<int, Vec2> kCorners[] = {{3, {36, 36}}, {1, {-36, 36}}, {9, {36, -36}}, {7, {-36, -36}}};
+        for (int c : ends) {
+            Vec2 corner = kCorners[0].second;
+            for (const auto& [digit, at] : kCorners)
+                if (!shows(c, digit)) {
+                    corner = at;
+                    break;
+                }
+            dot(centre(c) + corner, 28, loss);
+        }
     }
 }
 

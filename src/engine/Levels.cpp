@@ -55,7 +55,7 @@ bool LevelMaker::Step(long maxDraws) {
         if (core_.Step(maxDraws)) check_.emplace(core_.getPuzGrid(), gate_);
         return false;
     }
-    if (!check_->Step(kGateSteps)) return false;
+    if (!check_->Step(check_->OnFullLadder() ? kFullLadderGateSteps : kGateSteps)) return false;
     if (check_->Passed()) {
         done_ = true;
     } else {

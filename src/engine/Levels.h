@@ -32,6 +32,7 @@ public:
     // Up to `maxSteps` rating steps; true once the verdict is in.
     bool Step(int maxSteps);
     bool Passed() const { return passed_; }
+    bool OnFullLadder() const { return full_; }
 
 private:
     Grid puzzle_;
@@ -49,6 +50,9 @@ public:
     // Rating steps per slice while a draw is checked: most are singles, and the
     // slice takes a few tenths of a millisecond at most.
     static constexpr int kGateSteps = 64;
+    // On the full ladder fewer: there one step can search every chain and
+    // forcing chain of a stuck position, a millisecond or more.
+    static constexpr int kFullLadderGateSteps = 8;
     // Unique draws turned down before the next full grid is completed: a grid
     // whose unique draws are mostly easy cannot hold a level up for long.
     static constexpr int kTurnedDownPerGrid = 8;

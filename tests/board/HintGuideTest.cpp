@@ -439,11 +439,11 @@ TEST(HintLadder, EveryRungReadsWholeInEveryLanguage) {
                                   rung.kind == HintRung::Kind::Restore;
                 EXPECT_EQ(rung.text.empty(), acts) << "language " << lang << ": " << Hints::Describe(h);
                 EXPECT_EQ(rung.text.find('{'), std::string::npos) << "language " << lang << ": " << rung.text;
-                // A long why cut in two is cut at a clause, never right after the name.
-                for (const char* bare : {":", "\xEF\xBC\x9A"})
-                    EXPECT_FALSE(rung.text.size() >= std::strlen(bare) &&
-                                 rung.text.compare(rung.text.size() - std::strlen(bare), std::string::npos, bare) == 0)
-                        << "language " << lang << ": " << rung.text;
+                // A long why cut in two is cut at a clause (the colon before
+                // what a pattern removes is one), never right after the name.
+                for (const std::string& name : names)
+                    for (const char* bare : {":", "\xEF\xBC\x9A"})
+                        EXPECT_NE(rung.text, name + bare) << "language " << lang;
                 const bool drawn = rung.kind == HintRung::Kind::Why &&
                                    (rung.step < 0 || !h.steps[static_cast<size_t>(rung.step)].cells.empty());
                 for (const std::string& name : names)

@@ -115,6 +115,12 @@ const std::vector<Case>& Cases() {
              Only(s, Row(1), 5, {At(1, 0), At(1, 3)});
          },
          {{At(1, 0), 9}, {At(1, 3), 9}}, 4},
+        {"unique rectangle, the two extra digits differ", Technique::UniqueRectangle,
+         [](State& s) {
+             Holds(s, At(0, 0), {5, 9}), Holds(s, At(0, 3), {5, 9});
+             Holds(s, At(1, 0), {5, 7, 9}), Holds(s, At(1, 3), {5, 8, 9});
+         },
+         {}},
         {"unique rectangle over four boxes", Technique::UniqueRectangle,
          [](State& s) { Holds(s, At(0, 0), {5, 9}), Holds(s, At(0, 3), {5, 9}), Holds(s, At(4, 0), {5, 9}); }, {}},
         // Rows 1 and 5 on columns 2 and 7, row 5's extra 6 at (5,8) in box 5.

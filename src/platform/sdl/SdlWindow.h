@@ -105,7 +105,7 @@ private:
 #endif
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // offscreen: the picture drawn into
+    SDL_Surface* surface_ = nullptr;  // offscreen, and the browser's 2D path: the picture drawn into
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderBackend> backend_;
     Options options_;
