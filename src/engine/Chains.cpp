@@ -425,25 +425,27 @@ public:
         : s_(s), places_(places), open_(places), live_(cells), dynamic_(dynamic), out_(out), w_(WT()) {}
 
     void Run(int premise) {
-        Set(premise, true, kPremise, -1, -1);
+        Set(premise / 9, premise % 9 + 1, true, kPremise, -1, -1);
         // Only true nodes wait: a false one takes its effect as it is set.
         while (head_ < tail_ && !stop_) {
             const int node = queue_[static_cast<std::size_t>(head_++)], c = node / 9, d = node % 9 + 1;
             const Mask b = Bit(d);
-            for (Mask m = static_cast<Mask>(s_.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) Set(NodeOf(c, Lowest(m)), false, kWeak, node, -1);
+            for (Mask m = static_cast<Mask>(s_.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) Set(c, Lowest(m), false, kWeak, node, -1);
             // The peers that still hold d, lowest first.
             const Words& peers = w_.peers[static_cast<std::size_t>(c)];
             const Words& live = live_[static_cast<std::size_t>(d)];
-            for (std::uint64_t m = peers.lo & live.lo; m; m &= m - 1) Set(NodeOf(std::countr_zero(m), d), false, kWeak, node, -1);
-            for (std::uint64_t m = peers.hi & live.hi; m; m &= m - 1) Set(NodeOf(64 + std::countr_zero(m), d), false, kWeak, node, -1);
+            for (std::uint64_t m = peers.lo & live.lo; m; m &= m - 1) Set(std::countr_zero(m), d, false, kWeak, node, -1);
+            for (std::uint64_t m = peers.hi & live.hi; m; m &= m - 1) Set(64 + std::countr_zero(m), d, false, kWeak, node, -1);
         }
     }
 
 private:
-    void Set(int node, bool truth, Rule rule, int parent, int unit) {
+    // Digit d of cell cell made true or false.
+    void Set(int cell, int d, bool truth, Rule rule, int parent, int unit) {
         if (stop_) return;
-        const std::size_t c = static_cast<std::size_t>(node / 9);
-        const Mask b = static_cast<Mask>(1u << (node % 9));
+        const std::size_t c = static_cast<std::size_t>(cell);
+        const Mask b = Bit(d);
+        const int node = NodeOf(cell, d);
         if ((truth ? out_.on : out_.off)[c] & b) return;
         int depth = 0;
         switch (rule) {
@@ -468,8 +470,8 @@ private:
                                                   static_cast<std::int16_t>(depth), rule, static_cast<std::int8_t>(unit)};
         if (truth) queue_[static_cast<std::size_t>(tail_++)] = static_cast<std::int16_t>(node);
         else {
-            live_[static_cast<std::size_t>(node % 9 + 1)].Reset(static_cast<int>(c));
-            TakenOff(static_cast<int>(c), node % 9 + 1);
+            live_[static_cast<std::size_t>(d)].Reset(cell);
+            TakenOff(cell, d);
         }
     }
 
@@ -482,7 +484,7 @@ private:
             stop_ = true;
             return;
         }
-        if (Single(left) && (dynamic_ || Single(static_cast<Mask>(s_.cand[c] & (s_.cand[c] - 1))))) Set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
+        if (Single(left) && (dynamic_ || Single(static_cast<Mask>(s_.cand[c] & (s_.cand[c] - 1))))) Set(c, Lowest(left), true, kNaked, -1, -1);
         for (int u : w_.unitsOf[static_cast<std::size_t>(c)]) {
             const int open = --open_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)];
             if (open == 0 && !stop_) {
@@ -495,8 +497,8 @@ private:
             // The one place left: the lowest cell of the unit still holding d.
             const Words& cells = w_.units[static_cast<std::size_t>(u)];
             const Words& live = live_[static_cast<std::size_t>(d)];
-            if (const std::uint64_t lo = cells.lo & live.lo) Set(NodeOf(std::countr_zero(lo), d), true, kHidden, -1, u);
-            else if (const std::uint64_t hi = cells.hi & live.hi) Set(NodeOf(64 + std::countr_zero(hi), d), true, kHidden, -1, u);
+            if (const std::uint64_t lo = cells.lo & live.lo) Set(std::countr_zero(lo), d, true, kHidden, -1, u);
+            else if (const std::uint64_t hi = cells.hi & live.hi) Set(64 + std::countr_zero(hi), d, true, kHidden, -1, u);
         }
     }
 
