@@ -225,9 +225,8 @@ constexpr int kLeastSize = 33;
 
 // A sentence longer than one rung holds, cut in two after the clause mark
 // nearest its middle (a full stop, comma, colon or semicolon of either
-// width), or else
-// at the space nearest it; neither part less than a third of the whole.
-// Whole when it fits or has no such place.
+// width), or else at the space nearest it; neither part less than a third of
+// the whole. Whole when it fits or has no such place.
 std::vector<std::string> Split(const std::string& text) {
     const float total = HalfWidths(text);
     if (total <= kRungHalfWidths) return {text};
@@ -804,8 +803,21 @@ void HintGuide::Draw(const Drawing& d) {
             }
             if (start >= 0) place(start, 1);
         }
-        const Vec2 corner{36, 36};
-        for (int c : ends) dot(centre(c) + corner, 28, loss);
+        // An end's marker takes a corner whose candidate the rung does not draw there.
+        auto shows = [&](int c, int digit) {
+            auto at = [&](const HintCandidate& x) { return x.cell == c && x.digit == digit; };
+            return std::any_of(d.uses.begin(), d.uses.end(), at) || std::any_of(d.struck.begin(), d.struck.end(), at);
+        };
+        constexpr std::pair<int, Vec2> kCorners[] = {{3, {36, 36}}, {1, {-36, 36}}, {9, {36, -36}}, {7, {-36, -36}}};
+        for (int c : ends) {
+            Vec2 corner = kCorners[0].second;
+            for (const auto& [digit, at] : kCorners)
+                if (!shows(c, digit)) {
+                    corner = at;
+                    break;
+                }
+            dot(centre(c) + corner, 28, loss);
+        }
     }
 }
 

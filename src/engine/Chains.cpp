@@ -320,11 +320,15 @@ enum Rule : std::int8_t { kPremise, kWeak, kNaked, kHidden };
 // Everything a premise implies, and how each node was reached.
 struct Implied {
     std::array<Mask, 81> on{}, off{};
-    std::array<std::int16_t, 729> parent{};  // the weak link's true node
-    std::array<std::int8_t, 729> rule{};
-    std::array<std::int8_t, 729> unit{};  // the hidden single's unit
-    std::array<std::int16_t, 729> seq{};
-    std::array<std::int16_t, 729> depth{};  // the longest way from the premise
+    // How a node was reached, together as they are written together.
+    struct Reached {
+        std::int16_t parent;  // the weak link's true node
+        std::int16_t seq;
+        std::int16_t depth;   // the longest way from the premise
+        std::int8_t rule;
+        std::int8_t unit;     // the hidden single's unit
+    };
+    std::array<Reached, 729> at;  // valid for the nodes set in on or off
     // The first contradiction: a node made both true and false (`clash`, its
     // second reason in the fields below), a cell left without a digit
     // (`emptyCell`), or a unit without a place for a digit (`emptyUnit`, `emptyDigit`).
@@ -415,9 +419,9 @@ private:
         const Mask b = static_cast<Mask>(1u << (node % 9));
         if ((truth ? out_.on : out_.off)[c] & b) return;
         int depth = 0;
-        Reasons(s_, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out_.depth[static_cast<std::size_t>(p)] + 1); });
+        Reasons(s_, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out_.at[static_cast<std::size_t>(p)].depth + 1); });
         if ((truth ? out_.off : out_.on)[c] & b) {
-            out_.clashDepth = depth + out_.depth[static_cast<std::size_t>(node)];
+            out_.clashDepth = depth + out_.at[static_cast<std::size_t>(node)].depth;
             out_.clash = node;
             out_.clashRule = rule;
             out_.clashParent = static_cast<std::int16_t>(parent);
@@ -426,11 +430,8 @@ private:
         }
         (truth ? out_.on : out_.off)[c] |= b;
         if (!truth) live_[static_cast<std::size_t>(node % 9 + 1)].reset(c);
-        out_.depth[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(depth);
-        out_.rule[static_cast<std::size_t>(node)] = rule;
-        out_.parent[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(parent);
-        out_.unit[static_cast<std::size_t>(node)] = static_cast<std::int8_t>(unit);
-        out_.seq[static_cast<std::size_t>(node)] = static_cast<std::int16_t>(seq_++);
+        out_.at[static_cast<std::size_t>(node)] = {static_cast<std::int16_t>(parent), static_cast<std::int16_t>(seq_++),
+                                                  static_cast<std::int16_t>(depth), rule, static_cast<std::int8_t>(unit)};
         if (truth) queue_[static_cast<std::size_t>(tail_++)] = static_cast<std::int16_t>(node);
         else TakenOff(static_cast<int>(c), node % 9 + 1);
     }
@@ -489,9 +490,9 @@ struct Tracer {
         const std::size_t key = static_cast<std::size_t>(node * 2 + truth);
         if (in[key]) return;
         in[key] = 1;
-        nodes.emplace_back(im.seq[static_cast<std::size_t>(node)], node * 2 + truth);
-        Reasons(s, node, static_cast<Rule>(im.rule[static_cast<std::size_t>(node)]), im.parent[static_cast<std::size_t>(node)],
-                im.unit[static_cast<std::size_t>(node)], [&](int p, bool pt) { Add(p, pt); });
+        nodes.emplace_back(im.at[static_cast<std::size_t>(node)].seq, node * 2 + truth);
+        Reasons(s, node, static_cast<Rule>(im.at[static_cast<std::size_t>(node)].rule), im.at[static_cast<std::size_t>(node)].parent,
+                im.at[static_cast<std::size_t>(node)].unit, [&](int p, bool pt) { Add(p, pt); });
     }
     std::vector<ChainLink> Links() {
         std::sort(nodes.begin(), nodes.end());
@@ -499,8 +500,8 @@ struct Tracer {
         for (const auto& [seq, key] : nodes) {
             const int node = key / 2;
             const bool truth = key & 1;
-            Reasons(s, node, static_cast<Rule>(im.rule[static_cast<std::size_t>(node)]), im.parent[static_cast<std::size_t>(node)],
-                    im.unit[static_cast<std::size_t>(node)], [&](int p, bool pt) { out.push_back({Node(p, pt), Node(node, truth)}); });
+            Reasons(s, node, static_cast<Rule>(im.at[static_cast<std::size_t>(node)].rule), im.at[static_cast<std::size_t>(node)].parent,
+                    im.at[static_cast<std::size_t>(node)].unit, [&](int p, bool pt) { out.push_back({Node(p, pt), Node(node, truth)}); });
         }
         return out;
     }
@@ -528,11 +529,31 @@ std::vector<ChainLink> ContradictionBranch(const State& s, const Implied& im) {
     return out;
 }
 
+// A conclusion before it is traced: what it removes (one cell's digits),
+// where its premises are, and the cost that orders it.
+struct Conclusion {
+    int cost = 0;
+    std::int8_t kind = 0;        // 0 a cell's candidates, 1 a digit's places in a unit, 2 a contradiction
+    std::int8_t unit = -1;
+    std::uint8_t start = 0;      // the cell named first
+    std::uint8_t cell = 0;       // the cell that loses `digits`
+    Mask digits = 0;
+    std::int16_t end = -1;       // the node implied (sets), or the premise (contradiction)
+    bool truth = false;
+    std::int16_t premises = 0, nPremises = 0;  // into the pool of premises
+};
+
 bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& visit) {
     const auto& t = T();
     std::array<int, 729> index;
     index.fill(-1);
+    // Kept between calls: the searches of a hint run many of these.
     thread_local std::vector<Implied> implied;
+    thread_local std::vector<std::uint8_t> seen(81 * 512, 0);  // (cell, digits) removed by a conclusion visited
+    std::vector<Conclusion> found;
+    std::vector<std::int16_t> pool;  // the premises of each set, one after another
+    found.reserve(512);
+    pool.reserve(1024);
     const Places places = PlacesOf(s);
     std::array<Cells, 10> cells{};  // per digit, the cells that hold it
     for (int c = 0; c < 81; ++c)
@@ -551,39 +572,34 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
         }
     auto of = [&](int node) -> const Implied& { return implied[static_cast<std::size_t>(index[static_cast<std::size_t>(node)])]; };
 
-    std::vector<Found> found;
     // A candidate that leads to a contradiction is false.
     for (int c = 0; c < 81; ++c)
         for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) {
             const int node = NodeOf(c, Lowest(m));
             const Implied& im = of(node);
             if (!im.Contradiction()) continue;
-            Found f;
-            f.start = c;
+            Conclusion f;
+            f.start = f.cell = static_cast<std::uint8_t>(c);
             f.kind = 2;
+            f.end = static_cast<std::int16_t>(node);
+            f.digits = Bit(node % 9 + 1);
             // As for a set of premises: the lengths of the ways to its end added.
             if (im.clash >= 0) f.cost = im.clashDepth;
             else if (im.emptyCell >= 0)
                 for (Mask e = s.cand[im.emptyCell]; e; e &= static_cast<Mask>(e - 1))
-                    f.cost += im.depth[static_cast<std::size_t>(NodeOf(im.emptyCell, Lowest(e)))];
+                    f.cost += im.at[static_cast<std::size_t>(NodeOf(im.emptyCell, Lowest(e)))].depth;
             else
                 for (int x : t.unit[im.emptyUnit])
-                    if (s.cand[x] & Bit(im.emptyDigit)) f.cost += im.depth[static_cast<std::size_t>(NodeOf(x, im.emptyDigit))];
-            f.trace = [&s, &im, node](ChainProof& proof) {
-                proof.premises.push_back(Node(node, true));
-                proof.branches.push_back(ContradictionBranch(s, im));
-                return true;
-            };
-            AddElim(f.elims, s, c, Bit(node % 9 + 1));
-            found.push_back(std::move(f));
+                    if (s.cand[x] & Bit(im.emptyDigit)) f.cost += im.at[static_cast<std::size_t>(NodeOf(x, im.emptyDigit))].depth;
+            found.push_back(f);
         }
     // Every premise of a set (a cell's candidates, a digit's places in a unit)
     // implies the same node: it holds.
-    auto common = [&](const std::vector<int>& premises, int start, int unit) {
+    auto common = [&](int first, int n, int start, int unit) {
         std::array<Mask, 81> on, off;
         on.fill(kAll), off.fill(kAll);
-        for (int p : premises) {
-            const Implied& im = of(p);
+        for (int k = first; k < first + n; ++k) {
+            const Implied& im = of(pool[static_cast<std::size_t>(k)]);
             if (im.Contradiction()) return;
             for (int c = 0; c < 81; ++c) on[c] &= im.on[c], off[c] &= im.off[c];
         }
@@ -591,42 +607,82 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             for (Mask m = static_cast<Mask>(on[c] | off[c]); m; m &= static_cast<Mask>(m - 1)) {
                 const int d = Lowest(m);
                 const bool truth = on[c] & Bit(d);
-                Found f;
-                f.start = start;
+                const Mask gone = static_cast<Mask>(s.cand[c] & (truth ? ~Bit(d) : Bit(d)));
+                if (!gone) continue;
+                Conclusion f;
+                f.start = static_cast<std::uint8_t>(start);
                 f.kind = unit >= 0;
-                f.unit = unit;
-                if (truth) AddElim(f.elims, s, c, static_cast<Mask>(s.cand[c] & ~Bit(d)));
-                else AddElim(f.elims, s, c, Bit(d));
-                if (f.elims.empty()) continue;
-                const int end = NodeOf(c, d);
-                for (int p : premises) f.cost += of(p).depth[static_cast<std::size_t>(end)];
-                f.trace = [&s, &of, premises, end, truth](ChainProof& proof) {
-                    for (int p : premises) {
-                        Tracer tr{s, of(p)};
-                        tr.Add(end, truth);
-                        proof.premises.push_back(Node(p, true));
-                        proof.branches.push_back(tr.Links());
-                    }
-                    return true;
-                };
-                found.push_back(std::move(f));
+                f.unit = static_cast<std::int8_t>(unit);
+                f.cell = static_cast<std::uint8_t>(c);
+                f.digits = gone;
+                f.end = static_cast<std::int16_t>(NodeOf(c, d));
+                f.truth = truth;
+                f.premises = static_cast<std::int16_t>(first);
+                f.nPremises = static_cast<std::int16_t>(n);
+                for (int k = first; k < first + n; ++k) f.cost += of(pool[static_cast<std::size_t>(k)]).at[static_cast<std::size_t>(f.end)].depth;
+                found.push_back(f);
             }
         }
     };
     for (int c = 0; c < 81; ++c) {
         if (Count(s.cand[c]) < 2) continue;
-        std::vector<int> premises;
-        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) premises.push_back(NodeOf(c, Lowest(m)));
-        common(premises, c, -1);
+        const int first = static_cast<int>(pool.size());
+        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) pool.push_back(static_cast<std::int16_t>(NodeOf(c, Lowest(m))));
+        common(first, static_cast<int>(pool.size()) - first, c, -1);
     }
     for (int u = 0; u < 27; ++u)
         for (int d = 1; d <= 9; ++d) {
-            std::vector<int> premises;
+            const int first = static_cast<int>(pool.size());
             for (int c : t.unit[u])
-                if (s.cand[c] & Bit(d)) premises.push_back(NodeOf(c, d));
-            if (premises.size() >= 2) common(premises, premises.front() / 9, u);
+                if (s.cand[c] & Bit(d)) pool.push_back(static_cast<std::int16_t>(NodeOf(c, d)));
+            const int n = static_cast<int>(pool.size()) - first;
+            if (n >= 2) common(first, n, pool[static_cast<std::size_t>(first)] / 9, u);
+            else pool.resize(static_cast<std::size_t>(first));
         }
-    return VisitAll(technique, found, visit);
+
+    // Shortest first, a set of premises before a contradiction of the same
+    // length; of conclusions that remove the same, only the first.
+    std::stable_sort(found.begin(), found.end(), [](const Conclusion& x, const Conclusion& y) {
+        return x.cost != y.cost ? x.cost < y.cost : (x.kind == 2) < (y.kind == 2);
+    });
+    std::vector<int> marked;
+    bool stopped = false;
+    ChainProof proof;
+    for (const Conclusion& f : found) {
+        const std::size_t key = static_cast<std::size_t>(f.cell) * 512 + f.digits;
+        if (seen[key]) continue;
+        seen[key] = 1;
+        marked.push_back(static_cast<int>(key));
+        proof.branches.clear();
+        proof.premises.clear();
+        if (f.kind == 2) {
+            proof.premises.push_back(Node(f.end, true));
+            proof.branches.push_back(ContradictionBranch(s, of(f.end)));
+        } else {
+            for (int k = f.premises; k < f.premises + f.nPremises; ++k) {
+                const int p = pool[static_cast<std::size_t>(k)];
+                Tracer tr{s, of(p)};
+                tr.Add(f.end, f.truth);
+                proof.premises.push_back(Node(p, true));
+                proof.branches.push_back(tr.Links());
+            }
+        }
+        Deduction ded;
+        ded.technique = technique;
+        ded.start = f.start;
+        ded.kind = f.kind;
+        ded.unit = f.unit;
+        ded.AddElimination(f.cell, f.digits);
+        ded.digits = f.digits;
+        ded.digit = Lowest(f.digits);
+        ded.proof = &proof;
+        if (visit(ded)) {
+            stopped = true;
+            break;
+        }
+    }
+    for (int key : marked) seen[static_cast<std::size_t>(key)] = 0;
+    return stopped;
 }
 
 }  // namespace

@@ -399,8 +399,8 @@ bool Holds(const Single& single, const State& s) {
 }
 
 // The same pattern: a chain by its digits and ends, either way round (the
-// path between may differ on another position), anything else by its cells; `exact` also by
-// its units (a subset may stand in a line and in a zone at once).
+// path between may differ on another position), anything else by its cells;
+// `exact` also by its units (a subset may stand in a line and a zone at once).
 bool SamePattern(const HintStep& a, const HintStep& b, bool exact) {
     if (a.technique != b.technique || a.kind != b.kind || a.digit != b.digit || a.digits != b.digits ||
         a.cells.empty() || b.cells.empty())

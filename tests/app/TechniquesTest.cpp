@@ -203,30 +203,60 @@ TEST_F(TechniquesTest, TheStatisticsChartDrawsFoundBesideTaught) {
 }
 
 // A chain's links pass behind what the cells show: no link dot on a digit of
-// the board nor inside a cell of the chain (its candidates), and every link
-// keeps dots of its own between its cells.
+// the board nor inside a cell of the chain (its candidates), every link keeps
+// dots of its own between its cells, and no end's marker covers a candidate.
+// A chain's links pass behind what the cells show: no link dot on a digit of
+// the board nor inside a cell of the chain (its candidates), every link keeps
+// dots of its own between its cells, and no end's marker covers a candidate.
+TEST_F(TechniquesTest, ZZProbe) {
+    Start(kPointing);
+    for (const char* t : {"x-chain"}) {
+        std::ostringstream out, err;
+        ScriptRunner runner(play_->GetRuntime(), out, err);
+        runner.Run(std::string("practice ") + t + "\nprint-hint-steps\n");
+        std::cout << t << ": " << out.str().substr(0, 200) << "\n";
+    }
+}
+
 TEST_F(TechniquesTest, AChainsLinksLeaveDigitsAndCandidatesClear) {
     Start(kPointing);
-    const std::string steps = Run("practice nice-loop\nprint-hint-steps\n");
+    // A position (with the player's marks) whose next step is an x-chain on 3s,
+    // the digit drawn in the corner an end's marker once took.
+    const std::string steps = Run(
+        "open P1nYkQV1BmBbYCsUektJrcB4joGBFbOGUcwr4xlmkhYyFgrNGKkKJ4MmJqI5IyIlGrobQ0CmA8Dpyr7EQ2DgXIKkK0WOMI4h4TwvAckDGTsjYKyYim\n"
+        "print-hint-steps\n");
     guide_ = play_->Get<HintGuide>("Game/SudokuPanel/HintBand");
     std::vector<int> chain;
-    const std::size_t at = steps.find("pattern=", steps.find("step nice-loop "));
+    const std::size_t at = steps.find("pattern=", steps.find("step x-chain "));
     ASSERT_NE(at, std::string::npos) << steps;
     std::istringstream cells(steps.substr(at + 8, steps.find(' ', at) - at - 8));
     for (std::string rc; std::getline(cells, rc, ';');) chain.push_back(std::stoi(rc) * 9 + std::stoi(rc.substr(2)));
     PressH();
     PressH();
-    ASSERT_NE(guide_->RungLine().find("Nice loop"), std::string::npos) << guide_->RungLine();
+    ASSERT_NE(guide_->RungLine().find("X-chain"), std::string::npos) << guide_->RungLine();
     auto centre = [&](int c) { return board_->Cell(c / 9, c % 9)->Object()->WorldPosition(); };
     const float pitch = std::hypot(centre(1).x - centre(0).x, centre(1).y - centre(0).y);
     auto within = [&](Vec2 p, int c, float half) {
         return std::abs(p.x - centre(c).x) < half * pitch && std::abs(p.y - centre(c).y) < half * pitch;
     };
+    // The candidates the rung draws, where they are.
+    std::vector<Vec2> drawn;
+    for (int c = 0; c < 81; ++c)
+        if (SceneObject* cands = board_->Cell(c / 9, c % 9)->Object()->Child("HintCands"))
+            for (const auto& slot : cands->Children())
+                if (slot->ActiveInHierarchy()) drawn.push_back(slot->WorldPosition());
+    ASSERT_FALSE(drawn.empty());
     int dots = 0;
     for (const auto& dot : play_->Find("Game/SudokuPanel/SudokuGrid/HintLinks")->Children()) {
-        if (!dot->ActiveInHierarchy() || dot->size.x > 20) continue;  // the chain's end markers sit in a corner
-        ++dots;
+        if (!dot->ActiveInHierarchy()) continue;
         const Vec2 p = dot->WorldPosition();
+        if (dot->size.x > 20) {  // an end's marker, in a corner of its cell
+            for (Vec2 q : drawn)
+                EXPECT_FALSE(std::abs(p.x - q.x) < 0.25f * pitch && std::abs(p.y - q.y) < 0.25f * pitch)
+                    << "an end's marker on a drawn candidate";
+            continue;
+        }
+        ++dots;
         for (int c : chain) EXPECT_FALSE(within(p, c, 0.4f)) << "a dot inside chain cell " << c;
         for (int c = 0; c < 81; ++c)
             if (board_->Model()->Digit(c / 9, c % 9)) EXPECT_FALSE(within(p, c, 0.3f)) << "a dot on the digit of cell " << c;
