@@ -100,6 +100,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, size_t maxSpriteTextu
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
     sprites_.Clear();
     texts_.Clear();
     solids_.Clear();
@@ -123,6 +124,41 @@ void SdlRenderBackend::BeginArea(int widthPx, int heightPx, Color clear, PixelRe
     clips_.push_back(area);
     baseClips_ = 1;
     ApplyClip();
+}
+
+bool SdlRenderBackend::BeginBackdrop(int widthPx, int heightPx, Color clear) {
+    // A GPU draws the layers beneath as fast as it would copy them.
+    if (!software_ || !SDL_RenderTargetSupported(renderer_) || widthPx <= 0 || heightPx <= 0) return false;
+    if (backdrop_ && (backdropW_ != widthPx || backdropH_ != heightPx)) {
+        SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
+    }
+    if (!backdrop_) {
+        backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
+        if (!backdrop_) return false;
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        backdropW_ = widthPx;
+        backdropH_ = heightPx;
+    }
+    SDL_SetRenderTarget(renderer_, backdrop_);
+    const bool areas = recordAreas_;
+    recordAreas_ = false;  // not on the screen
+    Begin(widthPx, heightPx, clear);
+    recordAreas_ = areas;
+    return true;
+}
+
+void SdlRenderBackend::EndBackdrop() {
+    End();
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+bool SdlRenderBackend::DrawBackdrop(PixelRect area) {
+    if (!backdrop_) return false;
+    clearPending_ = false;  // the backdrop holds the clear
+    const int x = int(std::floor(area.x)), y = int(std::floor(area.y));
+    const SDL_Rect r{x, y, int(std::ceil(area.x + area.w)) - x, int(std::ceil(area.y + area.h)) - y};
+    return SDL_RenderCopy(renderer_, backdrop_, &r, &r) == 0;
 }
 
 void SdlRenderBackend::End() {
@@ -233,12 +269,13 @@ void SdlRenderBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
                 SDL_Texture* t =
                     SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
                 if (t) {
+                    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);  // the backdrop, while it is drawn
                     SDL_SetRenderTarget(renderer_, t);
                     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
                     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
                     SDL_RenderClear(renderer_);
                     DrawNineSlice(*c, side, b, {0, cx, w - cx, w}, {0, cy, h - cy, h}, Color(1, 1, 1), true);
-                    SDL_SetRenderTarget(renderer_, nullptr);
+                    SDL_SetRenderTarget(renderer_, previous);
                     ApplyClip();
                     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
                     // c may have moved to the front of the cache; it is not used again.
