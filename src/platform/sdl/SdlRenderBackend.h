@@ -153,6 +153,8 @@ private:
     bool recordAreas_ = false;
     std::vector<PixelRect> areas_;
     Color clear_;
+    // Cache keys, kept so that building one allocates nothing.
+    std::string spriteKey_, composeKey_, solidKey_, tintKey_, textKey_;
     SDL_Texture* backdrop_ = nullptr;
     int backdropW_ = 0, backdropH_ = 0;
 };
