@@ -149,6 +149,7 @@ void SdlAudioBackend::Close() {
 }
 
 bool SdlAudioBackend::Reopen() {
+    const Uint64 start = SDL_GetPerformanceCounter();
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         Log::Warning(std::string("audio: cannot open the audio device again (") + Mix_GetError() + ")");
         return false;
@@ -172,6 +173,8 @@ bool SdlAudioBackend::Reopen() {
     device_ = FindDevice();
     open_ = true;
     if (device_ && paused_) SDL_PauseAudioDevice(device_, 1);
+    const double ms = 1000.0 * double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    Log::Debug("audio: the device is open again in " + std::to_string(int(std::lround(ms))) + " ms");
     return true;
 }
 
