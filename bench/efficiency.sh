@@ -19,6 +19,8 @@
 # "Easy" at once so that it shows a board too (its intro_cpu includes that).
 # SHOTS=DIR keeps a screenshot of each at the end; RENDERERS="auto gpu" are the
 # --renderer choices measured ("default": none given, for an older build).
+# BEFORE=BUILD_DIR measures that build's tessaroo too (before-auto and
+# before-muted, --renderer auto), in the same run, for a change's before and after.
 #
 #   bench/efficiency.sh BUILD_DIR [RUNS=1] [IDLE=60] [TYPE=20] [INTRO=8]
 set -euo pipefail
@@ -127,6 +129,10 @@ for run in $(seq 1 "$RUNS"); do
     sed -n "s/^frames=/  tessaroo-$renderer frames=/p" "$work/tessaroo-$renderer.log"
   done
   measure tessaroo-muted "$cx" "$cy" "$BIN" --data-dir "$work/data-muted" --size 540x960 --renderer auto
+  if [ -n "${BEFORE:-}" ]; then
+    measure before-auto "$cx" "$cy" "$BEFORE/tessaroo" --data-dir "$work/data" --size 540x960 --renderer auto
+    measure before-muted "$cx" "$cy" "$BEFORE/tessaroo" --data-dir "$work/data-muted" --size 540x960 --renderer auto
+  fi
   HOME=$work/home-$run XDG_DATA_HOME=$work/home-$run/data XDG_CONFIG_HOME=$work/home-$run/config \
     measure gnome-sudoku 369 204 "$PEER"
 done
@@ -154,6 +160,11 @@ awk '
       row("idle, % of a core (gpu)", idle["tessaroo-gpu"], idle[g], "")
     }
     if (n["tessaroo-muted"]) row("idle, music muted, % of a core", idle["tessaroo-muted"], idle[g], "<= 2x")
+    if (n["before-auto"]) {
+      row("before: typing, % of a core (auto)", type["before-auto"], type[g], "")
+      row("before: idle, % of a core (auto)", idle["before-auto"], idle[g], "")
+    }
+    if (n["before-muted"]) row("before: idle, music muted", idle["before-muted"], idle[g], "")
   }' "$work/figures.txt"
 
 # Closing note, one run each on the development machine (Xvfb, llvmpipe, 15

@@ -1,13 +1,14 @@
-// The hint against the frame: each of the 450 bank puzzles followed from its
-// start, hint by hint. A position's whole ladder is the hint with every rung
-// worded (each elimination step located, the single, the entry). Reports the
-// worst, its ratio to the 2 ms budget, to a 60 Hz frame and to rating the
-// whole puzzle.
+// The hint against the frame: each of the 450 bank puzzles, and apart the
+// hard puzzles kept for the hint's walk, followed from its start, hint by
+// hint. A position's whole ladder is the hint with every rung worded (each
+// elimination step located, the single, the entry). Reports the worst, its
+// ratio to the 2 ms budget, to a 60 Hz frame and to rating the whole puzzle.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,24 +27,43 @@ struct Position {
     Grid givens, board, solution;
 };
 
-const std::vector<Position>& Positions() {
+// Every position of a puzzle's walk, the hint's digit entered each time.
+void AddWalk(std::vector<Position>& out, const std::string& name, const Grid& g) {
+    SudokuCore core(3);
+    const Grid solution = core.solve(Matrix::FromGrid(g)).front().toGrid();
+    Grid board = g;
+    for (int entered = 0;; ++entered) {
+        const Hint h = Hints::Find(g, board, solution);
+        if (h.kind == Hint::Kind::None) break;
+        out.push_back({name + " +" + std::to_string(entered), g, board, solution});
+        board[h.Row()][h.Col()] = h.digit;
+    }
+}
+
+const std::vector<Position>& BankPositions() {
     static const std::vector<Position> all = [] {
         static const char* kNames[] = {"easy", "medium", "hard", "unfair", "extreme"};
         std::vector<Position> out;
-        SudokuCore core(3);
         for (int level = 1; level <= 5; ++level)
-            for (int i = 0; i < tess::Bank::GetLength(static_cast<tess::StandardLevel>(level - 1)); ++i) {
-                const Grid g = *tess::Bank::GetSodoku(level, i);
-                const Grid solution = core.solve(Matrix::FromGrid(g)).front().toGrid();
-                Grid board = g;
-                const std::string name = std::string(kNames[level - 1]) + " " + std::to_string(i);
-                for (int entered = 0;; ++entered) {
-                    const Hint h = Hints::Find(g, board, solution);
-                    if (h.kind == Hint::Kind::None) break;
-                    out.push_back({name + " +" + std::to_string(entered), g, board, solution});
-                    board[h.Row()][h.Col()] = h.digit;
-                }
-            }
+            for (int i = 0; i < tess::Bank::GetLength(static_cast<tess::StandardLevel>(level - 1)); ++i)
+                AddWalk(out, std::string(kNames[level - 1]) + " " + std::to_string(i), *tess::Bank::GetSodoku(level, i));
+        return out;
+    }();
+    return all;
+}
+
+// The hard puzzles of the hint's walk, one a line, "." an empty cell.
+const std::vector<Position>& HardPositions() {
+    static const std::vector<Position> all = [] {
+        std::vector<Position> out;
+        std::ifstream in(std::string(TESS_SOURCE_DIR) + "/tests/bank/hard-puzzles.txt");
+        int n = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.size() < 81 || line[0] == '#') continue;
+            Grid g{};
+            for (int c = 0; c < 81; ++c) g[c / 9][c % 9] = line[c] >= '1' && line[c] <= '9' ? line[c] - '0' : 0;
+            AddWalk(out, "hard " + std::to_string(n++), g);
+        }
         return out;
     }();
     return all;
@@ -53,8 +73,7 @@ double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(
 
 // Each iteration times every position; a position's time is its best over
 // the iterations (a busy machine only ever adds), the worst is the largest.
-void BM_HintWorstLadderOfTheBank(benchmark::State& state) {
-    const auto& positions = Positions();
+void WorstLadder(benchmark::State& state, const std::vector<Position>& positions) {
     std::vector<double> best(positions.size(), 1e18);
     double total = 0, rateOfWorst = 0;
     long n = 0;
@@ -89,7 +108,10 @@ void BM_HintWorstLadderOfTheBank(benchmark::State& state) {
     state.counters["worst/rate"] = rateOfWorst > 0 ? worst / rateOfWorst : 0;
     state.SetLabel("worst at " + where);
 }
+void BM_HintWorstLadderOfTheBank(benchmark::State& state) { WorstLadder(state, BankPositions()); }
+void BM_HintWorstLadderOfTheHardSets(benchmark::State& state) { WorstLadder(state, HardPositions()); }
 BENCHMARK(BM_HintWorstLadderOfTheBank)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HintWorstLadderOfTheHardSets)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

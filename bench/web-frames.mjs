@@ -12,7 +12,7 @@
 //
 // and after each run the figures against the blank page: the intro's CPU-s
 // beyond a blank page's over as long, and the ticking board's CPU over the
-// blank page's.
+// blank page's (counted as at least half a percent of a core).
 //
 //   node bench/web-frames.mjs WEB_BUILD [RUNS=1] [IDLE=10] [TICK=10]
 // TESS_RENDERER=webgl|software chooses the page's renderer (?renderer=; by
@@ -133,7 +133,9 @@ try {
     await sleep(1000);
     await phase('paused', () => sleep(idleS * 1000));
     await tap('Game/SudokuPanel/StatusLine/PauseBtn');  // the next run's intro starts on a running game
-    const perSecond = total(blank) / idleS;
+    // Below half a percent of a core a blank page's figure is the processes'
+    // housekeeping and their clocks' 10 ms steps: it counts as that much.
+    const perSecond = Math.max(total(blank) / idleS, 0.005);
     console.log(JSON.stringify({
       summary: renderer || 'auto', throttle, drawsIn2d: await page.evaluate(() => !!Module.tessCanvas2d),
       introBeyondBlank: +(total(intro) - perSecond * introMs / 1000).toFixed(3),

@@ -391,88 +391,130 @@ Places PlacesOf(const State& s) {
     return p;
 }
 
+// Cell sets as two words, for the propagation's inner loop.
+struct Words {
+    std::uint64_t lo = 0, hi = 0;
+    void Reset(int c) { (c < 64 ? lo : hi) &= ~(1ULL << (c & 63)); }
+};
+
+struct WordTables {
+    std::array<Words, 81> peers{};
+    std::array<Words, 27> units{};
+    std::array<std::array<std::uint8_t, 3>, 81> unitsOf{};  // row, column, zone
+    WordTables() {
+        const auto& t = T();
+        auto add = [](Words& w, int c) { (c < 64 ? w.lo : w.hi) |= 1ULL << (c & 63); };
+        for (int c = 0; c < 81; ++c) {
+            for (int p : t.peers[c]) add(peers[static_cast<std::size_t>(c)], p);
+            unitsOf[static_cast<std::size_t>(c)] = {static_cast<std::uint8_t>(RowUnit(c)), static_cast<std::uint8_t>(ColUnit(c)),
+                                                    static_cast<std::uint8_t>(ZoneUnit(c))};
+        }
+        for (int u = 0; u < 27; ++u)
+            for (int c : t.unit[u]) add(units[static_cast<std::size_t>(u)], c);
+    }
+};
+
+const WordTables& WT() {
+    static const WordTables w;
+    return w;
+}
+
 class Propagator {
 public:
-    Propagator(const State& s, const Places& places, const std::array<Cells, 10>& cells, bool dynamic, Implied& out)
-        : s_(s), places_(places), open_(places), live_(cells), dynamic_(dynamic), out_(out) {}
+    Propagator(const State& s, const Places& places, const std::array<Words, 10>& cells, bool dynamic, Implied& out)
+        : s_(s), places_(places), open_(places), live_(cells), dynamic_(dynamic), out_(out), w_(WT()) {}
 
     void Run(int premise) {
-        Set(premise, true, kPremise, -1, -1);
+        Set(premise / 9, premise % 9 + 1, true, kPremise, -1, -1);
         // Only true nodes wait: a false one takes its effect as it is set.
-        while (head_ < tail_ && !out_.Contradiction()) {
+        while (head_ < tail_ && !stop_) {
             const int node = queue_[static_cast<std::size_t>(head_++)], c = node / 9, d = node % 9 + 1;
             const Mask b = Bit(d);
-            for (Mask m = static_cast<Mask>(s_.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) Set(NodeOf(c, Lowest(m)), false, kWeak, node, -1);
-            // The peers that still hold d, as words of the cells' set.
-            const Cells open = PeerSets()[static_cast<std::size_t>(c)] & live_[static_cast<std::size_t>(d)];
-            static const Cells kLow{~0ULL};
-            const std::uint64_t words[2] = {(open & kLow).to_ullong(), (open >> 64).to_ullong()};
-            for (int w = 0; w < 2; ++w)
-                for (std::uint64_t m = words[w]; m; m &= m - 1) Set(NodeOf(64 * w + std::countr_zero(m), d), false, kWeak, node, -1);
+            for (Mask m = static_cast<Mask>(s_.cand[c] & ~b); m; m &= static_cast<Mask>(m - 1)) Set(c, Lowest(m), false, kWeak, node, -1);
+            // The peers that still hold d, lowest first.
+            const Words& peers = w_.peers[static_cast<std::size_t>(c)];
+            const Words& live = live_[static_cast<std::size_t>(d)];
+            for (std::uint64_t m = peers.lo & live.lo; m; m &= m - 1) Set(std::countr_zero(m), d, false, kWeak, node, -1);
+            for (std::uint64_t m = peers.hi & live.hi; m; m &= m - 1) Set(64 + std::countr_zero(m), d, false, kWeak, node, -1);
         }
     }
 
 private:
-    void Set(int node, bool truth, Rule rule, int parent, int unit) {
-        if (out_.Contradiction()) return;
-        const std::size_t c = static_cast<std::size_t>(node / 9);
-        const Mask b = static_cast<Mask>(1u << (node % 9));
+    // Digit d of cell cell made true or false.
+    void Set(int cell, int d, bool truth, Rule rule, int parent, int unit) {
+        if (stop_) return;
+        const std::size_t c = static_cast<std::size_t>(cell);
+        const Mask b = Bit(d);
+        const int node = NodeOf(cell, d);
         if ((truth ? out_.on : out_.off)[c] & b) return;
         int depth = 0;
-        Reasons(s_, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out_.at[static_cast<std::size_t>(p)].depth + 1); });
+        switch (rule) {
+            case kWeak: depth = out_.at[static_cast<std::size_t>(parent)].depth + 1; break;
+            case kNaked:
+            case kHidden:
+                Reasons(s_, node, rule, parent, unit, [&](int p, bool) { depth = std::max<int>(depth, out_.at[static_cast<std::size_t>(p)].depth + 1); });
+                break;
+            case kPremise: break;
+        }
         if ((truth ? out_.off : out_.on)[c] & b) {
             out_.clashDepth = depth + out_.at[static_cast<std::size_t>(node)].depth;
             out_.clash = node;
             out_.clashRule = rule;
             out_.clashParent = static_cast<std::int16_t>(parent);
             out_.clashUnit = static_cast<std::int8_t>(unit);
+            stop_ = true;
             return;
         }
         (truth ? out_.on : out_.off)[c] |= b;
-        if (!truth) live_[static_cast<std::size_t>(node % 9 + 1)].reset(c);
         out_.at[static_cast<std::size_t>(node)] = {static_cast<std::int16_t>(parent), static_cast<std::int16_t>(seq_++),
                                                   static_cast<std::int16_t>(depth), rule, static_cast<std::int8_t>(unit)};
         if (truth) queue_[static_cast<std::size_t>(tail_++)] = static_cast<std::int16_t>(node);
-        else TakenOff(static_cast<int>(c), node % 9 + 1);
+        else {
+            live_[static_cast<std::size_t>(d)].Reset(cell);
+            TakenOff(cell, d);
+        }
     }
 
     // Digit d gone from cell c: a cell or a unit it empties is a
     // contradiction; one it leaves with one digit or place gives a single.
     void TakenOff(int c, int d) {
-        const Mask b = Bit(d);
         const Mask left = static_cast<Mask>(s_.cand[c] & ~out_.off[static_cast<std::size_t>(c)]);
         if (!left) {
             out_.emptyCell = c;
+            stop_ = true;
             return;
         }
-        if (Single(left) && (dynamic_ || Single(static_cast<Mask>(s_.cand[c] & (s_.cand[c] - 1))))) Set(NodeOf(c, Lowest(left)), true, kNaked, -1, -1);
-        for (int u : {RowUnit(c), ColUnit(c), ZoneUnit(c)}) {
+        if (Single(left) && (dynamic_ || Single(static_cast<Mask>(s_.cand[c] & (s_.cand[c] - 1))))) Set(c, Lowest(left), true, kNaked, -1, -1);
+        for (int u : w_.unitsOf[static_cast<std::size_t>(c)]) {
             const int open = --open_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)];
-            if (open == 0 && !out_.Contradiction()) {
+            if (open == 0 && !stop_) {
                 out_.emptyUnit = u;
                 out_.emptyDigit = d;
+                stop_ = true;
                 return;
             }
             if (open != 1 || !(dynamic_ || places_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)] == 2)) continue;
-            for (int x : T().unit[u])
-                if ((s_.cand[x] & b) && !(out_.off[static_cast<std::size_t>(x)] & b)) {
-                    Set(NodeOf(x, d), true, kHidden, -1, u);
-                    break;
-                }
+            // The one place left: the lowest cell of the unit still holding d.
+            const Words& cells = w_.units[static_cast<std::size_t>(u)];
+            const Words& live = live_[static_cast<std::size_t>(d)];
+            if (const std::uint64_t lo = cells.lo & live.lo) Set(std::countr_zero(lo), d, true, kHidden, -1, u);
+            else if (const std::uint64_t hi = cells.hi & live.hi) Set(64 + std::countr_zero(hi), d, true, kHidden, -1, u);
         }
     }
 
     const State& s_;
     const Places& places_;
     Places open_;  // the places not yet taken away
-    std::array<Cells, 10> live_;  // per digit, the cells that hold it and have not lost it
+    std::array<Words, 10> live_;  // per digit, the cells that hold it and have not lost it
     bool dynamic_;
+    bool stop_ = false;  // a contradiction is found
     Implied& out_;
+    const WordTables& w_;
     std::array<std::int16_t, 729> queue_;
     int head_ = 0, tail_ = 0, seq_ = 0;
 };
 
-void Propagate(const State& s, const Places& places, const std::array<Cells, 10>& cells, int premise, bool dynamic, Implied& out) {
+void Propagate(const State& s, const Places& places, const std::array<Words, 10>& cells, int premise, bool dynamic, Implied& out) {
     Propagator(s, places, cells, dynamic, out).Run(premise);
 }
 
@@ -541,6 +583,8 @@ struct Conclusion {
     std::int16_t end = -1;       // the node implied (sets), or the premise (contradiction)
     bool truth = false;
     std::int16_t premises = 0, nPremises = 0;  // into the pool of premises
+    int order = 0;  // the order found in, which breaks ties
+    std::size_t Key() const { return static_cast<std::size_t>(cell) * 512 + digits; }
 };
 
 bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& visit) {
@@ -549,15 +593,32 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
     index.fill(-1);
     // Kept between calls: the searches of a hint run many of these.
     thread_local std::vector<Implied> implied;
-    thread_local std::vector<std::uint8_t> seen(81 * 512, 0);  // (cell, digits) removed by a conclusion visited
+    // Per (cell, digits) removed, the conclusion kept: of those that remove
+    // the same only the first in the order visited is shown.
+    thread_local std::vector<int> kept(81 * 512, -1);
     std::vector<Conclusion> found;
+    int order = 0;
+    auto add = [&](Conclusion& f) {
+        f.order = order++;
+        int& at = kept[f.Key()];
+        if (at < 0) {
+            at = static_cast<int>(found.size());
+            found.push_back(f);
+            return;
+        }
+        const Conclusion& old = found[static_cast<std::size_t>(at)];
+        if (f.cost != old.cost ? f.cost < old.cost : (f.kind == 2) < (old.kind == 2)) found[static_cast<std::size_t>(at)] = f;
+    };
     std::vector<std::int16_t> pool;  // the premises of each set, one after another
     found.reserve(512);
     pool.reserve(1024);
     const Places places = PlacesOf(s);
-    std::array<Cells, 10> cells{};  // per digit, the cells that hold it
+    std::array<Words, 10> cells{};  // per digit, the cells that hold it
     for (int c = 0; c < 81; ++c)
-        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) cells[static_cast<std::size_t>(Lowest(m))].set(static_cast<std::size_t>(c));
+        for (Mask m = s.cand[c]; m; m &= static_cast<Mask>(m - 1)) {
+            Words& w = cells[static_cast<std::size_t>(Lowest(m))];
+            (c < 64 ? w.lo : w.hi) |= 1ULL << (c & 63);
+        }
     int count = 0;
     for (int c = 0; c < 81; ++c) count += Count(s.cand[c]);
     if (static_cast<int>(implied.size()) < count) implied.resize(static_cast<std::size_t>(count));
@@ -591,7 +652,7 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             else
                 for (int x : t.unit[im.emptyUnit])
                     if (s.cand[x] & Bit(im.emptyDigit)) f.cost += im.at[static_cast<std::size_t>(NodeOf(x, im.emptyDigit))].depth;
-            found.push_back(f);
+            add(f);
         }
     // Every premise of a set (a cell's candidates, a digit's places in a unit)
     // implies the same node: it holds.
@@ -620,7 +681,7 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
                 f.premises = static_cast<std::int16_t>(first);
                 f.nPremises = static_cast<std::int16_t>(n);
                 for (int k = first; k < first + n; ++k) f.cost += of(pool[static_cast<std::size_t>(k)]).at[static_cast<std::size_t>(f.end)].depth;
-                found.push_back(f);
+                add(f);
             }
         }
     };
@@ -641,18 +702,16 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
         }
 
     // Shortest first, a set of premises before a contradiction of the same
-    // length; of conclusions that remove the same, only the first.
-    std::stable_sort(found.begin(), found.end(), [](const Conclusion& x, const Conclusion& y) {
-        return x.cost != y.cost ? x.cost < y.cost : (x.kind == 2) < (y.kind == 2);
+    // length, then in the order found.
+    std::sort(found.begin(), found.end(), [](const Conclusion& x, const Conclusion& y) {
+        if (x.cost != y.cost) return x.cost < y.cost;
+        if ((x.kind == 2) != (y.kind == 2)) return y.kind == 2;
+        return x.order < y.order;
     });
-    std::vector<int> marked;
+    for (const Conclusion& f : found) kept[f.Key()] = -1;
     bool stopped = false;
     ChainProof proof;
     for (const Conclusion& f : found) {
-        const std::size_t key = static_cast<std::size_t>(f.cell) * 512 + f.digits;
-        if (seen[key]) continue;
-        seen[key] = 1;
-        marked.push_back(static_cast<int>(key));
         proof.branches.clear();
         proof.premises.clear();
         if (f.kind == 2) {
@@ -681,7 +740,6 @@ bool Forcing(const State& s, bool dynamic, Technique technique, const Visit& vis
             break;
         }
     }
-    for (int key : marked) seen[static_cast<std::size_t>(key)] = 0;
     return stopped;
 }
 

@@ -419,6 +419,9 @@ bool SamePattern(const HintStep& a, const HintStep& b, bool exact) {
 std::optional<HintStep> Refind(const HintStep& step, const State& s) {
     std::optional<HintStep> same, moved;
     techniques::Find(Rated(step.technique), s, [&](const Deduction& d) {
+        // Every step of a pattern carries its technique, variant and digits:
+        // a pattern that differs there is not worth wording.
+        if (Named(d) != step.technique || d.kind != step.kind || d.digit != step.digit || d.digits != step.digits) return false;
         for (HintStep& x : Steps(d, s)) {
             if (SamePattern(x, step, true)) {
                 same = std::move(x);

@@ -56,6 +56,8 @@ public:
     virtual void SetMute(int voice, bool mute) = 0;
     virtual bool IsPlaying(int voice) const = 0;
     virtual void Advance(float /*dt*/) {}  // the null backend ends voices by clip length
+    // The app is in the background: nothing sounds until it is back.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 // What the null backend records for each Start.

@@ -194,21 +194,40 @@ void DrawList::SwapFrame(DrawList& other) {
     std::swap(incomplete_, other.incomplete_);
 }
 
-void DrawList::Replay(RenderBackend& to, const PixelRect* area) const {
+namespace {
+
+void Send(RenderBackend& to, const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Sprite: to.DrawSprite(c.sprite, c.rect, c.color, c.border); break;
+        case DrawCommand::Kind::Rect: to.DrawRect(c.rect, c.color); break;
+        case DrawCommand::Kind::Text: to.DrawText(c.name, c.font, c.border, c.rect, c.align, c.wrap, c.color); break;
+        case DrawCommand::Kind::PushClip: to.PushClip(c.rect); break;
+        case DrawCommand::Kind::PopClip: to.PopClip(); break;
+    }
+}
+
+}  // namespace
+
+void DrawList::Replay(RenderBackend& to, const PixelRect* area, size_t backdrop) const {
     if (area) to.BeginArea(width_, height_, clear_, *area);
     else to.Begin(width_, height_, clear_);
-    for (const DrawCommand& c : commands_) {
+    if (!area) backdrop = 0;
+    backdrop = std::min(backdrop, commands_.size());
+    if (backdrop > 0 && !to.DrawBackdrop(*area)) backdrop = 0;
+    for (size_t i = backdrop; i < commands_.size(); ++i) {
+        const DrawCommand& c = commands_[i];
         // Outside the area it changes nothing: not sent at all.
         if (area && c.kind <= DrawCommand::Kind::Text && Empty(Intersect(c.bounds, *area))) continue;
-        switch (c.kind) {
-            case DrawCommand::Kind::Sprite: to.DrawSprite(c.sprite, c.rect, c.color, c.border); break;
-            case DrawCommand::Kind::Rect: to.DrawRect(c.rect, c.color); break;
-            case DrawCommand::Kind::Text: to.DrawText(c.name, c.font, c.border, c.rect, c.align, c.wrap, c.color); break;
-            case DrawCommand::Kind::PushClip: to.PushClip(c.rect); break;
-            case DrawCommand::Kind::PopClip: to.PopClip(); break;
-        }
+        Send(to, c);
     }
     to.End();
+}
+
+bool DrawList::DrawBackdropOf(RenderBackend& to, size_t count) const {
+    if (!to.BeginBackdrop(width_, height_, clear_)) return false;
+    for (size_t i = 0; i < count && i < commands_.size(); ++i) Send(to, commands_[i]);
+    to.EndBackdrop();
+    return true;
 }
 
 namespace {

@@ -74,8 +74,13 @@ public:
     void SwapFrame(DrawList& other);
 
     // Sends the commands to `to`: the whole frame, or with `area` only what
-    // falls inside it (BeginArea).
-    void Replay(RenderBackend& to, const PixelRect* area = nullptr) const;
+    // falls inside it (BeginArea). With `backdrop`, the first that many
+    // commands are the backend's backdrop (DrawBackdropOf) and the area is
+    // copied from it.
+    void Replay(RenderBackend& to, const PixelRect* area = nullptr, size_t backdrop = 0) const;
+    // Draws the first `count` commands, which must leave no clip open, into
+    // the backend's backdrop; false when it keeps none.
+    bool DrawBackdropOf(RenderBackend& to, size_t count) const;
 
     // Where the pictures of two lists can differ, in whole window pixels: at
     // most kMaxAreas rectangles, none when nowhere. Changes far apart (the

@@ -137,7 +137,8 @@ struct Drawer {
 
     void Draw(const SceneObject& o, float alphaMul, const Place& parent) {
         if (!o.ActiveSelf() || o.IsDestroyed()) return;
-        const Vec2 ws = o.WorldScale();
+        // The scale is handed down too, not walked up to the root for each object.
+        const Vec2 ws = o.Parent() ? o.scale * parent.scale : o.scale;
         if (ws.x == 0 || ws.y == 0) return;  // nothing below is visible either
         Vec2 local = o.position;
         if (!(o.anchor.x == 0 && o.anchor.y == 0)) local = local + o.anchor * parent.size;

@@ -33,6 +33,16 @@ public:
     }
     // The target holds the last frame's picture until the next is drawn.
     virtual bool KeepsPicture() const { return false; }
+    // A backdrop: the picture of a frame's first commands (what stays while
+    // cells change beneath nothing), kept off screen by a backend that
+    // KeepsPicture(), so that a frame drawn in areas copies it in place of
+    // drawing those layers again. BeginBackdrop starts drawing into it (false
+    // when the backend keeps none); the commands and EndBackdrop follow.
+    // DrawBackdrop, right after BeginArea, puts the area's part of it (false
+    // when there is none: the area is drawn from the clear up).
+    virtual bool BeginBackdrop(int /*widthPx*/, int /*heightPx*/, Color /*clear*/) { return false; }
+    virtual void EndBackdrop() {}
+    virtual bool DrawBackdrop(PixelRect /*area*/) { return false; }
     virtual void DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) = 0;  // sprite may be null
     virtual void DrawRect(PixelRect dst, Color color) = 0;
     virtual void DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box, TextAlign align,

@@ -190,8 +190,10 @@ void Runtime::Render(RenderBackend& backend) {
         // Each area is drawn afresh from the clear up, so areas that
         // overlap still give the same picture.
         lastDrawnPixels_ = 0;
-        for (const PixelRect& area : DrawList::Damage(drawn_, frame_)) {
-            frame_.Replay(backend, &area);
+        const auto areas = DrawList::Damage(drawn_, frame_);
+        const size_t backdrop = areas.empty() ? 0 : Backdrop(backend);
+        for (const PixelRect& area : areas) {
+            frame_.Replay(backend, &area, backdrop);
             lastDrawnPixels_ += double(area.w) * double(area.h);
         }
     } else {
@@ -207,6 +209,39 @@ void Runtime::Render(RenderBackend& backend) {
         frameScreens_ = lastDrawnPixels_ / std::max(1.0, double(width_) * double(height_));
         frameCpuMs_ += FrameStats::ThreadCpuMs() - start;
     }
+}
+
+size_t Runtime::Backdrop(RenderBackend& backend) {
+    // Fewer layers than this cost less to draw than to keep.
+    constexpr size_t kFewest = 3;
+    const auto& now = frame_.Commands();
+    const auto& before = drawn_.Commands();
+    const bool kept = backdropOn_ == &backend && backdropW_ == frame_.WidthPx() && backdropH_ == frame_.HeightPx() &&
+                      backdropClear_ == frame_.Clear();
+    if (kept && backdrop_.size() <= now.size() && std::equal(backdrop_.begin(), backdrop_.end(), now.begin()))
+        return backdrop_.size();
+    // What this frame and the one before begin with stays, likely, while
+    // what follows changes; no further than the backdrop before reached, so
+    // that one that moves back and forth settles on what never changes.
+    size_t limit = std::min(now.size(), before.size());
+    if (kept) limit = std::min(limit, backdrop_.size());
+    size_t n = 0, open = 0, depth = 0;
+    for (; n < limit && now[n] == before[n] && (!kept || now[n] == backdrop_[n]); ++n) {
+        if (now[n].kind == DrawCommand::Kind::PushClip) ++depth;
+        if (now[n].kind == DrawCommand::Kind::PopClip && depth > 0) --depth;
+        if (depth == 0) open = n + 1;  // the backdrop leaves no clip open
+    }
+    n = open;
+    backdrop_.clear();
+    backdropOn_ = nullptr;
+    if (n < kFewest || !frame_.DrawBackdropOf(backend, n)) return 0;
+    backdrop_.assign(now.begin(), now.begin() + long(n));
+    backdropOn_ = &backend;
+    backdropW_ = frame_.WidthPx();
+    backdropH_ = frame_.HeightPx();
+    backdropClear_ = frame_.Clear();
+    lastDrawnPixels_ += double(width_) * double(height_);
+    return n;
 }
 
 bool Runtime::NeedsRedraw() {

@@ -141,6 +141,10 @@ private:
     // Records the frame into frame_; fromCache: measuring only what the
     // backend drawn to measured before (DrawList::SetMeasureFromCache).
     void Record(bool fromCache);
+    // How many of frame_'s first commands the backend's backdrop holds, made
+    // anew when those both this frame and the one drawn last begin with
+    // changed; 0 for none.
+    size_t Backdrop(RenderBackend& backend);
     double DueUnlessChanged() const;  // NextFrameDue as if the picture had not changed
     // Sooner than this, the next frame due is run at its time anyway.
     static constexpr double kSettleAtOnceSeconds = 0.1;
@@ -163,6 +167,10 @@ private:
     DrawList frame_, drawn_;
     bool recorded_ = false;
     const RenderBackend* drawnTo_ = nullptr;
+    std::vector<DrawCommand> backdrop_;  // the commands in backdropOn_'s backdrop
+    const RenderBackend* backdropOn_ = nullptr;
+    int backdropW_ = 0, backdropH_ = 0;
+    Color backdropClear_;
     double lastDrawnPixels_ = 0;
     // Figures: the frame being measured, the whole run, the current period.
     bool frameOpen_ = false, frameDrawn_ = false;

@@ -59,9 +59,10 @@ bool IsOpening(char32_t c) {
     return std::find(std::begin(kOpening), std::end(kOpening), c) != std::end(kOpening);
 }
 
+// A number stays on the line of the word before it ("row 7", "remove 6").
 bool CanBreakBefore(char32_t prev, char32_t c) {
     if (!prev || IsSpace(c) || IsClosing(c)) return false;
-    if (IsSpace(prev)) return true;
+    if (IsSpace(prev)) return c < U'0' || c > U'9';
     if (IsOpening(prev)) return false;
     if (IsHangul(c) || IsHangul(prev)) return false;
     if (prev == U'-') return true;

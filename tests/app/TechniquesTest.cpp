@@ -305,7 +305,7 @@ TEST_F(TechniquesTest, AChainsLinksLeaveDigitsAndCandidatesClear) {
         ++dots;
         for (int c : chain) EXPECT_FALSE(within(p, c, 0.4f)) << "a dot inside chain cell " << c;
         for (int c = 0; c < 81; ++c)
-            if (board_->Model()->Digit(c / 9, c % 9)) EXPECT_FALSE(within(p, c, 0.3f)) << "a dot on the digit of cell " << c;
+            EXPECT_FALSE(board_->Model()->Digit(c / 9, c % 9) && within(p, c, 0.3f)) << "a dot on the digit of cell " << c;
     }
     EXPECT_GE(dots, static_cast<int>(chain.size()) - 1);
 }

@@ -1,6 +1,6 @@
 // Line breaking by script: wherever a label breaks, Korean and Latin break at
-// spaces only, Chinese and Japanese between characters but never before
-// closing punctuation nor after opening punctuation.
+// spaces only, and never before a number; Chinese and Japanese between
+// characters but never before closing punctuation nor after opening punctuation.
 #include "platform/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +43,7 @@ TEST(TextLayout, LinesBreakByEachScriptsRule) {
     const Case cases[] = {
         {"Korean", "이 칸에는 3행에 들어갈 수 있는 숫자가 하나뿐입니다.", true},
         {"Latin", "Hidden single: in row 3, the digit 4 fits only here.", true},
+        {"Latin list", "Look at the cells with few candidates in row 7, box 8 and box 9.", true},
         {"Japanese", "ヒドゥンシングル：第3行では、4が入るのはここだけです。次は「この列」を見てください。", false},
         {"Chinese", "排除法：在第3行中，4只能填在这里（见「高亮」的格子）。", false},
     };
@@ -58,6 +59,8 @@ TEST(TextLayout, LinesBreakByEachScriptsRule) {
             std::string joined;
             for (size_t i = 0; i < lines.size(); ++i) {
                 EXPECT_FALSE(i > 0 && StartsWithAny(lines[i], closing)) << "line " << i << ": " << lines[i];
+                EXPECT_FALSE(i > 0 && k.atSpacesOnly && lines[i][0] >= '0' && lines[i][0] <= '9')
+                    << "a number parted from its word, line " << i << ": " << lines[i];
                 EXPECT_FALSE(i + 1 < lines.size() && EndsWithAny(lines[i], opening)) << "line " << i << ": " << lines[i];
                 if (i > 0 && k.atSpacesOnly) joined += ' ';
                 joined += lines[i];

@@ -127,29 +127,85 @@ SdlAudioBackend::SdlAudioBackend(int frequency, unsigned short format, int chann
     // Signed samples (the device's format is always 16-bit signed here): silence is zero.
     silence_.assign(size_t(kSilenceFrames) * size_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8), 0);
     silenceChunk_ = Mix_QuickLoad_RAW(silence_.data(), Uint32(silence_.size()));
-    // SDL_mixer (2.6) does not name the device it opened; it is the one open
-    // device (ids from 2: 1 is the legacy one, which SDL_LockAudio and
-    // SDL_PauseAudio act on).
-    for (SDL_AudioDeviceID id = 2; id < 64 && !device_; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
+    device_ = FindDevice();
     if (!device_) Log::Warning("audio: the mixer's device was not found; it stays running");
 }
 
-SdlAudioBackend::~SdlAudioBackend() {
+unsigned SdlAudioBackend::FindDevice() {
+    // SDL_mixer (2.6) does not name the device it opened; it is the one open
+    // device (ids from 2: 1 is the legacy one, which SDL_LockAudio and
+    // SDL_PauseAudio act on). Ids are not reused, so a reopened one is further on.
+    for (SDL_AudioDeviceID id = 2; id < 4096; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    return 0;
+}
+
+void SdlAudioBackend::Close() {
     Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
+    device_ = 0;
+    open_ = false;
+}
+
+bool SdlAudioBackend::Reopen() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
+        Log::Warning(std::string("audio: cannot open the audio device again (") + Mix_GetError() + ")");
+        return false;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (frequency != frequency_ || format != format_ || channels != channels_) {
+        // Another format: the converted copies no longer fit.
+        Log::Warning("audio: the device opened again in another format; clips are converted anew");
+        for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+        chunks_.clear();
+        if (silenceChunk_) Mix_FreeChunk(silenceChunk_);
+        frequency_ = frequency;
+        format_ = format;
+        channels_ = channels;
+        silence_.assign(size_t(kSilenceFrames) * size_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8), 0);
+        silenceChunk_ = Mix_QuickLoad_RAW(silence_.data(), Uint32(silence_.size()));
+    }
+    Mix_AllocateChannels(int(channelVoice_.size()));
+    device_ = FindDevice();
+    open_ = true;
+    if (device_ && paused_) SDL_PauseAudioDevice(device_, 1);
+    const double ms = 1000.0 * double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    Log::Debug("audio: the device is open again in " + std::to_string(int(std::lround(ms))) + " ms");
+    return true;
+}
+
+void SdlAudioBackend::SetPaused(bool paused) {
+    paused_ = paused;
+#ifndef __EMSCRIPTEN__
+    // Back from the background the device plays again only for a channel.
+    if (device_ && open_) SDL_PauseAudioDevice(device_, paused || Mix_Playing(-1) == 0 ? 1 : 0);
+#endif
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (open_) Mix_HaltChannel(-1);
     for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);  // the PCM buffer is ours, not the chunk's
     chunks_.clear();
     if (silenceChunk_) Mix_FreeChunk(silenceChunk_);
-    Mix_CloseAudio();
+    if (open_) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioBackend::Playable(const ClipRef& clip) {
+    if (clip->samples.empty() || clip->channels < 1 || clip->channels > 2 || clip->sampleRate <= 0) {
+        Log::Error("audio: clip \"" + clip->name + "\" has no playable sound");
+        return false;
+    }
+    return true;
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const ClipRef& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-    if (clip->samples.empty() || clip->channels < 1 || clip->channels > 2 || clip->sampleRate <= 0) {
-        Log::Error("audio: clip \"" + clip->name + "\" has no playable sound");
-        return nullptr;
-    }
+    if (!Playable(clip)) return nullptr;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels), clip->sampleRate, format_, Uint8(channels_),
                           frequency_) < 0) {
@@ -225,7 +281,8 @@ int SdlAudioBackend::Start(const ClipRef& clip, bool loop, float volume, bool mu
     int channel = -1;
     if (mute) {
         // Nothing to mix: the voice is only its clock until it is unmuted.
-        if (!clip->Streamed() && !ChunkFor(clip)) return 0;
+        // (The mixer makes chunks only while the device is open.)
+        if (!clip->Streamed() && !(open_ ? ChunkFor(clip) != nullptr : Playable(clip))) return 0;
     } else {
         channel = StartChannel(clip, loop, volume, 0);
         if (channel < 0) return 0;
@@ -240,6 +297,7 @@ int SdlAudioBackend::Start(const ClipRef& clip, bool loop, float volume, bool mu
 }
 
 int SdlAudioBackend::StartChannel(const ClipRef& clip, bool loop, float volume, double from) {
+    if (!open_ && !Reopen()) return -1;
     std::unique_ptr<StreamVoice> stream;
     Mix_Chunk* chunk = nullptr;
     int loops = loop ? -1 : 0;
@@ -250,9 +308,10 @@ int SdlAudioBackend::StartChannel(const ClipRef& clip, bool loop, float volume, 
         chunk = ChunkFor(clip);
     }
     if (!chunk) return -1;
+    restSince_ = -1;
 #ifndef __EMSCRIPTEN__
     // The device rests while no channel plays (Advance).
-    if (device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED) SDL_PauseAudioDevice(device_, 0);
+    if (device_ && !paused_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED) SDL_PauseAudioDevice(device_, 0);
 #endif
     // The mixer is held until the volume is set (and a stream's effect is in
     // place), so a voice never sounds at another volume for a moment.
@@ -387,8 +446,18 @@ void SdlAudioBackend::Advance(float) {
     (void)looping;
     (void)lastEnd;
     // Without a channel the mixer would only make silence, waking its thread
-    // for every block: the device rests until a channel starts.
+    // for every block: the device rests until a channel starts. A paused
+    // device's thread still wakes as often: after a rest it is closed, and
+    // opened again (a few milliseconds) for the next sound.
     if (!mixing && device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(device_, 1);
+    if (mixing || !open_) {
+        restSince_ = -1;
+    } else if (restSince_ < 0) {
+        restSince_ = now;
+    } else if (now - restSince_ >= closeAfter_) {
+        Close();
+        Log::Debug("audio: the device is closed at rest");
+    }
 #endif
 }
 

@@ -7,8 +7,9 @@
 // A muted voice holds no channel: nothing of it is made or mixed, and it keeps
 // only its clock (it plays, silently, for its length). Unmuted, a streamed
 // clip comes in where it has got to. While no channel plays the device rests
-// (Advance), and in the browser the page's audio context is suspended while
-// no voice sounds.
+// (Advance); after a few seconds of rest it is closed, so that SDL's audio
+// thread stops waking, and opened again for the next sound. In the browser
+// the page's audio context is suspended while no voice sounds.
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,10 +37,16 @@ public:
     void SetMute(int voice, bool mute) override;
     bool IsPlaying(int voice) const override;
     void Advance(float dt) override;  // forgets voices that ended
+    void SetPaused(bool paused) override;
+    // Whether the mixer's device is open (it is closed after a rest).
+    bool DeviceOpen() const { return open_; }
+    // Seconds without a channel before the device is closed.
+    void SetCloseAfter(double seconds) { closeAfter_ = seconds; }
 
 private:
     SdlAudioBackend(int frequency, unsigned short format, int channels);
     Mix_Chunk* ChunkFor(const ClipRef& clip);
+    static bool Playable(const ClipRef& clip);  // false with a log line
     // A streamed clip's state and the loops of silence its channel plays;
     // nullptr (with a log line) when it cannot play.
     // `from`: seconds into the clip where it starts.
@@ -47,6 +54,10 @@ private:
     // A channel playing the clip from `from` seconds; -1 (with a log line) when none.
     int StartChannel(const ClipRef& clip, bool loop, float volume, double from);
     static double Now();  // SDL's clock in seconds
+    // Opens the device again after a rest; false (with a log line) when it cannot.
+    bool Reopen();
+    void Close();
+    static unsigned FindDevice();
     int ChannelOf(int voice) const;  // -1 when the voice no longer owns a channel
     void ApplyVolume(int channel, float volume, bool mute);
 
@@ -76,6 +87,10 @@ private:
     Mix_Chunk* silenceChunk_ = nullptr;
     int next_ = 1;
     unsigned device_ = 0;  // the mixer's SDL audio device
+    bool open_ = true;
+    bool paused_ = false;
+    double closeAfter_ = 3.0;
+    double restSince_ = -1;  // when the last channel ended; < 0 while one plays
 };
 
 }  // namespace tess

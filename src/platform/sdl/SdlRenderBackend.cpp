@@ -36,10 +36,23 @@ void Tint(SDL_Texture* t, Color c) {
 
 SDL_FRect ToF(PixelRect r) { return {r.x, r.y, r.w, r.h}; }
 
+// Cache keys are built, for every draw, into kept strings from the raw bytes
+// of their parts: no allocation or formatting. A key starts with its kind and
+// its parts of fixed size, and at most one part of any length ends it (or a
+// part without NULs, ended by one, comes before it), so equal keys have equal parts.
+template <typename T>
+void Put(std::string& key, const T& v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
 // The address alone could be reused by a later sprite; the name guards that.
-std::string SpriteKey(const Sprite& sprite, int w, int h) {
-    return std::to_string(reinterpret_cast<uintptr_t>(&sprite)) + '|' + sprite.name + '|' + std::to_string(w) + 'x' +
-           std::to_string(h);
+const std::string& SpriteKey(std::string& key, const Sprite& sprite, int w, int h) {
+    key.assign(1, 'S');
+    Put(key, &sprite);
+    Put(key, w);
+    Put(key, h);
+    key += sprite.name;
+    return key;
 }
 
 // Text is drawn in white and tinted when drawn, so one texture serves every colour.
@@ -100,6 +113,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, size_t maxSpriteTextu
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
     sprites_.Clear();
     texts_.Clear();
     solids_.Clear();
@@ -123,6 +137,41 @@ void SdlRenderBackend::BeginArea(int widthPx, int heightPx, Color clear, PixelRe
     clips_.push_back(area);
     baseClips_ = 1;
     ApplyClip();
+}
+
+bool SdlRenderBackend::BeginBackdrop(int widthPx, int heightPx, Color clear) {
+    // A GPU draws the layers beneath as fast as it would copy them.
+    if (!software_ || !SDL_RenderTargetSupported(renderer_) || widthPx <= 0 || heightPx <= 0) return false;
+    if (backdrop_ && (backdropW_ != widthPx || backdropH_ != heightPx)) {
+        SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
+    }
+    if (!backdrop_) {
+        backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
+        if (!backdrop_) return false;
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        backdropW_ = widthPx;
+        backdropH_ = heightPx;
+    }
+    SDL_SetRenderTarget(renderer_, backdrop_);
+    const bool areas = recordAreas_;
+    recordAreas_ = false;  // not on the screen
+    Begin(widthPx, heightPx, clear);
+    recordAreas_ = areas;
+    return true;
+}
+
+void SdlRenderBackend::EndBackdrop() {
+    End();
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+bool SdlRenderBackend::DrawBackdrop(PixelRect area) {
+    if (!backdrop_) return false;
+    clearPending_ = false;  // the backdrop holds the clear
+    const int x = int(std::floor(area.x)), y = int(std::floor(area.y));
+    const SDL_Rect r{x, y, int(std::ceil(area.x + area.w)) - x, int(std::ceil(area.y + area.h)) - y};
+    return SDL_RenderCopy(renderer_, backdrop_, &r, &r) == 0;
 }
 
 void SdlRenderBackend::End() {
@@ -158,7 +207,7 @@ void SdlRenderBackend::DrawRect(PixelRect dst, Color color) {
 }
 
 SdlRenderBackend::Cached* SdlRenderBackend::SpriteTexture(const Sprite& sprite, int w, int h, int nineSliceCorner) {
-    const std::string key = SpriteKey(sprite, w, h);
+    const std::string& key = SpriteKey(spriteKey_, sprite, w, h);
     if (Cached* c = sprites_.Find(key)) return c;
     if (!sprite.paint) return nullptr;
     scratch_.assign(size_t(w) * size_t(h), 0u);
@@ -221,24 +270,29 @@ void SdlRenderBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
         Cached* c = SpriteTexture(*sprite, side, side, b);
         if (!c) return;
         if (cx == b && cy == b && c->uniformEdges)
-            return DrawSliced(*c, SpriteKey(*sprite, side, side), side, b, x0, y0, w, h, tint);
+            return DrawSliced(*c, spriteKey_, side, b, x0, y0, w, h, tint);  // the key SpriteTexture made
         if (w * h <= kComposeArea && SDL_RenderTargetSupported(renderer_)) {
             // Small ones (cells, buttons) are put together once per size: one
             // copy a frame instead of nine.
-            const std::string key = "9|" + std::to_string(reinterpret_cast<uintptr_t>(sprite)) + '|' +
-                                    sprite->name + '|' + std::to_string(b) + '|' + std::to_string(w) + 'x' +
-                                    std::to_string(h);
+            std::string& key = composeKey_;
+            key.assign(1, '9');
+            Put(key, sprite);
+            Put(key, b);
+            Put(key, w);
+            Put(key, h);
+            key += sprite->name;
             Cached* whole = sprites_.Find(key);
             if (!whole) {
                 SDL_Texture* t =
                     SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
                 if (t) {
+                    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);  // the backdrop, while it is drawn
                     SDL_SetRenderTarget(renderer_, t);
                     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
                     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
                     SDL_RenderClear(renderer_);
                     DrawNineSlice(*c, side, b, {0, cx, w - cx, w}, {0, cy, h - cy, h}, Color(1, 1, 1), true);
-                    SDL_SetRenderTarget(renderer_, nullptr);
+                    SDL_SetRenderTarget(renderer_, previous);
                     ApplyClip();
                     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
                     // c may have moved to the front of the cache; it is not used again.
@@ -265,7 +319,7 @@ void SdlRenderBackend::DrawSprite(const Sprite* sprite, PixelRect dst, Color tin
     FlushClear();
     Cached* c = SpriteTexture(*sprite, w, h);
     if (!c) return;
-    SDL_Texture* t = Tinted(*c, SpriteKey(*sprite, w, h), tint);
+    SDL_Texture* t = Tinted(*c, spriteKey_, tint);  // the key SpriteTexture made
     SDL_Rect d{x, y, w, h};
     SDL_RenderCopy(renderer_, t, nullptr, &d);
 }
@@ -295,7 +349,11 @@ void SdlRenderBackend::Fill(int x, int y, int w, int h, uint8_t r, uint8_t g, ui
             return s;
         };
         const int sideX = tileSide(w), sideY = tileSide(h);
-        const std::string key = std::to_string(rgb) + '|' + std::to_string(sideX) + 'x' + std::to_string(sideY);
+        std::string& key = solidKey_;
+        key.clear();
+        Put(key, rgb);
+        Put(key, sideX);
+        Put(key, sideY);
         Cached* tile = solids_.Find(key);
         if (!tile) {
             // No alpha channel: SDL then blends by the alpha mod alone, its fast path.
@@ -372,9 +430,9 @@ SDL_Texture* SdlRenderBackend::Tinted(const Cached& base, const std::string& key
         Tint(base.texture, tint);
         return base.texture;
     }
-    char rgba[10];
-    std::snprintf(rgba, sizeof rgba, "%02x%02x%02x%02x", mod[0], mod[1], mod[2], mod[3]);
-    const std::string tintedKey = key + '#' + rgba;
+    std::string& tintedKey = tintKey_;
+    tintedKey.assign(key);
+    tintedKey.append(reinterpret_cast<const char*>(mod), sizeof mod);
     if (Cached* c = tinted_.Find(tintedKey)) return c->texture;
     SDL_Texture* t = nullptr;
     if (SDL_RenderTargetSupported(renderer_))
@@ -465,8 +523,13 @@ SdlRenderBackend::Cached* SdlRenderBackend::TextTexture(const std::string& utf8,
                                                         TextAlign align, int wrapWidth, std::string& key) {
     // Alignment changes the picture only of text on several lines.
     const bool multiLine = wrapWidth > 0 || utf8.find('\n') != std::string::npos;
-    key = (font ? font : Font::Default())->Face().file + '|' + std::to_string(pixelSize) + '|' + std::to_string(wrapWidth) +
-          '|' + std::to_string(multiLine ? int(align) : 0) + '|' + utf8;
+    key.assign(1, 'T');
+    Put(key, pixelSize);
+    Put(key, wrapWidth);
+    Put(key, multiLine ? int(align) : 0);
+    key += (font ? font : Font::Default())->Face().file;
+    key += '\0';
+    key += utf8;
     if (Cached* c = texts_.Find(key)) return c;
     TTF_Font* face = fonts_.Get(font, pixelSize);
     if (!face) return nullptr;
@@ -489,7 +552,7 @@ void SdlRenderBackend::DrawText(const std::string& utf8, const Font* font, float
     if (utf8.empty() || color.a <= 0) return;
     const int px = std::max(1, int(std::lround(pixelSize)));
     const int wrapWidth = wrap ? std::max(1, int(std::lround(box.w))) : 0;
-    std::string key;
+    std::string& key = textKey_;
     Cached* c = TextTexture(utf8, font, px, align, wrapWidth, key);
     if (!c || !c->texture) return;
     float x = box.x + (box.w - float(c->w)) * 0.5f;

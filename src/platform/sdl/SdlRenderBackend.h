@@ -57,6 +57,10 @@ public:
     // them over and forgets them.
     void RecordAreas(bool on) { recordAreas_ = on; }
     std::vector<PixelRect> TakeAreas() { return std::exchange(areas_, {}); }
+    // In software only: a texture the size of the window.
+    bool BeginBackdrop(int widthPx, int heightPx, Color clear) override;
+    void EndBackdrop() override;
+    bool DrawBackdrop(PixelRect area) override;
     void DrawSprite(const Sprite* sprite, PixelRect dst, Color tint, float borderPx) override;
     void DrawRect(PixelRect dst, Color color) override;
     void DrawText(const std::string& utf8, const Font* font, float pixelSize, PixelRect box, TextAlign align, bool wrap,
@@ -149,6 +153,10 @@ private:
     bool recordAreas_ = false;
     std::vector<PixelRect> areas_;
     Color clear_;
+    // Cache keys, kept so that building one allocates nothing.
+    std::string spriteKey_, composeKey_, solidKey_, tintKey_, textKey_;
+    SDL_Texture* backdrop_ = nullptr;
+    int backdropW_ = 0, backdropH_ = 0;
 };
 
 }  // namespace tess

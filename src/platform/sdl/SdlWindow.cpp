@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/Audio.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -264,7 +265,7 @@ void SdlWindow::SaveState() {
 void SdlWindow::Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    SDL_PauseAudio(paused ? 1 : 0);  // the mixer's device; nothing when there is none
+    Audio::Backend().SetPaused(paused);
     const Uint64 now = SDL_GetPerformanceCounter();
     if (paused) {
         // What was seen since the last frame (up to a second at rest) is

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 
 #include "platform/Log.h"
 
@@ -171,6 +172,49 @@ TEST_F(SdlAudioBackendTest, ManyOneShotsAtOnceAllGetAVoice) {
     for (int v : voices) EXPECT_GT(v, 0);
     audio->Advance(0);
     EXPECT_TRUE(audio->IsPlaying(voices.front()));
+}
+
+// At rest the device is closed (its thread would wake for every block even
+// paused); the next sound opens it again at once and is heard, channels and
+// muted voices alike. In the background nothing is mixed until it is back.
+TEST_F(SdlAudioBackendTest, TheDeviceClosesAtRestAndTheNextSoundOpensItAgain) {
+    audio->SetCloseAfter(0.05);
+    ClipRef tick = Tone("tick", 0.05f);
+    ASSERT_GT(audio->Start(tick, false, 1, false), 0);
+    const int music = audio->Start(Tone("music", 0.2f), true, 1, true);  // muted: holds no channel
+    for (int waited = 0; waited < 3000 && Mix_Playing(-1) > 0; waited += 10) SDL_Delay(10);
+    audio->Advance(0);
+    EXPECT_TRUE(audio->DeviceOpen()) << "closed before its rest";
+    SDL_Delay(80);
+    audio->Advance(0.08f);
+    EXPECT_FALSE(audio->DeviceOpen()) << "a device at rest stays open";
+    EXPECT_FALSE(MixerRunning());
+    EXPECT_TRUE(audio->IsPlaying(music));
+    EXPECT_GT(audio->Start(tick, false, 1, true), 0) << "a muted sound needs no device";
+    EXPECT_FALSE(audio->DeviceOpen());
+
+    StreamCounts counts;
+    const auto before = std::chrono::steady_clock::now();
+    const int voice = audio->Start(StreamedTone("chime", 1.0f, counts), false, 1, false);
+    const double startMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    ASSERT_GT(voice, 0);
+    EXPECT_TRUE(audio->DeviceOpen());
+    EXPECT_TRUE(MixerRunning());
+    EXPECT_LT(startMs, 250) << "opening the device again delays the sound";
+    for (int waited = 0; waited < 2000 && counts.framesRead == 0; waited += 5) SDL_Delay(5);
+    EXPECT_GT(counts.framesRead, 0) << "the sound after a rest is not mixed";
+    audio->SetMute(music, false);  // comes in on the reopened device
+    EXPECT_EQ(Mix_Playing(-1), 2);
+
+    audio->SetPaused(true);
+    EXPECT_FALSE(MixerRunning()) << "the mixer plays on in the background";
+    const int queued = audio->Start(tick, false, 1, false);
+    EXPECT_GT(queued, 0);
+    EXPECT_FALSE(MixerRunning()) << "a sound in the background woke the device";
+    audio->SetPaused(false);
+    EXPECT_TRUE(MixerRunning());
+    audio->Stop(voice);
+    audio->Stop(music);
 }
 
 }  // namespace
