@@ -50,10 +50,6 @@ const std::array<std::uint16_t, 81>* MarksOf(const Position& p) {
     return std::any_of(p.marks.begin(), p.marks.end(), [](std::uint16_t m) { return m != 0; }) ? &p.marks : nullptr;
 }
 
-bool PositionTeaches(const Position& p, HintTechnique t) {
-    return Teaches(Hints::Find(p.givens, p.board, p.solution, MarksOf(p)), t);
-}
-
 // A permutation of 0..8 that keeps the bands: the bands shuffled, and the
 // lines within each.
 std::array<int, 9> BandPermutation(PuzzleRandom& random) {
@@ -74,6 +70,10 @@ bool Teaches(const Hint& h, HintTechnique t) {
     if (h.kind != Hint::Kind::Place) return false;
     if (h.steps.empty()) return h.single == t;
     return h.steps.front().technique == t;
+}
+
+bool Teaches(const Position& p, HintTechnique t) {
+    return Teaches(Hints::Find(p.givens, p.board, p.solution, MarksOf(p)), t);
 }
 
 std::optional<Position> Decode(std::string_view code) {
@@ -131,24 +131,29 @@ Position Redraw(const Position& p, std::uint64_t seed) {
 }
 
 std::optional<Position> Pick(HintTechnique t, std::uint64_t seed) {
-    std::vector<std::string_view> codes;
+    std::vector<const Entry*> entries;
     for (const Entry& e : Table())
-        if (e.technique == Hints::Name(t)) codes.push_back(e.code);
-    if (codes.empty()) return std::nullopt;
-    // An entry that no longer teaches (the hint has changed since the table
-    // was made) is passed over; the table's test says which.
-    const std::size_t first = static_cast<std::size_t>(seed % codes.size());
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const auto p = Decode(codes[(first + i) % codes.size()]);
-        if (!p || !PositionTeaches(*p, t)) continue;
-        // A symmetry can steer the hint to another cell, taught otherwise.
-        for (std::uint64_t k = 0; k < 3; ++k) {
-            Position drawn = Redraw(*p, seed + k);
-            if (PositionTeaches(drawn, t)) return drawn;
-        }
-        return p;
+        if (e.technique == Hints::Name(t)) entries.push_back(&e);
+    if (entries.empty()) return std::nullopt;
+    // Each entry as it is or under one of its redraws.
+    constexpr std::size_t kWays = 4;
+    const std::size_t first = static_cast<std::size_t>(seed % (entries.size() * kWays));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = *entries[(first / kWays + i) % entries.size()];
+        const auto p = Decode(e.code);
+        if (!p) continue;  // the table's test names it
+        const std::uint32_t redraw = first % kWays ? e.redraws[first % kWays - 1] : 0;
+        return redraw ? Redraw(*p, redraw) : *p;
     }
     return std::nullopt;
+}
+
+std::array<std::uint32_t, 3> Redraws(const Position& p, HintTechnique t) {
+    std::array<std::uint32_t, 3> out{};
+    std::size_t found = 0;
+    for (std::uint32_t seed = 1; seed <= 50 && found < out.size(); ++seed)
+        if (Teaches(Redraw(p, seed), t)) out[found++] = seed;
+    return out;
 }
 
 std::vector<std::pair<HintTechnique, Position>> Offered(std::uint64_t seed) {

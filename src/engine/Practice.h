@@ -26,16 +26,19 @@ struct Position {
     std::array<std::uint16_t, 81> marks{};  // bit d-1 = digit d; none for a single
 };
 
-// One entry of the table: the technique's name (as Hints::Name) and the
-// position's code (as share::PositionCode).
+// One entry of the table: the technique's name (as Hints::Name), the
+// position's code (as share::PositionCode), and the seeds of Redraw whose
+// positions were found to teach it too (0: none).
 struct Entry {
     std::string_view technique;
     std::string_view code;
+    std::array<std::uint32_t, 3> redraws;
 };
 std::span<const Entry> Table();
 
-// Whether a hint teaches `t` first.
+// Whether a hint teaches `t` first; whether the position's next hint does.
 bool Teaches(const Hint& h, HintTechnique t);
+bool Teaches(const Position& p, HintTechnique t);
 
 // The entry's position; nothing when its code is unreadable, its puzzle has
 // not exactly one solution, or its digits and marks disagree with that one.
@@ -48,12 +51,17 @@ std::string Encode(const Position& p);
 // and stacks permuted, and the grid transposed or not.
 Position Redraw(const Position& p, std::uint64_t seed);
 
-// A position whose next hint teaches `t`, one of the table's, redrawn from
-// `seed`; nothing for a technique without entries (Trial).
+// A position whose next hint teaches `t`, chosen by `seed` among the table's
+// entries and their redraws; nothing for a technique without entries (Trial).
+// No hint is sought: the table's test has checked every one, so a game
+// starts within a frame.
 std::optional<Position> Pick(HintTechnique t, std::uint64_t seed);
 
 // For the table: every technique a walk of the puzzle made from `seed`
 // teaches, each at the first position it does.
 std::vector<std::pair<HintTechnique, Position>> Offered(std::uint64_t seed);
+// For the table: the first seeds of Redraw under which the position still
+// teaches `t` (0 where fewer came up in 50).
+std::array<std::uint32_t, 3> Redraws(const Position& p, HintTechnique t);
 
 }  // namespace practice

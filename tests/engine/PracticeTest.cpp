@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Rules.h"
 #include "engine/Solver.h"
 
@@ -56,31 +58,35 @@ TEST(Practice, EveryEntryOfTheTableTeachesItsTechnique) {
         ASSERT_TRUE(p.has_value());
         ExpectSound(*p);
         EXPECT_EQ(practice::Encode(*p), e.code);
-        const Hint h = Hints::Find(p->givens, p->board, p->solution, MarksOf(*p));
-        EXPECT_TRUE(practice::Teaches(h, *t)) << Hints::Describe(h);
+        // As it is and under each of its redraws, which Pick trusts unchecked.
+        for (std::uint32_t redraw : {0u, e.redraws[0], e.redraws[1], e.redraws[2]}) {
+            SCOPED_TRACE("redraw " + std::to_string(redraw));
+            const practice::Position q = redraw ? practice::Redraw(*p, redraw) : *p;
+            if (redraw) ExpectSound(q);
+            const Hint h = Hints::Find(q.givens, q.board, q.solution, MarksOf(q));
+            EXPECT_TRUE(practice::Teaches(h, *t)) << Hints::Describe(h);
+        }
+        EXPECT_NE(e.redraws[2], 0u) << "three redraws";
     }
     for (int t = 0; t < kHintTechniqueCount; ++t)
         if (static_cast<HintTechnique>(t) != HintTechnique::Trial)
             EXPECT_GE(entries[static_cast<std::size_t>(t)], 1) << Hints::Name(static_cast<HintTechnique>(t));
 }
 
-// Every technique, picked with a few seeds: sound, taught, the same seed the
-// same position, and the redrawn positions not all alike.
-TEST(Practice, PickRedrawsAnEntryThatStillTeaches) {
+// Every technique: the seeds reach each entry and its redraws (boards all
+// different), the same seed the same position; the trial has none.
+TEST(Practice, PickVariesOverTheEntriesAndTheirRedraws) {
     for (int i = 0; i < static_cast<int>(HintTechnique::Trial); ++i) {
         const auto t = static_cast<HintTechnique>(i);
         SCOPED_TRACE(std::string(Hints::Name(t)));
         std::vector<Grid> boards;
-        for (std::uint64_t seed : {1u, 2u, 3u}) {
+        for (std::uint64_t seed = 0; seed < 8; ++seed) {
             const auto p = practice::Pick(t, seed);
             ASSERT_TRUE(p.has_value());
-            ExpectSound(*p);
-            const Hint h = Hints::Find(p->givens, p->board, p->solution, MarksOf(*p));
-            EXPECT_TRUE(practice::Teaches(h, t)) << Hints::Describe(h);
+            EXPECT_EQ(std::count(boards.begin(), boards.end(), p->board), 0) << "seed " << seed;
             boards.push_back(p->board);
         }
-        EXPECT_EQ(practice::Pick(t, 2)->board, boards[1]);
-        EXPECT_TRUE(boards[0] != boards[1] || boards[1] != boards[2]);
+        EXPECT_EQ(practice::Pick(t, 5)->board, boards[5]);
     }
     EXPECT_FALSE(practice::Pick(HintTechnique::Trial, 1).has_value());
 }
