@@ -236,6 +236,28 @@ TEST_F(Reader, AMenusButtonsAreToldByNameAndPressedFromThePage) {
     EXPECT_TRUE(rec_.buttons.empty());
 }
 
+// The practice panel's switch of the hint's question is told by its name, as
+// the main menu's switches are, and pressed from the page it switches.
+TEST_F(Reader, ThePracticePanelsSwitchIsToldAndPressedFromThePage) {
+    Start(BoardDriver::SavedGame());
+    board_->PadButton("MenuBtn");
+    for (const char* b : {"MainMenu/NewGameBtn", "NewGameMenu/TravelBtn", "TravelMenu/PracticeBtn"}) {
+        play_->Click(std::string("Game/SudokuPanel/NewMenu/") + b);
+        play_->RunFor(0.6f);
+    }
+    std::vector<std::string> names;
+    for (const AccessButton& b : rec_.buttons) names.push_back(b.name);
+    const auto at = std::find(names.begin(), names.end(), "Ask me first");
+    ASSERT_NE(at, names.end()) << ::testing::PrintToString(names);
+    EXPECT_NE(Last().find("Ask me first"), std::string::npos) << Last();
+    Access::PressButton(static_cast<int>(at - names.begin()));
+    play_->RunFrames(1);
+    EXPECT_EQ(play_->StoreInt("HintAsk", 1), 0);
+    Access::PressButton(static_cast<int>(at - names.begin()));
+    play_->RunFrames(1);
+    EXPECT_EQ(play_->StoreInt("HintAsk", 0), 1);
+}
+
 TEST_F(Reader, AnotherLanguageRenamesEverything) {
     Start(BoardDriver::SavedGame());
     board_->PadButton("MenuBtn");
