@@ -91,7 +91,7 @@ const bool registered = [] {
                              if (Hints::Name(technique) != a[0]) continue;
                              bool made = false;
                              s.GetRuntime().AsStep([&] { made = Travel::StartPractice(*game, technique, Random::Engine()()); });
-                             if (!made) return ScriptResult::Fail("no practice position for " + a[0] + " came up");
+                             if (!made) return ScriptResult::Fail("the practice table has no position for " + a[0]);
                              s.GetRuntime().RunFrames(2);
                              return ScriptResult::Ok();
                          }

@@ -56,10 +56,10 @@ std::array<int, 9> BandPermutation(PuzzleRandom& random) {
     std::array<int, 3> bands{0, 1, 2};
     random.Shuffle(bands);
     std::array<int, 9> out{};
-    for (int b = 0; b < 3; ++b) {
+    for (std::size_t b = 0; b < 3; ++b) {
         std::array<int, 3> lines{0, 1, 2};
         random.Shuffle(lines);
-        for (int i = 0; i < 3; ++i) out[static_cast<std::size_t>(b * 3 + i)] = bands[static_cast<std::size_t>(b)] * 3 + lines[static_cast<std::size_t>(i)];
+        for (std::size_t i = 0; i < 3; ++i) out[b * 3 + i] = bands[b] * 3 + lines[i];
     }
     return out;
 }
@@ -122,10 +122,11 @@ Position Redraw(const Position& p, std::uint64_t seed) {
             out.givens[r][c] = digit(p.givens[from_r][from_c]);
             out.board[r][c] = digit(p.board[from_r][from_c]);
             out.solution[r][c] = digit(p.solution[from_r][from_c]);
-            std::uint16_t marks = 0;
+            const unsigned was = p.marks[static_cast<std::size_t>(from_r * 9 + from_c)];
+            unsigned marks = 0;
             for (int d = 1; d <= 9; ++d)
-                if (p.marks[static_cast<std::size_t>(from_r * 9 + from_c)] & (1u << (d - 1))) marks |= static_cast<std::uint16_t>(1u << (digit(d) - 1));
-            out.marks[static_cast<std::size_t>(r * 9 + c)] = marks;
+                if (was & (1u << (d - 1))) marks |= 1u << (digit(d) - 1);
+            out.marks[static_cast<std::size_t>(r * 9 + c)] = static_cast<std::uint16_t>(marks);
         }
     return out;
 }

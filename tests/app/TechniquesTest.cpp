@@ -209,9 +209,9 @@ TEST_F(TechniquesTest, ThePracticePanelsSwitchTurnsTheQuestionOffAndOn) {
     play_->RunFrames(1);
     EXPECT_EQ(play_->StoreInt("HintAsk"), 0);
     EXPECT_FALSE(play_->Find(ask + "/Checkmark")->ActiveInHierarchy());
-    const std::string question = "Which cell can you fill now?";
-    auto asked = [&](const std::vector<std::string>& rungs) {
-        return std::any_of(rungs.begin(), rungs.end(), [&](const std::string& r) { return r.find(question) != std::string::npos; });
+    auto asked = [](const std::vector<std::string>& rungs) {
+        return std::any_of(rungs.begin(), rungs.end(),
+                           [](const std::string& r) { return r.find("Which cell can you fill now?") != std::string::npos; });
     };
     Run("practice pointing\n");
     const std::vector<std::string> off = ClimbHint();

@@ -99,9 +99,9 @@ int RunPracticeTable(Args args) {
     for (auto& w : workers) w.join();
 
     Table merged;
-    for (int t = 0; t < kHintTechniqueCount; ++t) {
-        auto& all = merged[static_cast<std::size_t>(t)];
-        for (const Table& table : tables) all.insert(all.end(), table[static_cast<std::size_t>(t)].begin(), table[static_cast<std::size_t>(t)].end());
+    for (std::size_t t = 0; t < merged.size(); ++t) {
+        auto& all = merged[t];
+        for (const Table& table : tables) all.insert(all.end(), table[t].begin(), table[t].end());
         std::sort(all.begin(), all.end(), [](const Found& a, const Found& b) { return a.seed < b.seed; });
         if (all.size() > per) all.resize(per);
     }
