@@ -667,7 +667,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t} : quatre cases, quatre chiffres, et seul le {d} peut se répéter, donc l'une vaut {d} ; le {d} est exclu des cases qui voient tous leurs {d}.",
         "{t} : le chiffre commun aux groupes ne va que dans l'un, donc un groupe contient le {d} ; le {d} est exclu des cases qui voient tous leurs {d}.",
         // The switch of the hint's question rung.
-        "Demande-moi d'abord",
+        "Me demander d'abord",
     }},
     // Portuguese
     {{
@@ -764,7 +764,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t}: quatro casas, quatro números e só o {d} pode se repetir, então uma é {d}: o {d} é descartado nas casas que veem todos os seus {d}.",
         "{t}: o número comum aos grupos só cabe num deles, então um grupo tem o {d}: o {d} é descartado nas casas que veem todos os seus {d}.",
         // The switch of the hint's question rung.
-        "Pergunte-me antes",
+        "Perguntar antes",
     }},
 }};
 
