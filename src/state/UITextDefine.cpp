@@ -667,7 +667,7 @@ const UITextDefine::Table UITextDefine::UIText = {{
         "{t} : quatre cases, quatre chiffres, et seul le {d} peut se répéter, donc l'une vaut {d} ; le {d} est exclu des cases qui voient tous leurs {d}.",
         "{t} : le chiffre commun aux groupes ne va que dans l'un, donc un groupe contient le {d} ; le {d} est exclu des cases qui voient tous leurs {d}.",
         // The switch of the hint's question rung.
-        "Me demander d'abord",
+        "Demander avant",
     }},
     // Portuguese
     {{
