@@ -137,23 +137,23 @@ std::optional<Position> Pick(HintTechnique t, std::uint64_t seed) {
         if (e.technique == Hints::Name(t)) entries.push_back(&e);
     if (entries.empty()) return std::nullopt;
     // Each entry as it is or under one of its redraws.
-    constexpr std::size_t kWays = 4;
+    constexpr std::size_t kWays = kRedraws + 1;
     const std::size_t first = static_cast<std::size_t>(seed % (entries.size() * kWays));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = *entries[(first / kWays + i) % entries.size()];
         const auto p = Decode(e.code);
         if (!p) continue;  // the table's test names it
-        const std::uint32_t redraw = first % kWays ? e.redraws[first % kWays - 1] : 0;
+        const std::uint8_t redraw = first % kWays ? e.redraws[first % kWays - 1] : 0;
         return redraw ? Redraw(*p, redraw) : *p;
     }
     return std::nullopt;
 }
 
-std::array<std::uint32_t, 3> Redraws(const Position& p, HintTechnique t) {
-    std::array<std::uint32_t, 3> out{};
+std::array<std::uint8_t, kRedraws> Redraws(const Position& p, HintTechnique t) {
+    std::array<std::uint8_t, kRedraws> out{};
     std::size_t found = 0;
-    for (std::uint32_t seed = 1; seed <= 50 && found < out.size(); ++seed)
-        if (Teaches(Redraw(p, seed), t)) out[found++] = seed;
+    for (unsigned seed = 1; seed <= 255 && found < out.size(); ++seed)
+        if (Teaches(Redraw(p, seed), t)) out[found++] = static_cast<std::uint8_t>(seed);
     return out;
 }
 

@@ -28,11 +28,13 @@ struct Position {
 
 // One entry of the table: the technique's name (as Hints::Name), the
 // position's code (as share::PositionCode), and the seeds of Redraw whose
-// positions were found to teach it too (0: none).
+// positions were found to teach it too (0: none). Small: the table is part
+// of the browser's download.
+inline constexpr std::size_t kRedraws = 7;
 struct Entry {
-    std::string_view technique;
-    std::string_view code;
-    std::array<std::uint32_t, 3> redraws;
+    const char* technique;
+    const char* code;
+    std::array<std::uint8_t, kRedraws> redraws;
 };
 std::span<const Entry> Table();
 
@@ -61,7 +63,7 @@ std::optional<Position> Pick(HintTechnique t, std::uint64_t seed);
 // teaches, each at the first position it does.
 std::vector<std::pair<HintTechnique, Position>> Offered(std::uint64_t seed);
 // For the table: the first seeds of Redraw under which the position still
-// teaches `t` (0 where fewer came up in 50).
-std::array<std::uint32_t, 3> Redraws(const Position& p, HintTechnique t);
+// teaches `t` (0 where fewer came up in 255).
+std::array<std::uint8_t, kRedraws> Redraws(const Position& p, HintTechnique t);
 
 }  // namespace practice

@@ -59,14 +59,16 @@ TEST(Practice, EveryEntryOfTheTableTeachesItsTechnique) {
         ExpectSound(*p);
         EXPECT_EQ(practice::Encode(*p), e.code);
         // As it is and under each of its redraws, which Pick trusts unchecked.
-        for (std::uint32_t redraw : {0u, e.redraws[0], e.redraws[1], e.redraws[2]}) {
+        std::vector<unsigned> redraws{0};
+        redraws.insert(redraws.end(), e.redraws.begin(), e.redraws.end());
+        for (unsigned redraw : redraws) {
             SCOPED_TRACE("redraw " + std::to_string(redraw));
             const practice::Position q = redraw ? practice::Redraw(*p, redraw) : *p;
             if (redraw) ExpectSound(q);
             const Hint h = Hints::Find(q.givens, q.board, q.solution, MarksOf(q));
             EXPECT_TRUE(practice::Teaches(h, *t)) << Hints::Describe(h);
         }
-        EXPECT_NE(e.redraws[2], 0u) << "three redraws";
+        EXPECT_NE(e.redraws.back(), 0u) << "every redraw found";
     }
     for (int t = 0; t < kHintTechniqueCount; ++t)
         if (static_cast<HintTechnique>(t) != HintTechnique::Trial)
@@ -80,7 +82,7 @@ TEST(Practice, PickVariesOverTheEntriesAndTheirRedraws) {
         const auto t = static_cast<HintTechnique>(i);
         SCOPED_TRACE(std::string(Hints::Name(t)));
         std::vector<Grid> boards;
-        for (std::uint64_t seed = 0; seed < 8; ++seed) {
+        for (std::uint64_t seed = 0; seed < 2 * (practice::kRedraws + 1); ++seed) {
             const auto p = practice::Pick(t, seed);
             ASSERT_TRUE(p.has_value());
             EXPECT_EQ(std::count(boards.begin(), boards.end(), p->board), 0) << "seed " << seed;

@@ -20,7 +20,7 @@ void PrintUsage(std::ostream& out) {
            "      print the daily puzzles of N (default 1) days from DATE (YYYY-MM-DD)\n"
            "  practice-table [--from S] [--count N] [--per K] [--jobs J] | --recheck\n"
            "      walk the puzzles of seeds S .. S+N-1 (default 1, 1000) on J threads and\n"
-           "      print the practice table (C++) of the first K (default 4) per technique;\n"
+           "      print the practice table (C++) of the first K (default 2) per technique;\n"
            "      --recheck prints the table compiled in, less what no longer teaches\n"
            "  solve   read puzzles from standard input, print each solution\n"
            "  check   read puzzles from standard input, print unique, multiple or none\n"

@@ -13,7 +13,7 @@ namespace {
 struct Found {
     std::uint64_t seed;  // of the puzzle it came from; 0 when rechecked
     std::string code;
-    std::array<std::uint32_t, 3> redraws{};
+    std::array<std::uint8_t, practice::kRedraws> redraws{};
 };
 using Table = std::array<std::vector<Found>, kHintTechniqueCount>;
 
@@ -33,28 +33,29 @@ Table Recheck() {
     for (const practice::Entry& e : practice::Table())
         for (int t = 0; t < kHintTechniqueCount; ++t) {
             const auto technique = static_cast<HintTechnique>(t);
-            if (Hints::Name(technique) != e.technique) continue;
+            if (Hints::Name(technique) != std::string_view(e.technique)) continue;
             const auto p = practice::Decode(e.code);
             if (!p || !practice::Teaches(*p, technique)) {
                 std::cerr << "dropped: " << e.technique << ' ' << e.code << '\n';
                 continue;
             }
-            out[static_cast<std::size_t>(t)].push_back({0, std::string(e.code), practice::Redraws(*p, technique)});
+            out[static_cast<std::size_t>(t)].push_back({0, e.code, practice::Redraws(*p, technique)});
         }
     return out;
 }
 
 void Print(const Table& table, const std::string& how) {
     std::cout << "// Made by: tessaroo-puzzle practice-table " << how
-              << "\n// Each line: a technique, a position whose next hint teaches it, and three\n"
+              << "\n// Each line: a technique, a position whose next hint teaches it, and the\n"
                  "// seeds of its redraws that do too (the puzzle's seed after it).\n"
                  "#include \"engine/Practice.h\"\n\nnamespace practice {\n\nnamespace {\n\nconstexpr Entry kTable[] = {\n";
     for (int t = 0; t < kHintTechniqueCount; ++t) {
         const std::string_view name = Hints::Name(static_cast<HintTechnique>(t));
         std::cerr << name << ' ' << table[static_cast<std::size_t>(t)].size() << '\n';
         for (const Found& f : table[static_cast<std::size_t>(t)]) {
-            std::cout << "    {\"" << name << "\", \"" << f.code << "\", {" << f.redraws[0] << ", " << f.redraws[1] << ", "
-                      << f.redraws[2] << "}},";
+            std::cout << "    {\"" << name << "\", \"" << f.code << "\", {";
+            for (std::size_t i = 0; i < f.redraws.size(); ++i) std::cout << (i ? ", " : "") << int(f.redraws[i]);
+            std::cout << "}},";
             if (f.seed) std::cout << "  // " << f.seed;
             std::cout << '\n';
         }
@@ -68,7 +69,7 @@ void Print(const Table& table, const std::string& how) {
 // technique, the positions of the first seeds whose walk teaches it; or,
 // with --recheck, the table compiled in, less what no longer teaches.
 int RunPracticeTable(Args args) {
-    std::uint64_t from = 1, count = 1000, per = 4, jobs = 1;
+    std::uint64_t from = 1, count = 1000, per = 2, jobs = 1;
     bool recheck = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
