@@ -147,8 +147,9 @@ bool SdlRenderBackend::BeginBackdrop(int widthPx, int heightPx, Color clear) {
         backdrop_ = nullptr;
     }
     if (!backdrop_) {
-        // In the window's own format the copy into it is a plain one, not a
-        // conversion of every pixel.
+        // In the window's own format its layers round as they would drawn
+        // straight into the window (a 16-bit one, say), and the copy into it
+        // converts nothing.
         Uint32 format = SDL_PIXELFORMAT_ARGB8888;
         if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
             if (const Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN) format = f;
