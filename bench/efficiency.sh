@@ -186,3 +186,12 @@ awk '
 #   after           6.00% (13x)     0.58% (12x)   0.22% (4.4x)   45.55%
 #   gnome-sudoku    0.45%           0.05-0.07%
 # A tick of /proc's CPU count is 10 ms: 0.02% of a core over 60 s.
+#
+# The backdrop of kept pictures, the cheaper cache keys and the audio device
+# closed at rest: `RENDERERS=auto BEFORE=BUILD_BEFORE bench/efficiency.sh
+# BUILD_AFTER 1 60 20 8`, before and after in one run (load 12-28 on 15 cores):
+#                   typing (auto)   idle (auto)   idle, muted
+#   before          6.15% (12x)     0.53% (11x)   0.18% (3.6x)
+#   after           3.30% (6.6x)    0.40% (8.0x)  0.12% (2.4x)  (0.08%, 1.6x, in an earlier run)
+#   gnome-sudoku    0.50%           0.05%
+# The typing figure (auto) includes the music's synthesis; muted, 3.45-3.60%.

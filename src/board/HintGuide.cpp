@@ -585,6 +585,52 @@ void HintGuide::Answer(int cell) {
     ShowRung();
 }
 
+namespace {
+
+// Bit d-1 for each digit of the candidates in `cells`.
+unsigned DigitsIn(const std::vector<HintCandidate>& uses, const std::vector<int>& cells, std::size_t from, std::size_t to) {
+    unsigned mask = 0;
+    for (const HintCandidate& x : uses)
+        if (std::find(cells.begin() + static_cast<std::ptrdiff_t>(from), cells.begin() + static_cast<std::ptrdiff_t>(to), x.cell) !=
+            cells.begin() + static_cast<std::ptrdiff_t>(to))
+            mask |= 1u << (x.digit - 1);
+    return mask;
+}
+
+}  // namespace
+
+// The parts the step's text names apart: a finned fish's fin cells, and the
+// second of two almost locked sets (listed after the first, each in its own unit).
+void HintGuide::SplitPattern(const HintStep& step, Drawing& d) {
+    d.pattern.clear();
+    d.second.clear();
+    if (step.technique == HintTechnique::FinnedFish) {
+        for (int c : step.cells) {
+            const int cross = step.baseRows ? c % 9 : c / 9;
+            (step.cover & (1u << cross) ? d.pattern : d.second).push_back(c);
+        }
+        return;
+    }
+    if (step.technique == HintTechnique::AlsXz) {
+        const std::vector<int>& cells = step.cells;
+        for (std::size_t k = 1; k < cells.size(); ++k) {
+            auto within = [&](int u, std::size_t from, std::size_t to) {
+                return std::all_of(cells.begin() + static_cast<std::ptrdiff_t>(from), cells.begin() + static_cast<std::ptrdiff_t>(to),
+                                   [&](int c) { return HintUnit::Contains(u, c); });
+            };
+            // Each set holds one digit more than it has cells.
+            if (!within(step.unit, 0, k) || !within(step.other, k, cells.size())) continue;
+            if (Count(DigitsIn(step.uses, cells, 0, k)) != static_cast<int>(k) + 1 ||
+                Count(DigitsIn(step.uses, cells, k, cells.size())) != static_cast<int>(cells.size() - k) + 1)
+                continue;
+            d.pattern.assign(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(k));
+            d.second.assign(cells.begin() + static_cast<std::ptrdiff_t>(k), cells.end());
+            return;
+        }
+    }
+    d.pattern = step.cells;
+}
+
 HintGuide::Drawing HintGuide::DrawingOf(const HintRung& rung) const {
     using K = HintRung::Kind;
     const Hint& h = hint_;
@@ -597,11 +643,13 @@ HintGuide::Drawing HintGuide::DrawingOf(const HintRung& rung) const {
         case K::LostDigit:
             d.losing.push_back(h.cell);
             d.uses.push_back({h.cell, h.digit});
+            d.besideMarks = true;
             break;
         case K::Offer:
             if (h.kind == Hint::Kind::Lost) {
                 d.losing.push_back(h.cell);
                 d.uses.push_back({h.cell, h.digit});
+                d.besideMarks = true;
             } else if (Game() && solution_) {
                 d.losing = WrongEntries(Game()->Givens(), picture_.digits, *solution_);
             }
@@ -620,7 +668,7 @@ HintGuide::Drawing HintGuide::DrawingOf(const HintRung& rung) const {
             break;
         case K::Why:
             if (step) {
-                d.pattern = step->cells;
+                SplitPattern(*step, d);
                 d.uses = step->uses;
                 d.struck = step->removes;
                 for (const HintCandidate& r : step->removes) AddCell(d.losing, r.cell);
@@ -674,7 +722,7 @@ void Paint(SceneObject* o, Color color) {
 
 void HintGuide::ClearDrawing() {
     for (int c = 0; c < 81; ++c) {
-        for (const char* part : {"HintMark", "HintRing", "HintTarget", "HintCands"})
+        for (const char* part : {"HintMark", "HintHatch", "HintRing", "HintTarget", "HintCands"})
             if (SceneObject* o = CellPart(sudokuGrid, c, part)) {
                 Tween::StopAll(o);
                 o->SetActive(false);
@@ -693,14 +741,22 @@ void HintGuide::Draw(const Drawing& d) {
     const Color zone = StyleColors::ZoneColor.WithAlpha(1), loss = LossColor();
     for (int c : d.highlight) Paint(CellPart(sudokuGrid, c, "HintMark"), StyleColors::HighLightColor.WithAlpha(1));
     for (int c : d.pattern) Paint(CellPart(sudokuGrid, c, "HintMark"), StyleColors::NumColor.WithAlpha(1));
+    // The other part in the digits' dark and striped: apart in shape as well as colour.
+    for (int c : d.second) {
+        Paint(CellPart(sudokuGrid, c, "HintMark"), StyleColors::DefaultNumColor.WithAlpha(1));
+        Paint(CellPart(sudokuGrid, c, "HintHatch"), zone.WithAlpha(0.3f));
+    }
     for (int c : d.losing) Paint(CellPart(sudokuGrid, c, "HintRing"), loss);
-    auto filled = [&](int c) { return std::find(d.pattern.begin(), d.pattern.end(), c) != d.pattern.end(); };
+    auto filled = [&](int c) {
+        return std::find(d.pattern.begin(), d.pattern.end(), c) != d.pattern.end() ||
+               std::find(d.second.begin(), d.second.end(), c) != d.second.end();
+    };
     // Candidates: light on the pattern's fill, dark with a red stroke elsewhere.
     auto candidate = [&](const HintCandidate& x, bool struck) {
         SceneObject* cands = CellPart(sudokuGrid, x.cell, "HintCands");
         SceneObject* slot = cands ? cands->Child(std::to_string(x.digit)) : nullptr;
         if (!slot) return;
-        if (SceneObject* tags = CellPart(sudokuGrid, x.cell, "Tags"); tags && tags->ActiveSelf()) {
+        if (SceneObject* tags = CellPart(sudokuGrid, x.cell, "Tags"); !d.besideMarks && tags && tags->ActiveSelf()) {
             tags->SetActive(false);
             hiddenTags_.push_back(x.cell);
         }
@@ -761,7 +817,8 @@ void HintGuide::Draw(const Drawing& d) {
         if (const GameModel* game = Game())
             for (int c = 0; c < 81; ++c)
                 if (game->Digit(c / 9, c % 9)) clear[static_cast<std::size_t>(c)] = 0.32f;
-        for (int c : d.pattern) clear[static_cast<std::size_t>(c)] = 0.42f;
+        for (const auto* part : {&d.pattern, &d.second})
+            for (int c : *part) clear[static_cast<std::size_t>(c)] = 0.42f;
         for (const HintLink& link : d.chain)
             for (int c : {link.from, link.to}) clear[static_cast<std::size_t>(c)] = 0.42f;
         auto hidden = [&](Vec2 p) {
@@ -845,6 +902,15 @@ void HintGuide::Dismiss() {
 void HintGuide::OnFrame(float) {
     Follow();
     if (rung_ < 0) return;
+    // Paused, the band hides with the board it speaks of, and comes back with it.
+    const GameModel* game = Game();
+    const bool paused = game && game->Paused();
+    if (paused != pausedAway_ && bandTxt) {
+        pausedAway_ = paused;
+        Tween::Stop(kFadeId);
+        bandTxt->color = StyleColors::ZoneColor.WithAlpha(paused ? 0.0f : 1.0f);
+    }
+    if (paused) return;
     // A change to the board, or the hint switched off, ends the ladder.
     if (!(BoardNow() == picture_) || (pad && !pad->Hint())) {
         Dismiss();

@@ -90,11 +90,13 @@ private:
     struct Drawing {
         std::vector<int> highlight;            // units' and proof cells
         std::vector<int> pattern;              // filled
+        std::vector<int> second;               // the pattern's other part, filled apart and hatched
         std::vector<HintCandidate> uses;       // candidates drawn in the pattern
         std::vector<HintCandidate> struck;     // candidates drawn struck through
         std::vector<int> losing;               // outlined
         std::vector<HintLink> chain;           // link dots
         int target = -1, targetDigit = 0;      // the disc, with the digit when known
+        bool besideMarks = false;              // the player's marks stay, the candidates drawn among them
     };
 
     // The board's state, read and written here only.
@@ -111,6 +113,7 @@ private:
 
     void ShowRung();
     Drawing DrawingOf(const HintRung& rung) const;
+    static void SplitPattern(const HintStep& step, Drawing& d);
     void Draw(const Drawing& d);
     void ClearDrawing();
     void Show(const std::string& text);
@@ -133,6 +136,7 @@ private:
     GameModel::Subscription subscription_;
     int rung_ = -1;  // the rung shown, -1 none
     Picture picture_;
+    bool pausedAway_ = false;  // the band hidden under the pause cover
     std::vector<int> hiddenTags_;  // cells whose marks give way to the hint's candidates
     std::optional<Grid> solution_;
     Grid solvedFor_{};

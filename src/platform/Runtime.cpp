@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Audio.h"
 #include "platform/BackgroundWork.h"
@@ -218,8 +219,10 @@ size_t Runtime::Backdrop(RenderBackend& backend) {
     const auto& before = drawn_.Commands();
     const bool kept = backdropOn_ == &backend && backdropW_ == frame_.WidthPx() && backdropH_ == frame_.HeightPx() &&
                       backdropClear_ == frame_.Clear();
-    if (kept && backdrop_.size() <= now.size() && std::equal(backdrop_.begin(), backdrop_.end(), now.begin()))
+    if (kept && backdrop_.size() <= now.size() && std::equal(backdrop_.begin(), backdrop_.end(), now.begin())) {
+        backdropMadeLast_ = false;
         return backdrop_.size();
+    }
     // What this frame and the one before begin with stays, likely, while
     // what follows changes; no further than the backdrop before reached, so
     // that one that moves back and forth settles on what never changes.
@@ -234,7 +237,11 @@ size_t Runtime::Backdrop(RenderBackend& backend) {
     n = open;
     backdrop_.clear();
     backdropOn_ = nullptr;
-    if (n < kFewest || !frame_.DrawBackdropOf(backend, n)) return 0;
+    // Not two frames running: a picture whose first layers change frame
+    // after frame (an animation) would pay a screen each frame.
+    const bool madeLast = std::exchange(backdropMadeLast_, false);
+    if (n < kFewest || madeLast || !frame_.DrawBackdropOf(backend, n)) return 0;
+    backdropMadeLast_ = true;
     backdrop_.assign(now.begin(), now.begin() + long(n));
     backdropOn_ = &backend;
     backdropW_ = frame_.WidthPx();

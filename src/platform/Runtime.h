@@ -171,6 +171,7 @@ private:
     const RenderBackend* backdropOn_ = nullptr;
     int backdropW_ = 0, backdropH_ = 0;
     Color backdropClear_;
+    bool backdropMadeLast_ = false;  // by the frame drawn last
     double lastDrawnPixels_ = 0;
     // Figures: the frame being measured, the whole run, the current period.
     bool frameOpen_ = false, frameDrawn_ = false;

@@ -59,6 +59,16 @@ bool IsOpening(char32_t c) {
     return std::find(std::begin(kOpening), std::end(kOpening), c) != std::end(kOpening);
 }
 
+bool IsHiragana(char32_t c) { return c >= 0x3040 && c <= 0x309F; }
+
+// A break inside a word of a script written without spaces: between two of its
+// characters, except after a run of kana particles or inflections that a new
+// word (kanji, katakana) follows ("数字から|入力").
+bool InsideWord(char32_t prev, char32_t c) {
+    if (!IsCjk(prev) || !IsCjk(c) || IsClosing(prev)) return false;
+    return !(IsHiragana(prev) && !IsHiragana(c));
+}
+
 // A number stays on the line of the word before it ("row 7", "remove 6").
 bool CanBreakBefore(char32_t prev, char32_t c) {
     if (!prev || IsSpace(c) || IsClosing(c)) return false;
@@ -138,21 +148,34 @@ struct Measurer {
         }
         return lines;
     }
-    // The break that makes the wider of two lines narrowest; empty when there is no break.
+    // The break that makes the wider of two lines narrowest, between words where
+    // there is such a break; empty when there is no break.
     std::vector<std::string> TwoLines(const std::string& text, float px) const {
         const std::vector<std::string> pieces = Pieces(text);
         std::vector<std::string> best;
         float bestWidth = 0;
+        bool bestInside = true;
         for (size_t cut = 1; cut < pieces.size(); ++cut) {
             std::string a, b;
             for (size_t i = 0; i < pieces.size(); ++i) (i < cut ? a : b) += pieces[i];
             const float w = std::max(Width(TrimEnd(a), px), Width(TrimEnd(b), px));
-            if (best.empty() || w < bestWidth) {
+            const bool inside = InsideWord(LastOf(pieces[cut - 1]), FirstOf(pieces[cut]));
+            if (best.empty() || (bestInside && !inside) || (inside == bestInside && w < bestWidth)) {
                 best = {a, b};
                 bestWidth = w;
+                bestInside = inside;
             }
         }
         return best;
+    }
+    static char32_t FirstOf(const std::string& piece) {
+        size_t i = 0;
+        return piece.empty() ? 0 : Next(piece, i);
+    }
+    static char32_t LastOf(const std::string& piece) {
+        char32_t last = 0;
+        for (size_t i = 0; i < piece.size();) last = Next(piece, i);
+        return last;
     }
 };
 

@@ -5,7 +5,9 @@
 // Lines break by each script's rule, here and only here for every label:
 // Latin and Korean at spaces (and after a hyphen), Chinese and Japanese
 // between characters; never before closing punctuation (。、」）, small kana)
-// nor after opening punctuation (「（). Everything is measured through RenderBackend::MeasureText, so
+// nor after opening punctuation (「（). A label broken in two takes, in
+// Japanese, a break between words (after kana, before kanji or katakana)
+// where it has one. Everything is measured through RenderBackend::MeasureText, so
 // the result is what the backend will draw.
 #include <string>
 

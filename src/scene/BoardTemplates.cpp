@@ -77,6 +77,30 @@ SpriteRef FrameOutlineSprite() {
     return s;
 }
 
+// The hint's second part of a pattern (a fish's fin, the second of two sets):
+// diagonal stripes, so it reads apart from the first without its colour.
+SpriteRef HatchSprite() {
+    static const SpriteRef s = Sprite::Custom("board:hint-hatch", [](uint32_t* px, int w, int h) {
+        const float period = std::max(4.0f, float(std::min(w, h)) / 5.0f), stroke = period * 0.24f;
+        const float corner = float(std::min(w, h)) * 0.12f;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
+                // Distance to the nearest stripe along the diagonal, measured across it.
+                const float along = std::fmod(fx + fy, period);
+                const float across = std::fabs(along - period * 0.5f) * 0.7071f;
+                float coverage = std::clamp(stroke * 0.5f - across + 0.5f, 0.0f, 1.0f);
+                // The rounded corners of the cell's fill.
+                const float qx = std::max(0.0f, std::fabs(fx - w * 0.5f) - (w * 0.5f - corner));
+                const float qy = std::max(0.0f, std::fabs(fy - h * 0.5f) - (h * 0.5f - corner));
+                coverage *= std::clamp(corner - std::sqrt(qx * qx + qy * qy) + 0.5f, 0.0f, 1.0f);
+                px[y * w + x] = (uint32_t(std::lround(coverage * 255.0f)) << 24) | 0x00FFFFFFu;
+            }
+        }
+    });
+    return s;
+}
+
 // The conflict's corner mark: a triangle pointing down, a shape no other mark
 // of the board has, so a conflict reads without its colour.
 SpriteRef ConflictMarkSprite() {
@@ -122,6 +146,10 @@ SceneObject* BuildCell(SceneObject* parent) {
     hintMark->size = high->size;
     Image* hintImage = AddImage(hintMark, BackdropSprite(), StyleColors::NumColor.WithAlpha(0));
     hintMark->SetActive(false);
+    SceneObject* hintHatch = cell->AddChild("HintHatch");
+    hintHatch->size = high->size;
+    AddImage(hintHatch, HatchSprite(), StyleColors::ZoneColor);
+    hintHatch->SetActive(false);
     // Its outline of a cell losing candidates, its disc on the target (with
     // the digit), and the candidates it draws, each with a stroke to strike it.
     SceneObject* hintRing = cell->AddChild("HintRing");

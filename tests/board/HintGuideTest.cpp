@@ -17,6 +17,8 @@
 #include "engine/Hint.h"
 #include "engine/Rules.h"
 #include "game/Bank.h"
+#include "game/GameController.h"
+#include "game/Travel.h"
 #include "platform/Widgets.h"
 #include "support/BoardDriver.h"
 #include "support/GameSetup.h"
@@ -200,6 +202,7 @@ TEST_F(HintGuideTest, ALostMarkIsNamedAfterAWrongEntryAndPutBack) {
     PressH();
     EXPECT_EQ(Rung(), "rung 2 of 4: This cell can still take " + std::to_string(digit) + ", but its marks have lost it.");
     EXPECT_TRUE(Candidate(first.row, first.col, digit));
+    EXPECT_TRUE(Shown(first.row, first.col, "Tags")) << "the player's other marks stay beside it";
     PressH();
     EXPECT_EQ(Rung(), "rung 3 of 4: Press again to put the " + std::to_string(digit) + " mark back.");
     const std::string before = board_->State(first.row, first.col).TagString();
@@ -212,6 +215,70 @@ TEST_F(HintGuideTest, ALostMarkIsNamedAfterAWrongEntryAndPutBack) {
         << "then the next cell";
     board_->PadButton("UndoBtn");
     EXPECT_EQ(board_->State(first.row, first.col).TagString(), before) << "one undo step";
+}
+
+// The parts a step's text names apart are drawn apart: a finned fish's fin
+// cells and the second of two almost locked sets take a fill of their own,
+// dark and striped; the first part keeps the pattern's. Practice positions
+// from a fixed seed.
+TEST_F(HintGuideTest, AFinAndASecondSetAreDrawnApartFromTheFirstPart) {
+    struct Case {
+        HintTechnique technique;
+        const char* title;
+        std::vector<int> first, second;  // row*9 + column
+    };
+    const Case cases[] = {
+        // The 6s of columns 3 and 6 on rows 3 and 7; the fin at row 9, column 3.
+        {HintTechnique::FinnedFish, "Finned fish", {2 * 9 + 2, 6 * 9 + 2, 2 * 9 + 5, 6 * 9 + 5}, {8 * 9 + 2}},
+        // Column 5's three cells with 5, 6, 8, 9; column 6's two with 3, 6, 9.
+        {HintTechnique::AlsXz, "ALS-XZ", {1 * 9 + 4, 3 * 9 + 4, 5 * 9 + 4}, {0 * 9 + 5, 2 * 9 + 5}},
+    };
+    Start(kPointing);
+    for (const Case& k : cases) {
+        const std::string name(Hints::Name(k.technique));
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Travel::StartPractice(*play_->Get<GameController>("Game"), k.technique, 7));
+        play_->RunFrames(2);
+        guide_ = play_->Get<HintGuide>(kBand);
+        const std::string steps = Hints::DescribeSteps(guide_->Current()).front();
+        ASSERT_EQ(steps.rfind("step " + name + " ", 0), 0u) << steps;
+        PressH();
+        PressH();
+        ASSERT_NE(Rung().find(k.title), std::string::npos) << Rung();
+        auto fill = [&](int c) { return board_->Cell(c / 9, c % 9)->Object()->Child("HintMark")->Get<Image>()->color; };
+        for (int c : k.first) {
+            EXPECT_TRUE(Marked(c / 9, c % 9)) << c;
+            EXPECT_FALSE(Shown(c / 9, c % 9, "HintHatch")) << c;
+        }
+        for (int c : k.second) {
+            EXPECT_TRUE(Marked(c / 9, c % 9)) << c;
+            EXPECT_TRUE(Shown(c / 9, c % 9, "HintHatch")) << c;
+            EXPECT_FALSE(fill(c) == fill(k.first.front())) << "a fill of its own as well";
+        }
+        PressH();  // the sentence's second half, on the same drawing
+        for (int c : k.second) EXPECT_TRUE(Shown(c / 9, c % 9, "HintHatch")) << Rung();
+        PressH();
+        for (int c : k.second) EXPECT_FALSE(Shown(c / 9, c % 9, "HintHatch")) << "gone with its step: " << Rung();
+    }
+}
+
+// Paused, the band hides with the board it speaks of; resumed, the same rung shows again.
+TEST_F(HintGuideTest, ThePauseHidesTheBandUntilResumed) {
+    Start(kPointing);
+    PressH();
+    const std::string rung = Rung();
+    ASSERT_GT(band_->color.a, 0.9f);
+    const std::string pause = "Game/SudokuPanel/StatusLine/PauseBtn";
+    ASSERT_TRUE(play_->Tap(pause));
+    play_->RunFrames(2);
+    EXPECT_LT(band_->color.a, 0.01f);
+    EXPECT_LT(play_->Get<Image>("Game/SudokuPanel/HintBackdrop")->color.a, 0.01f) << "and its card";
+    play_->RunFor(5);
+    EXPECT_LT(band_->color.a, 0.01f) << "it stays away";
+    ASSERT_TRUE(play_->Tap(pause));
+    play_->RunFrames(2);
+    EXPECT_GT(band_->color.a, 0.9f);
+    EXPECT_EQ(Rung(), rung);
 }
 
 // Selecting a cell or a menu keeps the ladder where it is; a mark or a digit ends it,

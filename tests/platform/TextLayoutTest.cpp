@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,39 @@ TEST(TextLayout, LinesBreakByEachScriptsRule) {
             // Nothing lost; spaced scripts break only where a space was.
             EXPECT_EQ(joined, k.text);
         }
+    }
+}
+
+// Measures each line apart: half the pixel size per byte, the widest line.
+struct LineBackend : NullRenderBackend {
+    void MeasureText(const std::string& utf8, const Font*, float px, float* w, float* h) override {
+        const std::vector<std::string> lines = Lines(utf8);
+        std::size_t widest = 0;
+        for (const auto& l : lines) widest = std::max(widest, l.size());
+        *w = float(widest) * px * 0.5f;
+        *h = float(lines.size()) * px * 1.2f;
+    }
+};
+
+// A label too long for one line takes two: in Japanese between words (after a
+// particle, before the next word) rather than at the middle of a word; where
+// no such break is, at the middle.
+TEST(TextLayout, ALabelOnTwoLinesBreaksBetweenWords) {
+    struct Case {
+        std::string text, expected;
+    };
+    const Case cases[] = {
+        {"数字から入力", "数字から\n入力"},
+        {"数字优先输入", "数字优\n先输入"},
+        {"Digit first entry", "Digit\nfirst entry"},
+    };
+    LineBackend backend;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        const float width = float(k.text.size()) * 10 * 0.5f * 0.7f;  // a single line would shrink by 30%
+        const TextLayout l = LayOutText(backend, k.text, nullptr, 10, 1, {width, 100}, false);
+        EXPECT_EQ(l.text, k.expected);
+        EXPECT_EQ(l.pixelSize, 10) << "two lines at full size";
     }
 }
 

@@ -147,7 +147,15 @@ bool SdlRenderBackend::BeginBackdrop(int widthPx, int heightPx, Color clear) {
         backdrop_ = nullptr;
     }
     if (!backdrop_) {
-        backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
+        // In the window's own format its layers round as they would drawn
+        // straight into the window (a 16-bit one, say), and the copy into it
+        // converts nothing.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+            if (const Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN) format = f;
+        backdrop_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
+        if (!backdrop_ && format != SDL_PIXELFORMAT_ARGB8888)
+            backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
         if (!backdrop_) return false;
         SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
         backdropW_ = widthPx;
