@@ -15,6 +15,7 @@
 #include "board/SudokuGrid.h"
 #include "board/UndoRedo.h"
 #include "engine/Hint.h"
+#include "engine/PuzzleShare.h"
 #include "engine/Rules.h"
 #include "game/Bank.h"
 #include "game/GameController.h"
@@ -226,18 +227,23 @@ TEST_F(HintGuideTest, AFinAndASecondSetAreDrawnApartFromTheFirstPart) {
         HintTechnique technique;
         const char* title;
         std::vector<int> first, second;  // row*9 + column
+        const char* position;            // a practice position whose next step is the technique
     };
     const Case cases[] = {
         // The 6s of columns 3 and 6 on rows 3 and 7; the fin at row 9, column 3.
-        {HintTechnique::FinnedFish, "Finned fish", {2 * 9 + 2, 6 * 9 + 2, 2 * 9 + 5, 6 * 9 + 5}, {8 * 9 + 2}},
+        {HintTechnique::FinnedFish, "Finned fish", {2 * 9 + 2, 6 * 9 + 2, 2 * 9 + 5, 6 * 9 + 5}, {8 * 9 + 2},
+         "P1Y5B4KSbESXgpfFdgUxVmhj0XglsHZkwcihmrEeA5EuC-ExRijwHBZF_BcB8FEosrH4GSVNifwHBOifAwYjk1DNOalMj5BTk6LgZHIXB1eg8MX6bgzJKnhfipg"},
         // Column 5's three cells with 5, 6, 8, 9; column 6's two with 3, 6, 9.
-        {HintTechnique::AlsXz, "ALS-XZ", {1 * 9 + 4, 3 * 9 + 4, 5 * 9 + 4}, {0 * 9 + 5, 2 * 9 + 5}},
+        {HintTechnique::AlsXz, "ALS-XZ", {1 * 9 + 4, 3 * 9 + 4, 5 * 9 + 4}, {0 * 9 + 5, 2 * 9 + 5},
+         "P14HHgvQa2SZPhfCwMlg7SWGEGE9DcHkRwHHkGXo3RlYMRzYDhiUxCpgWKVBOHA-B8Do4mSwnhOBXEsa6GEUcMrZByyjg3AqcWHF-A8ZiwapBgvByegdEg"},
     };
     Start(kPointing);
     for (const Case& k : cases) {
         const std::string name(Hints::Name(k.technique));
         SCOPED_TRACE(name);
-        ASSERT_TRUE(Travel::StartPractice(*play_->Get<GameController>("Game"), k.technique, 7));
+        const auto position = share::DecodePosition(k.position);
+        ASSERT_TRUE(position.has_value());
+        Travel::Start(*play_->Get<GameController>("Game"), *position, GameMode::Practice, 3);
         play_->RunFrames(2);
         guide_ = play_->Get<HintGuide>(kBand);
         const std::string steps = Hints::DescribeSteps(guide_->Current()).front();
