@@ -305,7 +305,9 @@ TEST_P(OneWriter, ASecondProcessShowsTheGameSaysSoAndWritesNothingAndTheNextStar
     for (size_t i : {0u, 1u, 3u}) EXPECT_TRUE(ShowsMove(o.out, moves[i])) << i << "\n" << o.out;
     EXPECT_FALSE(ShowsMove(o.out, moves[2])) << o.out;
     EXPECT_TRUE(HasLine(o.out, kNotice + " shown=0")) << o.out;
-    if (!GetParam()) EXPECT_EQ(o.err, "");
+    if (!GetParam()) {
+        EXPECT_EQ(o.err, "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(App, OneWriter, ::testing::Values(false, true),

@@ -33,7 +33,9 @@ void ExpectSound(const practice::Position& p) {
     EXPECT_EQ(solved.solution[0], p.solution);
     for (int cell = 0; cell < 81; ++cell) {
         const int r = cell / 9, col = cell % 9, d = p.board[r][col];
-        if (p.givens[r][col]) EXPECT_EQ(d, p.givens[r][col]);
+        if (p.givens[r][col]) {
+            EXPECT_EQ(d, p.givens[r][col]);
+        }
         if (d) {
             EXPECT_EQ(d, p.solution[r][col]);
             EXPECT_EQ(p.marks[cell], 0);
@@ -43,7 +45,9 @@ void ExpectSound(const practice::Position& p) {
         EXPECT_TRUE(p.marks[cell] & (1u << (p.solution[r][col] - 1))) << "a mark of the cell's own digit";
         const auto cand = Rules::Candidates(p.board, r, col);
         for (int e = 1; e <= 9; ++e)
-            if (p.marks[cell] & (1u << (e - 1))) EXPECT_TRUE(cand[e - 1]) << "a mark the digits rule out";
+            if (p.marks[cell] & (1u << (e - 1))) {
+                EXPECT_TRUE(cand[e - 1]) << "a mark the digits rule out";
+            }
     }
 }
 

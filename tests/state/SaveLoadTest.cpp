@@ -246,7 +246,9 @@ TEST(SaveLoadCatalogue, EveryKeyOfTheGameIsAdmittedWithItsKindAndRange) {
     for (const auto& c : cases) {
         std::string why;
         EXPECT_EQ(SaveLoad::Admits(c.key, c.value, &why), c.admitted) << c.key << ": " << why;
-        if (!c.admitted) EXPECT_NE(why.find(c.key), std::string::npos) << why;
+        if (!c.admitted) {
+            EXPECT_NE(why.find(c.key), std::string::npos) << why;
+        }
     }
 }
 
