@@ -75,8 +75,9 @@ TEST(Practice, EveryEntryOfTheTableTeachesItsTechnique) {
         EXPECT_NE(e.redraws.back(), 0u) << "every redraw found";
     }
     for (int t = 0; t < kHintTechniqueCount; ++t)
-        if (static_cast<HintTechnique>(t) != HintTechnique::Trial)
+        if (static_cast<HintTechnique>(t) != HintTechnique::Trial) {
             EXPECT_GE(entries[static_cast<std::size_t>(t)], 1) << Hints::Name(static_cast<HintTechnique>(t));
+        }
 }
 
 // Every technique: the seeds reach each entry and its redraws (boards all
