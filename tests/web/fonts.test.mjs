@@ -108,7 +108,9 @@ test('a first visit in English fetches no CJK face; Korean chosen in the menu is
   assert.deepEqual(sent.filter((f) => f.path.includes('/fonts/')), [], 'a face crossed the network');
   assert.ok(bytes <= 900 * 1024, `the first visit sent ${bytes} bytes`);
   const wasm = sent.find((f) => f.path.endsWith('.wasm'));
-  assert.ok(wasm && wasm.bytes <= 600 * 1024, `the program is ${wasm && wasm.bytes} bytes`);
+  // A guard against growth: the program was 600 KiB before the practice
+  // positions' table (about 4.6 KB compressed) joined it.
+  assert.ok(wasm && wasm.bytes <= 608 * 1024, `the program is ${wasm && wasm.bytes} bytes`);
   assert.deepEqual(Object.keys(await faces(page)).filter((f) => !BASE_FACES.includes(f)), []);
   // The language menu names every language without the other faces.
   await tap(page, `${MENU}/DoubleNumMenu/Buttons/MenuBtn`);
