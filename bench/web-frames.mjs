@@ -23,7 +23,6 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {createRequire} from 'node:module';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
 const [webArg, runsArg, idleArg, tickArg] = process.argv.slice(2);
@@ -35,9 +34,9 @@ const web = path.resolve(webArg);
 const runs = Number(runsArg || 1), idleS = Number(idleArg || 10), tickS = Number(tickArg || 10);
 const introMs = 7000;
 const here = path.dirname(fileURLToPath(import.meta.url));
-const require = createRequire(path.join(web, 'browser-tests', 'package.json'));
-const puppeteer = require('puppeteer-core');
 const {serve} = await import(pathToFileURL(path.join(here, '..', 'tests', 'web', 'serve.mjs')).href);
+// Started as the browser tests start it, from their copy beside the puppeteer they install.
+const {launch} = await import(pathToFileURL(path.join(web, 'browser-tests', 'chromium.mjs')).href);
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -47,12 +46,7 @@ const renderer = process.env.TESS_RENDERER || '';
 const throttle = Number(process.env.TESS_THROTTLE || 1);
 const base = `http://127.0.0.1:${server.address().port}/${renderer ? `?renderer=${renderer}` : ''}`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-bench-'));
-const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
-              '--disable-background-networking', '--disable-component-update', '--disable-sync',
-              '--autoplay-policy=user-gesture-required'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                        headless: true, userDataDir: profile, args});
+const browser = await launch(profile, ['--autoplay-policy=user-gesture-required']);
 try {
   const page = await browser.newPage();
   await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});

@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
-import puppeteer from 'puppeteer-core';
+import {launch} from './chromium.mjs';
 import {serve} from './serve.mjs';
 
 const require = createRequire(import.meta.url);
@@ -26,11 +26,7 @@ let server, browser, page, profile, cdp;
 before(async () => {
   server = await serve(site, 0);
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-chromium-'));
-  const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                    headless: true, userDataDir: profile, args});
+  browser = await launch(profile);
   page = await browser.newPage();
   await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
   page.on('pageerror', (e) => console.log('page error: ' + e.message));

@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import {launch} from './chromium.mjs';
 import {serve} from './serve.mjs';
 
 const site = process.env.TESS_SITE;
@@ -29,12 +29,7 @@ before(async () => {
   assert.ok(site && fs.existsSync(path.join(site, 'index.html')), 'TESS_SITE names no built site');
   server = await serve(site, 0);
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-chromium-'));
-  const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--autoplay-policy=user-gesture-required'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                    headless: true, userDataDir: profile, args});
+  browser = await launch(profile, ['--autoplay-policy=user-gesture-required']);
   page = await browser.newPage();
   await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
   // Every animation-frame and timer callback the page runs, counted from its start.

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import {launch} from './chromium.mjs';
 import {serve} from './serve.mjs';
 
 const site = process.env.TESS_SITE;
@@ -23,11 +23,7 @@ let server, browser, profile;
 before(async () => {
   server = await serve(site, 0);
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaroo-chromium-'));
-  const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                    headless: true, userDataDir: profile, args});
+  browser = await launch(profile);
 });
 
 after(async () => {
