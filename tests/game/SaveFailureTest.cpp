@@ -105,6 +105,17 @@ protected:
         }
         mounted = true;
     }
+    // The store file holds a game in progress with a 4 entered at row 0, column 2.
+    void SaveAGameWithAFourAt02() {
+        std::string current(BoardDriver::kPuzzle);
+        current[2] = '4';
+        ASSERT_TRUE(PreferenceStore::OpenFile(Db()));
+        for (const auto& [key, value] : BoardDriver::SavedGame(BoardDriver::kPuzzle, current)) {
+            if (auto* s = std::get_if<std::string>(&value)) PreferenceStore::SetString(key, *s);
+            else PreferenceStore::SetInt(key, std::get<int32_t>(value));
+        }
+        PreferenceStore::UseMemory();  // closes the file
+    }
     void TearDown() override {
         PreferenceStore::UseMemory();
         if (mounted) ::umount2(dir.c_str(), MNT_DETACH);
@@ -176,16 +187,7 @@ TEST_F(SmallFileSystem, AFullDiskIsToldOnceAndTheResumedBoardIsTheLastWholeStep)
 }
 
 TEST_F(SmallFileSystem, AStoreThatCanOnlyBeReadShowsTheSavedGameAndPlaysItInMemory) {
-    std::string current(BoardDriver::kPuzzle);
-    current[2] = '4';
-    {
-        ASSERT_TRUE(PreferenceStore::OpenFile(Db()));
-        for (const auto& [key, value] : BoardDriver::SavedGame(BoardDriver::kPuzzle, current)) {
-            if (auto* s = std::get_if<std::string>(&value)) PreferenceStore::SetString(key, *s);
-            else PreferenceStore::SetInt(key, std::get<int32_t>(value));
-        }
-        PreferenceStore::UseMemory();  // closes the file
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveAGameWithAFourAt02());
     ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
 
     PlayHarness play({.storeFile = Db()});
@@ -205,16 +207,7 @@ TEST_F(SmallFileSystem, AStoreThatCanOnlyBeReadShowsTheSavedGameAndPlaysItInMemo
 // notice names the full disk, the file is tried again as play goes on, and
 // once there is room everything played since is saved.
 TEST_F(SmallFileSystem, ADiskFullAtStartIsTriedAgainAndSavesAllOnceThereIsRoom) {
-    std::string current(BoardDriver::kPuzzle);
-    current[2] = '4';
-    {
-        ASSERT_TRUE(PreferenceStore::OpenFile(Db()));
-        for (const auto& [key, value] : BoardDriver::SavedGame(BoardDriver::kPuzzle, current)) {
-            if (auto* s = std::get_if<std::string>(&value)) PreferenceStore::SetString(key, *s);
-            else PreferenceStore::SetInt(key, std::get<int32_t>(value));
-        }
-        PreferenceStore::UseMemory();  // closes the file
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveAGameWithAFourAt02());
     Fill();
     PlayHarness play({.storeFile = Db()});
     BoardDriver board(play);
